@@ -1,0 +1,68 @@
+#include "app/Commands.h"
+
+#include "edit/Selection.h"
+#include "edit/Undo.h"
+
+namespace dotora {
+
+namespace {
+bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
+}  // namespace
+
+void CommandOptionClick(Editor& ed, int index) {
+  HideHoverHighlight(ed);
+  if (ed.PictureFlt.visible) {
+    DropFloating(ed);
+    if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed);
+  }
+  if (index > kCmdPaste || index < kCmdCut) ClearSelection(ed);
+  switch (index) {
+    case kCmdUndo:
+      Undo(ed);
+      break;
+    default:
+      break;
+  }
+}
+
+void FormKeyDown(Editor& ed, int keyCode, int shift) {
+  switch (keyCode) {
+    case kKeyEscape:
+      DropBeforeKey(ed, keyCode, shift);
+      ClearSelection(ed);
+      break;
+    case kKeyDelete:
+      ed.PictureFlt.visible = false;
+      if (ed.Shape1.visible) {
+        SaveUndo(ed);
+        EraseSelection(ed);
+      }
+      break;
+    case kKeyA:
+      DropBeforeKey(ed, keyCode, shift);
+      ClearSelection(ed);
+      if (IsCtrlAlone(shift)) SelectAll(ed);
+      break;
+    case kKeyC:
+      DropBeforeKey(ed, keyCode, shift);
+      break;
+    case kKeyV:
+      DropBeforeKey(ed, keyCode, shift);
+      break;
+    case kKeyX:
+      DropBeforeKey(ed, keyCode, shift);
+      if (IsCtrlAlone(shift) && ed.Shape1.visible) {
+        SaveUndo(ed);
+        EraseSelection(ed);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FormMouseDown(Editor& ed, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+  DropBeforeKey(ed, kKeyEscape, 0);
+}
+
+}  // namespace dotora

@@ -1,0 +1,53 @@
+#include "app/Startup.h"
+
+#include <cstdio>
+
+#include "image/Palette.h"
+#include "image/View.h"
+
+namespace dotora {
+
+const char* const kCompanionToken = "qmap";
+const char* const kCompanionBanner = "[ ♪ナビロに置くアイコン画像を作成 ]";
+
+std::string DataFolderFor(const std::string& appData, const std::string& programFolder, char separator) {
+  const auto cut = programFolder.find_last_of(separator);
+  const std::string leaf = cut == std::string::npos ? separator + programFolder : programFolder.substr(cut);
+  return appData + leaf;
+}
+
+void PrepareDataFolder(Editor& ed) {
+  Platform& p = ed.platform;
+  ed.DataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
+  // A folder that cannot be created is left alone: only the companion
+  // hand-off writes into it, and it reports its own failure.
+  if (!p.Exists(ed.DataFolder)) p.CreateFolder(ed.DataFolder);
+}
+
+std::string VersionText(int major, int minor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "Ver. %d.%02d     ", major, minor);
+  return text;
+}
+
+void FormLoad(Editor& ed, const std::string& commandLine) {
+  ed.CommandLine = commandLine;
+  PrepareDataFolder(ed);
+  ed.VersionBandWidth = kClientWidth;
+  ed.VersionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
+  ed.DocTitle = "無題";
+  ed.Caption = CaptionFor(ed.DocTitle);
+  ed.DialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.DocTitle;
+  InitPalette(ed);
+  DrawGrid(ed);
+  ed.Tool = 0;
+  if (commandLine.empty()) return;
+  if (commandLine == kCompanionToken) {
+    ed.BannerText = kCompanionBanner;
+    ed.BannerVisible = true;
+    return;
+  }
+  // Any other text names a picture to open; the import road takes it.
+}
+
+}  // namespace dotora

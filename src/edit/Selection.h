@@ -1,0 +1,48 @@
+#pragma once
+// The selection (the cells the shown marquee outlines) and the floating
+// box that carries lifted or pasted cells over the view in whole cells.
+#include "image/Editor.h"
+
+namespace dotora {
+
+// The selected cells, read back from the marquee's geometry.
+struct CellBlock {
+  int column = 0, row = 0;    // top-left cell
+  int columns = 0, rows = 0;  // n x m
+};
+CellBlock SelectedCells(const Editor& ed);
+
+// Pasted pictures larger than this many cells are refused: the floating
+// box keeps one colour per cell, so this bounds its memory at 16 MiB.
+constexpr long long kMaxFloatingCells = 4096LL * 1024;
+constexpr int kMaxFloatingSide = 16384;
+
+// Ends any drag and hides the marquee, the rubber band and the box.
+void ClearSelection(Editor& ed);
+// Fills the selected cells with the right well's colour and ends the selection.
+void EraseSelection(Editor& ed);
+// Turns the selected cells into a floating box at the same place.
+void LiftSelection(Editor& ed);
+// Builds and shows the box from the picture in PictureFltOri.
+void ShowFloating(Editor& ed);
+// Writes the floating cells into the working image and ends the selection.
+void DropFloating(Editor& ed);
+// Drops a shown box before a key command; Ctrl+C and Ctrl+X reselect it.
+void DropBeforeKey(Editor& ed, int keyCode, int shift);
+// After a drop: the marquee outlines exactly the dropped cells.
+void ReselectDroppedCells(Editor& ed);
+// The whole image becomes the selection.
+void SelectAll(Editor& ed);
+
+// A press on the view while the marquee is shown: lift inside, clear outside.
+void PressOnSelection(Editor& ed, float x, float y);
+// A press on the box (box pixels) starts dragging it.
+void PictureFltMouseDown(Editor& ed, int button, int shift, float x, float y);
+// Drag notifications while the box is dragged: pointer over the box (box
+// pixels, 1 pixel inside its outer corner) or over the view (view pixels).
+void PictureFltDragOver(Editor& ed, float x, float y);
+void Picture1DragOver(Editor& ed, float x, float y);
+// The button is released: the box stays floating where it is.
+void EndBoxDrag(Editor& ed);
+
+}  // namespace dotora

@@ -1,0 +1,12 @@
+#pragma once
+// One level of undo: a single copy of the working image.
+#include "image/Editor.h"
+
+namespace dotora {
+
+// Copies the working image into the undo snapshot, replacing any earlier one.
+void SaveUndo(Editor& ed);
+// Puts the snapshot back and forgets it; nothing happens without one.
+void Undo(Editor& ed);
+
+}  // namespace dotora

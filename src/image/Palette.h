@@ -1,0 +1,17 @@
+#pragma once
+// The fixed 16-colour palette: the swatches, their tags and the colour
+// table every icon file carries.
+#include <array>
+#include <cstdint>
+
+#include "image/Editor.h"
+
+namespace dotora {
+
+extern const std::array<ColourWord, kSwatchCount> kPaletteColours;
+
+
+// Fills IconPalette, the swatch colours and the swatch tags.
+void InitPalette(Editor& ed);
+
+}  // namespace dotora

@@ -1,0 +1,43 @@
+#pragma once
+// Colour words as the editor stores them: 0x00BBGGRR, red in the low byte.
+// Words of the form 0x800000nn name system colour nn and are drawn as the
+// colour the system renders for it at the moment of drawing.
+#include <cstdint>
+
+namespace dotora {
+
+using ColourWord = std::uint32_t;
+
+// Stored booleans follow the editor's convention: true is -1, false is 0.
+using VbBool = std::int16_t;
+constexpr VbBool kTrue = -1;
+constexpr VbBool kFalse = 0;
+
+constexpr ColourWord kBlack = 0x00000000;
+constexpr ColourWord kWhite = 0x00FFFFFF;
+constexpr ColourWord kGridColour = 0x00E0E0E0;
+constexpr ColourWord kDesktopColourWord = 0x80000001;
+constexpr ColourWord kWindowColourWord = 0x80000005;
+
+constexpr bool IsSystemColourWord(ColourWord word) { return (word & 0xFF000000u) == 0x80000000u; }
+constexpr int SystemColourIndex(ColourWord word) { return static_cast<int>(word & 0xFFu); }
+
+constexpr int RedOf(ColourWord c) { return static_cast<int>(c & 0xFFu); }
+constexpr int GreenOf(ColourWord c) { return static_cast<int>((c >> 8) & 0xFFu); }
+constexpr int BlueOf(ColourWord c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr ColourWord MakeColour(int red, int green, int blue) {
+  return static_cast<ColourWord>(red) | (static_cast<ColourWord>(green) << 8) |
+         (static_cast<ColourWord>(blue) << 16);
+}
+
+// Supplies the colour the system currently renders for a system colour index.
+class SystemColours {
+ public:
+  virtual ~SystemColours() = default;
+  virtual ColourWord SystemColour(int index) const = 0;
+};
+
+// The colour a word is drawn as: system words resolved now, others as they are.
+ColourWord Resolve(ColourWord word, const SystemColours* system);
+
+}  // namespace dotora

@@ -1,0 +1,71 @@
+#include "platform/FakePlatform.h"
+
+namespace dotora {
+
+namespace {
+std::string FolderOf(const std::string& path) {
+  const auto cut = path.find_last_of('/');
+  return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+}  // namespace
+
+ColourWord FakePlatform::SystemColour(int index) const {
+  return index == 1 ? desktopColour : index == 5 ? windowColour : kWhite;
+}
+
+bool FakePlatform::Exists(const std::string& path) {
+  return folders.count(path) > 0 || files.count(path) > 0;
+}
+
+bool FakePlatform::CreateFolder(const std::string& path) {
+  if (createFolderFails) return false;
+  folders.insert(path);
+  createdFolders.push_back(path);
+  return true;
+}
+
+WriteOutcome FakePlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (unwritableFolders.count(FolderOf(path)) > 0) return {false, "Permission denied"};
+  if (folders.count(path) > 0) return {false, "Is a directory"};
+  files[path] = bytes;
+  return {true, {}};
+}
+
+std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFile(const std::string& path) {
+  auto it = files.find(path);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+MessageAnswer FakePlatform::ShowMessage(const MessageRequest& request) {
+  messages.push_back(request);
+  if (!messageAnswers.empty()) {
+    const MessageAnswer answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+  }
+  return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+}
+
+std::optional<FileChoice> FakePlatform::ShowSaveDialog(const FileDialogRequest& request) {
+  saveDialogRequests.push_back(request);
+  if (saveDialogAnswers.empty()) return std::nullopt;
+  auto answer = saveDialogAnswers.front();
+  saveDialogAnswers.pop_front();
+  return answer;
+}
+
+std::optional<FileChoice> FakePlatform::ShowOpenDialog(const FileDialogRequest& request) {
+  openDialogRequests.push_back(request);
+  if (openDialogAnswers.empty()) return std::nullopt;
+  auto answer = openDialogAnswers.front();
+  openDialogAnswers.pop_front();
+  return answer;
+}
+
+FileChoice FakePlatform::Choice(const std::string& path) {
+  const auto cut = path.find_last_of('/');
+  return {path, cut == std::string::npos ? path : path.substr(cut + 1)};
+}
+
+}  // namespace dotora

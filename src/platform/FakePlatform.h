@@ -1,0 +1,50 @@
+#pragma once
+// A scriptable platform for tests: folders and colours are settable, files
+// live in memory, dialogs answer from queues and every message is recorded.
+#include <deque>
+#include <map>
+#include <set>
+
+#include "platform/Platform.h"
+
+namespace dotora {
+
+class FakePlatform : public Platform {
+ public:
+  // The stand-in desktop colour, deliberately not a palette colour.
+  ColourWord desktopColour = MakeColour(58, 110, 165);
+  ColourWord windowColour = kWhite;
+  std::string appDataFolder = "/home/u1/.local/share";
+  std::string desktopFolder = "/home/u1/Desktop";
+  std::string programFolder = "/opt/apps/Editor";
+  std::set<std::string> folders;
+  std::set<std::string> unwritableFolders;
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  bool createFolderFails = false;
+
+  std::deque<MessageAnswer> messageAnswers;  // default: Ok / Yes
+  std::vector<MessageRequest> messages;
+  std::deque<std::optional<FileChoice>> saveDialogAnswers;  // default: cancel
+  std::deque<std::optional<FileChoice>> openDialogAnswers;  // default: cancel
+  std::vector<FileDialogRequest> saveDialogRequests;
+  std::vector<FileDialogRequest> openDialogRequests;
+  std::vector<std::string> createdFolders;
+
+  ColourWord SystemColour(int index) const override;
+  std::string AppDataFolder() override { return appDataFolder; }
+  std::string DesktopFolder() override { return desktopFolder; }
+  std::string ProgramFolder() override { return programFolder; }
+  char PathSeparator() const override { return '/'; }
+  bool Exists(const std::string& path) override;
+  bool CreateFolder(const std::string& path) override;
+  WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
+  std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;
+
+  // Builds the choice a dialog returns for a full path.
+  static FileChoice Choice(const std::string& path);
+};
+
+}  // namespace dotora

@@ -1,0 +1,63 @@
+#pragma once
+// Everything the editor needs from outside its own process: folders and
+// files, system colours, message boxes and file dialogs, the clipboard,
+// picture decoding, URL launching and the companion message. The Qt
+// implementation serves the real window; FakePlatform serves the tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Colour.h"
+#include "platform/Surface.h"
+
+namespace dotora {
+
+enum class MessageIcon { Exclamation };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct MessageRequest {
+  std::string text;
+  std::string title;
+  MessageIcon icon = MessageIcon::Exclamation;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// What the file dialog returns when the user confirms a name.
+struct FileChoice {
+  std::string fileName;   // the full path
+  std::string fileTitle;  // the name without its folder
+};
+
+struct FileDialogRequest {
+  std::string filter;        // "description|pattern"
+  std::string proposedName;  // the dialog's current file name
+};
+
+// Outcome of a file write: empty error when it succeeded.
+struct WriteOutcome {
+  bool ok = false;
+  std::string error;
+};
+
+class Platform : public SystemColours {
+ public:
+  // --- folders and files ---
+  virtual std::string AppDataFolder() = 0;  // empty when it cannot be found
+  virtual std::string DesktopFolder() = 0;  // empty when it cannot be found
+  virtual std::string ProgramFolder() = 0;  // no trailing separator
+  virtual char PathSeparator() const = 0;
+  virtual bool Exists(const std::string& path) = 0;
+  virtual bool CreateFolder(const std::string& path) = 0;
+  // Writes the whole file or nothing: an existing file stays untouched on failure.
+  virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) = 0;
+
+  // --- user dialogs (modal) ---
+  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+  virtual std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace dotora
