@@ -1,0 +1,46 @@
+// dotora: a 32 x 32 pixel-icon editor.
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+#include "app/FormWindow.h"
+#include "app/Startup.h"
+#include "platform/QtPlatform.h"
+
+namespace {
+// The text after the program's name, as one line.
+std::string CommandLineText(const QStringList& args) {
+  return args.mid(1).join(' ').toStdString();
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QFont font = app.font();
+  font.setFamilies({"IPAPGothic", "IPAGothic", "ＭＳ Ｐゴシック"});
+  font.setPointSize(9);
+  app.setFont(font);
+
+  // Dialog buttons and the file dialog speak Japanese, whatever the process locale.
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qtTranslator);
+  }
+
+  dotora::QtPlatform platform;
+  dotora::Editor editor(platform);
+  dotora::FormWindow window(editor);
+  platform.SetDialogParent(&window);
+  dotora::FormLoad(editor, CommandLineText(app.arguments()));
+  window.SyncFromCore();
+  if (QScreen* screen = app.primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window.move(area.center() - QPoint(dotora::kClientWidth / 2, dotora::kClientHeight / 2));
+  }
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,142 @@
+#include "platform/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace dotora {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// "description|pattern" as Qt's "description (pattern)" filter: the
+// description already names the patterns, so it is used as it stands.
+QString QtFilter(const std::string& filter) {
+  const QString f = Q(filter);
+  const int bar = f.indexOf('|');
+  if (bar < 0) return f;
+  QString patterns = f.mid(bar + 1);
+  patterns.replace(';', ' ');
+  QString description = f.left(bar);
+  const int paren = description.indexOf('(');
+  if (paren >= 0) description = description.left(paren).trimmed();
+  return description + " (" + patterns + ")";
+}
+
+FileChoice ChoiceFor(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  return {S(native), S(QFileInfo(path).fileName())};
+}
+}  // namespace
+
+ColourWord QtPlatform::SystemColour(int index) const {
+#ifdef _WIN32
+  const DWORD c = GetSysColor(index);
+  return static_cast<ColourWord>(c) & 0x00FFFFFFu;
+#else
+  switch (index) {
+    case 1:
+      return kStandInDesktopColour;
+    case 5:
+      return kWhite;
+    default:
+      return 0x00C0C0C0;
+  }
+#endif
+}
+
+std::string QtPlatform::AppDataFolder() {
+  return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+}
+
+std::string QtPlatform::DesktopFolder() {
+  return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+}
+
+std::string QtPlatform::ProgramFolder() {
+  const QFileInfo exe(QCoreApplication::applicationFilePath());
+  const QString real = exe.canonicalFilePath().isEmpty() ? exe.absoluteFilePath() : exe.canonicalFilePath();
+  return S(QDir::toNativeSeparators(QFileInfo(real).absolutePath()));
+}
+
+char QtPlatform::PathSeparator() const { return QDir::separator().toLatin1(); }
+
+bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFileInfo::exists(Q(path)); }
+
+bool QtPlatform::CreateFolder(const std::string& path) { return QDir().mkdir(Q(path)); }
+
+WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (QFileInfo(Q(path)).isDir()) return {false, "フォルダーです"};
+  QSaveFile file(Q(path));
+  if (!file.open(QIODevice::WriteOnly)) return {false, S(file.errorString())};
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    const std::string reason = S(file.errorString());
+    file.cancelWriting();
+    return {false, reason};
+  }
+  if (!file.commit()) return {false, S(file.errorString())};
+  return {true, {}};
+}
+
+std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string& path) {
+  QFile file(Q(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray data = file.readAll();
+  return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
+  QMessageBox box(QMessageBox::Warning, Q(request.title), Q(request.text), QMessageBox::NoButton, parent_);
+  switch (request.buttons) {
+    case MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    default:
+      return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+}
+
+std::optional<FileChoice> QtPlatform::ShowSaveDialog(const FileDialogRequest& request) {
+  // The editor asks its own overwrite question, once.
+  const QString path = QFileDialog::getSaveFileName(parent_, QString(), Q(request.proposedName),
+                                                    QtFilter(request.filter), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return std::nullopt;
+  return ChoiceFor(path);
+}
+
+std::optional<FileChoice> QtPlatform::ShowOpenDialog(const FileDialogRequest& request) {
+  const QString path =
+      QFileDialog::getOpenFileName(parent_, QString(), Q(request.proposedName), QtFilter(request.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return ChoiceFor(path);
+}
+
+}  // namespace dotora

@@ -1,0 +1,37 @@
+#pragma once
+// The real platform: Qt's file system, dialogs and message boxes, with the
+// system colours this desktop has (fixed stand-ins where it has none).
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Platform.h"
+
+namespace dotora {
+
+class QtPlatform : public Platform {
+ public:
+  // Dialogs and message boxes are modal to this window.
+  void SetDialogParent(QWidget* parent) { parent_ = parent; }
+
+  ColourWord SystemColour(int index) const override;
+  std::string AppDataFolder() override;
+  std::string DesktopFolder() override;
+  std::string ProgramFolder() override;
+  char PathSeparator() const override;
+  bool Exists(const std::string& path) override;
+  bool CreateFolder(const std::string& path) override;
+  WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
+  std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;
+
+  // The desktop colour where the system has none: a steel blue that is not
+  // one of the palette colours, so no palette colour is ever transparent.
+  static constexpr ColourWord kStandInDesktopColour = 0x00A56E3A;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace dotora
