@@ -4,13 +4,35 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 
 #include "app/FormWindow.h"
 #include "app/Startup.h"
 #include "platform/QtPlatform.h"
 
 namespace {
+// For start-up timing: with DOTORA_EXIT_AFTER_FIRST_PAINT set, the program
+// prints "painted" once its window has first been painted, then quits.
+class FirstPaintProbe : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      QTimer::singleShot(0, [] {
+        std::puts("painted");
+        std::fflush(stdout);
+        QApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool done_ = false;
+};
+
 // The text after the program's name, as one line.
 std::string CommandLineText(const QStringList& args) {
   return args.mid(1).join(' ').toStdString();
@@ -41,6 +63,8 @@ int main(int argc, char* argv[]) {
     const QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(dotora::kClientWidth / 2, dotora::kClientHeight / 2));
   }
+  FirstPaintProbe probe;
+  if (qEnvironmentVariableIsSet("DOTORA_EXIT_AFTER_FIRST_PAINT")) window.installEventFilter(&probe);
   window.show();
   return app.exec();
 }

@@ -11,12 +11,18 @@ std::vector<bool> ShapeArea(int kind, int width, int height) {
     area.assign(area.size(), true);
     return area;
   }
-  const double cx = (width - 1) / 2.0, cy = (height - 1) / 2.0;
-  const double a = width / 2.0 - 0.1, b = height / 2.0 - 0.1;
+  // Pixel centres inside the inscribed ellipse, the boundary pulled in by
+  // half a pixel of the smaller side so that small ellipses get round
+  // corners (3 x 3 is a plus sign); the middle rows and columns always span
+  // the box, so the ellipse touches all four sides at every size.
+  const double a = width / 2.0, b = height / 2.0;
+  const double limit = 1.0 - 1.0 / (2.0 * std::min(width, height));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const double dx = (x - cx) / a, dy = (y - cy) / b;
-      area[static_cast<size_t>(y) * width + x] = dx * dx + dy * dy <= 1.0;
+      const double dx = (x + 0.5 - a) / a, dy = (y + 0.5 - b) / b;
+      const bool middleRow = 2 * y + 1 == height || 2 * y + 2 == height || 2 * y == height;
+      const bool middleColumn = 2 * x + 1 == width || 2 * x + 2 == width || 2 * x == width;
+      area[static_cast<size_t>(y) * width + x] = middleRow || middleColumn || dx * dx + dy * dy <= limit;
     }
   }
   return area;

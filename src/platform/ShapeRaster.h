@@ -21,9 +21,8 @@ struct ShapeSpec {
 };
 
 // Which pixels of a width x height box belong to the shape: the interior
-// mask (everything the filled shape covers). The ellipse takes the pixels
-// whose centres lie inside the ellipse inscribed in the box, slightly
-// shrunk so that a 3 x 3 ellipse is a plus sign rather than a square.
+// mask (everything the filled shape covers): the whole box for a
+// rectangle, the pixels of the ellipse inscribed in the box otherwise.
 std::vector<bool> ShapeArea(int kind, int width, int height);
 // The outline: pixels of the area with a 4-neighbour outside it.
 std::vector<bool> ShapeOutline(int kind, int width, int height);

@@ -1,0 +1,65 @@
+// Cost of the core's handlers on the 32 x 32 picture.
+#include <benchmark/benchmark.h>
+
+#include "app/Startup.h"
+#include "image/View.h"
+#include "platform/FakePlatform.h"
+#include "tools/PointerDrawing.h"
+#include "tools/Shapes.h"
+#include "tools/ToolChoice.h"
+
+using namespace dotora;
+
+namespace {
+struct Started {
+  FakePlatform platform;
+  Editor ed{platform};
+  Started() { FormLoad(ed, ""); }
+};
+}  // namespace
+
+static void BM_RefreshViewAndDrawGrid(benchmark::State& state) {
+  Started s;
+  for (auto _ : state) {
+    RefreshView(s.ed);
+    DrawGrid(s.ed);
+    benchmark::DoNotOptimize(s.ed.Picture1.Pixels());
+  }
+}
+BENCHMARK(BM_RefreshViewAndDrawGrid);
+
+static void BM_PencilStroke1000Moves(benchmark::State& state) {
+  Started s;
+  for (auto _ : state) {
+    Picture1MouseDown(s.ed, 1, 0, 3, 3);
+    for (int i = 0; i < 1000; ++i) {
+      const float x = static_cast<float>((i * 7) % 256), y = static_cast<float>((i * 13) % 256);
+      Picture1MouseMove(s.ed, 1, 0, x, y);
+    }
+    Picture1MouseUp(s.ed, 1, 0, 3, 3);
+  }
+}
+BENCHMARK(BM_PencilStroke1000Moves);
+
+static void BM_FloodFillWholeImage(benchmark::State& state) {
+  Started s;
+  Image1Click(s.ed, kFloodFill);
+  int i = 0;
+  for (auto _ : state) {
+    s.ed.pCol = (i++ % 2) ? kBlack : 0x000000FF;
+    Picture1MouseDown(s.ed, 1, 0, 100, 100);
+    Picture1MouseUp(s.ed, 1, 0, 100, 100);
+  }
+}
+BENCHMARK(BM_FloodFillWholeImage);
+
+static void BM_CommitFilledEllipse(benchmark::State& state) {
+  Started s;
+  Image1Click(s.ed, kFilledEllipse);
+  for (auto _ : state) {
+    Picture1MouseDown(s.ed, 1, 0, 3, 3);
+    Picture1MouseMove(s.ed, 1, 0, 251, 251);
+    Picture1MouseUp(s.ed, 1, 0, 251, 251);
+  }
+}
+BENCHMARK(BM_CommitFilledEllipse);

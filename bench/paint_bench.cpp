@@ -1,0 +1,46 @@
+// Cost of painting the view frame and the whole window into an image.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/FormWindow.h"
+#include "app/Startup.h"
+#include "app/ViewPainter.h"
+#include "platform/FakePlatform.h"
+
+using namespace dotora;
+
+static void BM_PaintViewFrame(benchmark::State& state) {
+  FakePlatform platform;
+  Editor ed(platform);
+  FormLoad(ed, "");
+  ed.Shape1 = {{true, 13, 21, 85, 61}, 0};
+  QImage frame;
+  for (auto _ : state) {
+    PaintViewFrame(frame, ed);
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+BENCHMARK(BM_PaintViewFrame);
+
+static void BM_PaintWholeWindow(benchmark::State& state) {
+  FakePlatform platform;
+  Editor ed(platform);
+  FormWindow window(ed);
+  FormLoad(ed, "");
+  window.SyncFromCore();
+  QImage image(window.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    window.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PaintWholeWindow);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,80 @@
+// Widget tests of the window on the offscreen platform.
+#include <QtTest>
+
+#include "app/FormWindow.h"
+#include "app/Startup.h"
+#include "platform/FakePlatform.h"
+
+using namespace dotora;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    platform_ = std::make_unique<FakePlatform>();
+    editor_ = std::make_unique<Editor>(*platform_);
+    window_ = std::make_unique<FormWindow>(*editor_);
+    FormLoad(*editor_, "");
+    window_->SyncFromCore();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() {
+    window_.reset();
+    editor_.reset();
+    platform_.reset();
+  }
+
+  void clientAreaIsFixed() {
+    QCOMPARE(window_->size(), QSize(798, 573));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->windowTitle(), QString("無題 - ♪ドトラ[qumi soft♪アプリ]"));
+  }
+
+  void controlsAtTheirPlaces_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("window background") << QPoint(700, 400) << QColor(0xC0, 0xFF, 0xC0);
+    QTest::newRow("version band") << QPoint(600, 5) << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("light band") << QPoint(200, 140) << QColor(0x80, 0xFF, 0x80);
+    QTest::newRow("view cell") << QPoint(265 + 2, 233 + 2) << QColor(255, 255, 255);
+    QTest::newRow("view grid line") << QPoint(265 + 15, 233 + 20) << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("shadow band") << QPoint(525, 495) << QColor(0x00, 0x80, 0x80);
+    QTest::newRow("left well") << QPoint(270, 100) << QColor(0, 0, 0);
+    QTest::newRow("right well") << QPoint(270, 124) << QColor(255, 255, 255);
+    QTest::newRow("swatch 12") << QPoint(312 + 24 * 4 + 12, 112 + 12) << QColor(255, 0, 0);
+    QTest::newRow("desktop square") << QPoint(565, 190) << QColor(58, 110, 165);
+    QTest::newRow("preview") << QPoint(590, 214) << QColor(255, 255, 255);
+    QTest::newRow("tool frame") << QPoint(10, 74) << QColor(0x00, 0x80, 0x80);
+  }
+
+  void controlsAtTheirPlaces() {
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+    const QImage shot = window_->grab().toImage();
+    QCOMPARE(shot.pixelColor(point), colour);
+  }
+
+  void bannerOnlyInCompanionMode() {
+    auto* banner = window_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    Q_UNUSED(banner);
+    Editor companion(*platform_);
+    FormWindow w(companion);
+    FormLoad(companion, "qmap");
+    w.SyncFromCore();
+    bool shown = false;
+    for (auto* label : w.findChildren<QLabel*>())
+      if (label->text() == "[ ♪ナビロに置くアイコン画像を作成 ]") shown = !label->isHidden();
+    QVERIFY(shown);
+  }
+
+ private:
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<Editor> editor_;
+  std::unique_ptr<FormWindow> window_;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,48 @@
+#include "edit/Undo.h"
+
+#include "app/Commands.h"
+#include "support/EditorFixture.h"
+
+namespace dotora::test {
+namespace {
+
+using UndoTest = EditorTest;
+
+TEST_F(UndoTest, RightAfterStartUpDoesNothing) {
+  Paint({"rr"});
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Cells(0, 0, 3, 1), Art{"rr."});
+}
+
+TEST_F(UndoTest, RestoresOnceThenDoesNothing) {
+  Paint({"r"});
+  SaveUndo(ed);
+  Paint({"bb"});
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
+  EXPECT_EQ(ed.Picture1.ReadPixel(8 + 2, 2), static_cast<std::int32_t>(kWhite));  // view follows
+  EXPECT_EQ(ed.Picture1.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
+  EXPECT_FALSE(ed.PictureRet.HasPicture());
+  Paint({"g"});
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
+}
+
+TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
+  SaveUndo(ed);
+  Paint({"rrr"});
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});
+}
+
+TEST_F(UndoTest, LeavesToolAndWellsAlone) {
+  ed.Tool = 4;
+  ed.pCol = 0x000000FF;
+  SaveUndo(ed);
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(ed.Tool, 4);
+  EXPECT_EQ(ed.pCol, 0x000000FFu);
+}
+
+}  // namespace
+}  // namespace dotora::test

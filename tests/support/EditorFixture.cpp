@@ -1,0 +1,59 @@
+#include "support/EditorFixture.h"
+
+#include "image/View.h"
+#include "tools/PointerDrawing.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+
+namespace {
+struct CharColour {
+  char c;
+  ColourWord colour;
+};
+constexpr CharColour kChars[] = {{'.', 0x00FFFFFF}, {'#', 0x00000000}, {'r', 0x000000FF}, {'b', 0x00FF0000},
+                                 {'g', 0x0000FF00}, {'y', 0x0000FFFF}, {'c', 0x00FFFF00}, {'m', 0x00FF00FF}};
+}  // namespace
+
+ColourWord ColourOfChar(char c, ColourWord key) {
+  if (c == 'k') return key;
+  for (const auto& cc : kChars)
+    if (cc.c == c) return cc.colour;
+  ADD_FAILURE() << "no colour for '" << c << "'";
+  return 0x00123456;
+}
+
+char CharOfColour(ColourWord colour, ColourWord key) {
+  if (colour == key) return 'k';
+  for (const auto& cc : kChars)
+    if (cc.colour == colour) return cc.c;
+  return '?';
+}
+
+void EditorTest::Paint(const Art& art, int column, int row) {
+  for (size_t j = 0; j < art.size(); ++j)
+    for (size_t i = 0; i < art[j].size(); ++i)
+      ed.Picture2.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j), ColourOfChar(art[j][i], KeyColour(ed)));
+  RefreshView(ed);
+  DrawGrid(ed);
+}
+
+Art EditorTest::Cells(int column, int row, int columns, int rows) const {
+  Art art;
+  for (int r = row; r < row + rows; ++r) {
+    std::string line;
+    for (int c = column; c < column + columns; ++c) line += CharOfColour(Pixel(c, r), KeyColour(ed));
+    art.push_back(line);
+  }
+  return art;
+}
+
+void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
+  Picture1MouseDown(ed, button, 0, Mid(cells.front().first), Mid(cells.front().second));
+  for (size_t i = 1; i < cells.size(); ++i) Picture1MouseMove(ed, button, 0, Mid(cells[i].first), Mid(cells[i].second));
+  Picture1MouseUp(ed, button, 0, Mid(cells.back().first), Mid(cells.back().second));
+}
+
+void EditorTest::ChooseTool(int tool) { Image1Click(ed, tool); }
+
+}  // namespace dotora::test

@@ -1,0 +1,46 @@
+#pragma once
+// A started editor on the fake platform, and pixel fixtures as ASCII art:
+// one character a cell.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "image/Editor.h"
+#include "platform/FakePlatform.h"
+
+namespace dotora::test {
+
+using Art = std::vector<std::string>;
+
+// '.' white, '#' black, 'r' red, 'b' blue, 'g' green, 'y' yellow,
+// 'c' cyan, 'm' magenta, 'k' the key colour; '?' for anything else.
+ColourWord ColourOfChar(char c, ColourWord key);
+char CharOfColour(ColourWord colour, ColourWord key);
+
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() : ed(platform) {}
+  void SetUp() override { FormLoad(ed, ""); }
+
+  // Paints art onto the working image at (column, row) and repaints the view.
+  void Paint(const Art& art, int column = 0, int row = 0);
+  // The working image's cells of a block as art.
+  Art Cells(int column, int row, int columns, int rows) const;
+  // The whole working image as art.
+  Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
+  ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.Picture2.ReadPixel(c, r)); }
+  // View pixel at the middle of a cell's square.
+  float Mid(int cell) const { return static_cast<float>(8 * cell + 3); }
+
+  // A press, moves through the given cells and a release, as the window reports them.
+  void Drag(int button, std::vector<std::pair<int, int>> cells);
+  void Click(int button, int c, int r) { Drag(button, {{c, r}}); }
+  void ChooseTool(int tool);
+
+  FakePlatform platform;
+  Editor ed;
+};
+
+}  // namespace dotora::test
