@@ -73,7 +73,9 @@ char QtPlatform::PathSeparator() const { return QDir::separator().toLatin1(); }
 
 bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFileInfo::exists(Q(path)); }
 
-bool QtPlatform::CreateFolder(const std::string& path) { return QDir().mkdir(Q(path)); }
+// The data folder's parent (the per-user data home) may not exist yet on a
+// fresh account, so the missing levels are made too.
+bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   if (QFileInfo(Q(path)).isDir()) return {false, "フォルダーです"};

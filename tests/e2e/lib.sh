@@ -1,0 +1,97 @@
+# Helpers for the end-to-end tests: a private Xvfb display, the real
+# program started in a scratch home, pointer input and screenshot pixels.
+set -euo pipefail
+
+DOTORA=${1:?usage: test_x.sh path/to/dotora}
+WORK=$(mktemp -d)
+export HOME=$WORK/home
+mkdir -p "$HOME"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+PIDS=()
+
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "${TMPDIR:-/tmp}/dotora-e2e-failure.png" &&
+    echo "screenshot kept in ${TMPDIR:-/tmp}/dotora-e2e-failure.png" >&2
+  exit 1
+}
+
+start_display() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    PIDS+=($!)
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+  done
+  fail "no X display could be started"
+}
+
+# Starts the editor with the given arguments and waits for its window.
+start_editor() {
+  "$DOTORA" "$@" >"$WORK/editor.log" 2>&1 &
+  EDITOR_PID=$!
+  PIDS+=($EDITOR_PID)
+  WID=$(timeout 20 xdotool search --sync --onlyvisible --class dotora | head -n 1) || fail "no window appeared"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$WID")"  # X, Y, WIDTH, HEIGHT
+  WIN_X=$X
+  WIN_Y=$Y
+}
+
+caption() { xprop -id "$WID" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'; }
+
+shot() { import -window root "$WORK/shot.png"; }
+
+# Colour of window client pixel (x, y) in the last screenshot, as RRGGBB.
+pixel() {
+  convert "$WORK/shot.png" -format "%[hex:p{$((WIN_X + $1)),$((WIN_Y + $2))}]" info: | cut -c1-6
+}
+
+expect_pixel() {  # x y RRGGBB what
+  local got
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
+}
+
+# Window position of the middle of cell (c, r) of the view.
+cell_x() { echo $((265 + 8 * $1 + 3)); }
+cell_y() { echo $((233 + 8 * $1 + 3)); }
+# Colour of a cell as the view shows it.
+expect_cell() {  # c r RRGGBB what
+  expect_pixel "$(cell_x "$1")" "$(cell_y "$2")" "$3" "$4"
+}
+
+move_to() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
+click_at() {  # x y [button]
+  move_to "$1" "$2"
+  xdotool click "${3:-1}"
+  sleep 0.1
+}
+# Drag with a button through view cells: button c1 r1 c2 r2 ...
+drag_cells() {
+  local button=$1
+  shift
+  move_to "$(cell_x "$1")" "$(cell_y "$2")"
+  xdotool mousedown "$button"
+  shift 2
+  while [ $# -ge 2 ]; do
+    move_to "$(cell_x "$1")" "$(cell_y "$2")"
+    shift 2
+  done
+  xdotool mouseup "$button"
+  sleep 0.2
+}

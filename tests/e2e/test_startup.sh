@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The real program starts with its window, caption, view and bands right.
+source "$(dirname "$0")/lib.sh"
+start_display
+start_editor
+
+[ "$WIDTH" = 798 ] && [ "$HEIGHT" = 573 ] || fail "client size is ${WIDTH}x${HEIGHT}, expected 798x573"
+[ "$(caption)" = "無題 - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption is '$(caption)'"
+
+shot
+expect_pixel $((265 + 47)) $((233 + 30)) E0E0E0 "grid line of the view"
+expect_pixel $((265 + 7)) $((233 + 30)) FF8080 "cross-hair on column 0"
+expect_pixel $((265 + 255)) $((233 + 100)) E0E0E0 "last grid line of the view"
+expect_cell 0 0 FFFFFF "white cell"
+expect_cell 31 31 FFFFFF "white last cell"
+expect_pixel 600 4 404040 "version band"
+expect_pixel 200 140 80FF80 "light band"
+expect_pixel 700 400 C0FFC0 "window background"
+expect_pixel 526 496 008080 "shadow band"
+expect_pixel 590 214 FFFFFF "actual-size preview"
+expect_pixel 565 190 3A6EA5 "desktop-coloured square"
+[ -d "$HOME/.local/share/dotora" ] || fail "the data folder was not created"
+echo PASS
