@@ -20,7 +20,7 @@ ColourWord ColourOfChar(char c, ColourWord key);
 char CharOfColour(ColourWord colour, ColourWord key);
 
 class EditorTest : public ::testing::Test {
- protected:
+ public:
   EditorTest() : ed(platform) {}
   void SetUp() override { FormLoad(ed, ""); }
 

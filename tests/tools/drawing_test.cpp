@@ -1,0 +1,249 @@
+// Drawing through the view's pointer handlers, checked as ASCII art of the
+// working image, then undone.
+#include <functional>
+
+#include "app/Commands.h"
+#include "edit/Selection.h"
+#include "image/View.h"
+#include "support/EditorFixture.h"
+#include "tools/PointerDrawing.h"
+#include "tools/Shapes.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+namespace {
+
+struct DrawCase {
+  const char* name;
+  int tool;
+  std::function<void(EditorTest&)> act;
+  Art expected;  // cells (0, 0) to (11, 7)
+  Art setup = {};  // painted at (0, 0) before the tool acts
+};
+
+// The wells: left red, right blue.
+void RedAndBlue(EditorTest& t, Editor& ed) {
+  (void)t;
+  Label1MouseDown(ed, 12, kLeftButton, 0, 5, 5);
+  Label1MouseDown(ed, 9, kRightButton, 0, 5, 5);
+}
+
+class Drawing : public EditorTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
+  RedAndBlue(*this, ed);
+  ChooseTool(GetParam().tool);
+  Paint(GetParam().setup);
+  const Art before = Image();
+  GetParam().act(*this);
+  EXPECT_EQ(Cells(0, 0, 12, 8), GetParam().expected);
+  EXPECT_EQ(ed.Dragging, kFalse);
+  // The view shows exactly the working image.
+  for (int r = 0; r < kImageSize; ++r)
+    for (int c = 0; c < kImageSize; ++c)
+      ASSERT_EQ(ed.Picture1.ReadPixel(8 * c + 2, 8 * r + 2), ed.Picture2.ReadPixel(c, r)) << c << "," << r;
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Image(), before);
+}
+
+// Press, moves and release with explicit button values and view positions.
+struct Step {
+  enum Kind { Down, Move, Up } kind;
+  int button;
+  float x, y;
+};
+void Run(EditorTest& t, Editor& ed, std::vector<Step> steps) {
+  (void)t;
+  for (const Step& s : steps) {
+    if (s.kind == Step::Down) Picture1MouseDown(ed, s.button, 0, s.x, s.y);
+    if (s.kind == Step::Move) Picture1MouseMove(ed, s.button, 0, s.x, s.y);
+    if (s.kind == Step::Up) Picture1MouseUp(ed, s.button, 0, s.x, s.y);
+  }
+}
+constexpr float M(int cell) { return static_cast<float>(8 * cell + 3); }
+
+const DrawCase kDrawCases[] = {
+    {"PencilClickPaintsThePressedCell", kPencil, [](EditorTest& t) { t.Click(1, 3, 2); },
+     {"............", "............", "...r........", "............", "............", "............",
+      "............", "............"}},
+    {"FastPencilStrokeLeavesGaps", kPencil, [](EditorTest& t) { t.Drag(1, {{1, 1}, {4, 1}, {8, 1}}); },
+     {"............", ".r..r...r...", "............", "............", "............", "............",
+      "............", "............"}},
+    {"RightButtonPencilUsesTheRightWell", kPencil, [](EditorTest& t) { t.Drag(2, {{1, 1}, {2, 1}}); },
+     {"............", ".bb.........", "............", "............", "............", "............",
+      "............", "............"}},
+    {"LeftAndRightHeldPaintsTheLeftWell", kPencil,
+     [](EditorTest& t) {
+       Run(t, t.ed, {{Step::Down, 1, M(1), M(1)}, {Step::Move, 3, M(2), M(1)}, {Step::Up, 1, M(2), M(1)}});
+     },
+     {"............", ".rr.........", "............", "............", "............", "............",
+      "............", "............"}},
+    {"MiddleButtonDrawsInTheLeftWell", kLine, [](EditorTest& t) { t.Drag(4, {{0, 0}, {3, 0}}); },
+     {"rrrr........", "............", "............", "............", "............", "............",
+      "............", "............"}},
+    {"LineSetsBothEnds", kLine, [](EditorTest& t) { t.Drag(1, {{2, 5}, {9, 5}}); },
+     {"............", "............", "............", "............", "............", "..rrrrrrrr..",
+      "............", "............"}},
+    {"LineClickSetsThePressedCell", kLine, [](EditorTest& t) { t.Click(2, 4, 4); },
+     {"............", "............", "............", "............", "....b.......", "............",
+      "............", "............"}},
+    {"LineReleasedOutsideEndsAtTheLastCellInside", kLine,
+     [](EditorTest& t) {
+       Run(t, t.ed, {{Step::Down, 1, M(3), M(2)}, {Step::Move, 1, M(0), M(2)}, {Step::Move, 1, -20, M(6)},
+                     {Step::Up, 1, -20, M(6)}});
+     },
+     {"............", "............", "rrrr........", "............", "............", "............",
+      "............", "............"}},
+    {"RectangleInTheLeftWell", kRectangle, [](EditorTest& t) { t.Drag(1, {{2, 2}, {5, 4}}); },
+     {"............", "............", "..rrrr......", "..r..r......", "..rrrr......", "............",
+      "............", "............"}},
+    {"FilledRectangleWithTheRightButton", kFilledRectangle, [](EditorTest& t) { t.Drag(2, {{2, 2}, {5, 4}}); },
+     {"............", "............", "..bbbb......", "..brrb......", "..bbbb......", "............",
+      "............", "............"}},
+    {"FilledEllipse", kFilledEllipse, [](EditorTest& t) { t.Drag(1, {{0, 0}, {6, 4}}); },
+     {"..rrr.......", "rrbbbrr.....", "rbbbbbr.....", "rrbbbrr.....", "..rrr.......", "............",
+      "............", "............"}},
+    {"OneCellShape", kEllipse, [](EditorTest& t) { t.Click(1, 7, 7); },
+     {"............", "............", "............", "............", "............", "............",
+      "............", ".......r...."}},
+    {"SecondButtonRestartsTheDrag", kLine,
+     [](EditorTest& t) {
+       Run(t, t.ed, {{Step::Down, 1, M(0), M(0)}, {Step::Move, 1, M(5), M(0)}, {Step::Down, 2, M(1), M(3)},
+                     {Step::Move, 3, M(3), M(3)}, {Step::Up, 2, M(3), M(3)}, {Step::Up, 1, M(3), M(3)}});
+     },
+     {"............", "............", "............", ".bbb........", "............", "............",
+      "............", "............"}},
+    {"JustLeftOfTheViewCountsAsColumnZero", kPencil,
+     [](EditorTest& t) {
+       Run(t, t.ed, {{Step::Down, 1, M(1), M(1)}, {Step::Move, 1, -7.4f, M(2)}, {Step::Move, 1, -8, M(3)},
+                     {Step::Up, 1, -8, M(3)}});
+     },
+     {"............", ".r..........", "r...........", "............", "............", "............",
+      "............", "............"}},
+    {"FloodFillFourConnected", kFloodFill,
+     [](EditorTest& t) { t.Click(1, 0, 0); },
+     {"rr#.........", "r#..........", "#...........", "............", "............", "............",
+      "............", "............"},
+     {"..#", ".#.", "#.."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, Drawing, ::testing::ValuesIn(kDrawCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, DragFromEitherCornerGivesTheSameShapeAndOutline) {
+  ChooseTool(kFilledEllipse);
+  Drag(1, {{9, 9}, {2, 4}});
+  const Art one = Image();
+  CommandOptionClick(ed, kCmdUndo);
+  Drag(1, {{2, 4}, {9, 9}});
+  EXPECT_EQ(Image(), one);
+
+  ChooseTool(kMarquee);
+  Drag(1, {{9, 9}, {2, 4}});
+  const OutlineOverlay a = ed.Shape1;
+  ClearSelection(ed);
+  Drag(1, {{2, 4}, {9, 9}});
+  EXPECT_EQ(std::make_tuple(a.left, a.top, a.width, a.height),
+            std::make_tuple(ed.Shape1.left, ed.Shape1.top, ed.Shape1.width, ed.Shape1.height));
+  EXPECT_EQ(std::make_tuple(a.left, a.top, a.width, a.height), std::make_tuple(13, 29, 69, 53));
+}
+
+TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
+  ChooseTool(kMarquee);
+  Click(1, 4, 6);
+  EXPECT_TRUE(ed.Shape1.visible);
+  EXPECT_EQ(std::make_tuple(ed.Shape1.left, ed.Shape1.top, ed.Shape1.width, ed.Shape1.height),
+            std::make_tuple(29, 45, 13, 13));
+  EXPECT_FALSE(ed.PictureRet.HasPicture());
+}
+
+TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
+  ChooseTool(kRectangle);
+  Picture1MouseDown(ed, 1, 0, M(1), M(1));
+  Picture1MouseMove(ed, 1, 0, M(5), M(5));
+  FormKeyDown(ed, 27, 0);  // Esc
+  EXPECT_FALSE(ed.Shape1.visible);
+  Picture1MouseUp(ed, 1, 0, M(5), M(5));
+  EXPECT_EQ(Image(), EditorTest::Cells(0, 0, 32, 32));
+  EXPECT_EQ(Cells(0, 0, 6, 1), Art{"......"});
+  EXPECT_FALSE(ed.PictureRet.HasPicture());
+}
+
+TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
+  ChooseTool(kLine);
+  Picture1MouseDown(ed, 1, 0, M(2), M(5));
+  Picture1MouseMove(ed, 1, 0, M(9), M(6));
+  EXPECT_TRUE(ed.Line1.visible);
+  EXPECT_EQ(std::make_tuple(ed.Line1.x1, ed.Line1.y1, ed.Line1.x2, ed.Line1.y2), std::make_tuple(19, 43, 75, 51));
+  Picture1MouseMove(ed, 1, 0, 400, M(7));
+  EXPECT_EQ(ed.Line1.x2, 75);
+  EXPECT_EQ(ed.CurX, 50);
+  Picture1MouseUp(ed, 1, 0, 400, M(7));
+  EXPECT_FALSE(ed.Line1.visible);
+}
+
+TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
+  ChooseTool(kMarquee);
+  Drag(1, {{2, 2}, {4, 4}});
+  ed.Tool = kPencil;  // as if the tool changed without a tool click
+  Click(1, 10, 10);
+  EXPECT_FALSE(ed.Shape1.visible);
+  EXPECT_EQ(Cells(10, 10, 1, 1), Art{"."});
+  Click(1, 10, 10);
+  EXPECT_EQ(Cells(10, 10, 1, 1), Art{"#"});
+}
+
+TEST_F(EditorTest, FillWithTheTargetColourChangesNothingButTakesASnapshot) {
+  Paint({"r"});
+  ed.pCol = kWhite;
+  ChooseTool(kFloodFill);
+  Click(1, 5, 5);
+  EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
+  EXPECT_TRUE(ed.PictureRet.HasPicture());
+}
+
+TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
+  LabelHaikeiMouseDown(ed, kLeftButton, 0, 3, 3);
+  EXPECT_EQ(ed.pCol, kDesktopColourWord);
+  Click(1, 1, 1);
+  EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
+  EXPECT_EQ(ed.Picture1.ReadPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
+}
+
+TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
+  const struct {
+    int button;
+    ColourWord left, right;
+  } cases[] = {{kLeftButton, 0x000000FF, kWhite}, {kRightButton, kBlack, 0x000000FF}, {kMiddleButton, kBlack, kWhite}};
+  for (const auto& c : cases) {
+    ed.pCol = kBlack;
+    ed.pCol2 = kWhite;
+    Label1MouseDown(ed, 12, c.button, 0, 1, 1);
+    EXPECT_EQ(ed.pCol, c.left) << c.button;
+    EXPECT_EQ(ed.pCol2, c.right) << c.button;
+  }
+}
+
+TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
+  for (int i = 0; i < kToolCount; ++i) {
+    ChooseTool(kMarquee);
+    Drag(1, {{1, 1}, {2, 2}});
+    Image1Click(ed, i);
+    EXPECT_EQ(ed.Tool, i);
+    EXPECT_FALSE(ed.Shape1.visible);
+    EXPECT_EQ(std::make_pair(ed.ShapeImg.left, ed.ShapeImg.top),
+              std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
+  }
+}
+
+TEST_F(EditorTest, PencilStrokeIsOneUndoStepAndPaintsOnlyItsSquare) {
+  Drag(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+  // The pencil touches the cell's 7 x 7 square, not its grid lines.
+  EXPECT_EQ(ed.Picture1.ReadPixel(7, 3), static_cast<std::int32_t>(kGridColour));
+  EXPECT_EQ(ed.Picture1.ReadPixel(6, 6), static_cast<std::int32_t>(kBlack));
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Cells(0, 0, 4, 1), Art{"...."});
+}
+
+}  // namespace
+}  // namespace dotora::test
