@@ -2,6 +2,7 @@
 
 #include "edit/Selection.h"
 #include "edit/Undo.h"
+#include "io/SaveCommands.h"
 
 namespace dotora {
 
@@ -19,6 +20,12 @@ void CommandOptionClick(Editor& ed, int index) {
   switch (index) {
     case kCmdUndo:
       Undo(ed);
+      break;
+    case kCmdSave:
+      SaveIconAs(ed);
+      break;
+    case kCmdNew:
+      NewImage(ed);
       break;
     default:
       break;

@@ -1,0 +1,165 @@
+#include "io/IconFile.h"
+
+#include "image/View.h"
+#include "support/EditorFixture.h"
+
+namespace dotora::test {
+namespace {
+
+class IconFileTest : public EditorTest {
+ public:
+  std::vector<std::uint8_t> Bytes() {
+    BuildIconBits(ed);
+    return IconFileBytes(ed);
+  }
+  void FillImage(ColourWord colour) {
+    ed.Picture2.FilledBox(0, 0, 31, 31, colour);
+    RefreshView(ed);
+    DrawGrid(ed);
+  }
+};
+
+std::uint32_t Le(const std::vector<std::uint8_t>& b, int at, int size) {
+  std::uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = v * 256 + b[at + i];
+  return v;
+}
+
+TEST(RowBytes, PadsToFourBytes) {
+  EXPECT_EQ(RowBytes(32, 4), 16);
+  EXPECT_EQ(RowBytes(32, 1), 4);
+  EXPECT_EQ(RowBytes(3, 1), 4);
+  EXPECT_EQ(RowBytes(9, 4), 8);
+  EXPECT_EQ(RowBytes(33, 1), 8);
+}
+
+TEST_F(IconFileTest, HeaderFields) {
+  const auto b = Bytes();
+  ASSERT_EQ(b.size(), 766u);
+  struct Field {
+    const char* name;
+    int offset, size;
+    std::uint32_t value;
+  };
+  const Field fields[] = {
+      {"reserved", 0, 2, 0},       {"type", 2, 2, 1},         {"count", 4, 2, 1},
+      {"width", 6, 1, 32},         {"height", 7, 1, 32},      {"colours", 8, 1, 16},
+      {"entry reserved", 9, 1, 0}, {"planes", 10, 2, 0},      {"bit count", 12, 2, 0},
+      {"bytes", 14, 4, 744},       {"offset", 18, 4, 22},     {"header size", 22, 4, 40},
+      {"bmp width", 26, 4, 32},    {"bmp height", 30, 4, 64}, {"bmp planes", 34, 2, 1},
+      {"bmp bits", 36, 2, 4},      {"compression", 38, 4, 0}, {"image size", 42, 4, 640},
+      {"x ppm", 46, 4, 0},         {"y ppm", 50, 4, 0},       {"used", 54, 4, 0},
+      {"important", 58, 4, 0},
+  };
+  for (const auto& f : fields) EXPECT_EQ(Le(b, f.offset, f.size), f.value) << f.name;
+  // Palette entry 1 (dark blue) and 12 (red), blue first.
+  EXPECT_EQ((std::vector<int>{b[66], b[67], b[68], b[69]}), (std::vector<int>{128, 0, 0, 0}));
+  EXPECT_EQ((std::vector<int>{b[110], b[111], b[112], b[113]}), (std::vector<int>{0, 0, 255, 0}));
+}
+
+TEST_F(IconFileTest, WhiteImageIsIndexFifteenOpaque) {
+  const auto b = Bytes();
+  for (int i = 126; i < 638; ++i) ASSERT_EQ(b[i], 0xFF) << i;
+  for (int i = 638; i < 766; ++i) ASSERT_EQ(b[i], 0x00) << i;
+}
+
+TEST_F(IconFileTest, KeyColourImageIsAllTransparent) {
+  FillImage(kDesktopColourWord);
+  const auto b = Bytes();
+  for (int i = 126; i < 638; ++i) ASSERT_EQ(b[i], 0x00) << i;
+  for (int i = 638; i < 766; ++i) ASSERT_EQ(b[i], 0xFF) << i;
+}
+
+struct CellPosition {
+  int column, row;
+  int colourByte;
+  bool highNibble;
+  int maskByte, maskBit;
+};
+
+TEST_F(IconFileTest, CellsLandAtTheirBytes) {
+  const CellPosition cases[] = {
+      {0, 0, 622, true, 762, 7},
+      {0, 31, 126, true, 638, 7},
+      {31, 31, 141, false, 641, 0},
+      {1, 0, 622, false, 762, 6},
+      {8, 31, 130, true, 639, 7},
+  };
+  for (const auto& c : cases) {
+    FillImage(kWhite);
+    // Red (index 12) at the cell, the key colour beside... on its own.
+    ed.Picture2.SetPixel(c.column, c.row, 0x000000FF);
+    RefreshView(ed);
+    DrawGrid(ed);
+    auto b = Bytes();
+    const int nibble = c.highNibble ? b[c.colourByte] >> 4 : b[c.colourByte] & 0x0F;
+    EXPECT_EQ(nibble, 12) << c.column << "," << c.row;
+    ed.Picture2.SetPixel(c.column, c.row, kDesktopColourWord);
+    RefreshView(ed);
+    b = Bytes();
+    EXPECT_EQ((b[c.maskByte] >> c.maskBit) & 1, 1) << c.column << "," << c.row;
+    EXPECT_EQ(b[c.maskByte] & ~(1 << c.maskBit), 0) << c.column << "," << c.row;
+  }
+}
+
+TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) {
+  platform.desktopColour = 0x00FFFF00;  // palette cyan
+  FillImage(kWhite);
+  ed.Picture2.SetPixel(3, 0, 0x00FFFF00);
+  RefreshView(ed);
+  BuildIconBits(ed);
+  const int e = 31 * 32 + 3;
+  EXPECT_EQ(ed.IconBits[e], 0);
+  EXPECT_EQ(ed.IconMask[e], 1);
+  EXPECT_EQ(ed.IconBits[e + 1], 15);
+  EXPECT_EQ(ed.IconMask[e + 1], 0);
+}
+
+TEST_F(IconFileTest, SwatchesRenderingTheSameColourGiveTheHigherIndex) {
+  ed.Label1[3].tag = ed.Label1[9].tag;  // as if swatch 3 rendered as blue
+  FillImage(0x00FF0000);
+  BuildIconBits(ed);
+  EXPECT_EQ(ed.IconBits[0], 9);
+  ed.Label1[11].tag = ed.Label1[9].tag;
+  BuildIconBits(ed);
+  EXPECT_EQ(ed.IconBits[0], 11);
+}
+
+TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
+  FillImage(0x00123456);
+  BuildIconBits(ed);
+  EXPECT_EQ(ed.IconBits[500], 0);
+  EXPECT_EQ(ed.IconMask[500], 1);
+}
+
+TEST_F(IconFileTest, ReadsTheViewNotTheWorkingImage) {
+  ed.Picture2.SetPixel(0, 0, 0x000000FF);  // not yet repainted into the view
+  BuildIconBits(ed);
+  EXPECT_EQ(ed.IconBits[992], 15);
+}
+
+TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
+  ed.SavePath = "/icons/a.ico";
+  platform.files[ed.SavePath] = std::vector<std::uint8_t>(2000, 0xAB);
+  EXPECT_TRUE(WriteIconFile(ed).ok);
+  EXPECT_EQ(platform.files[ed.SavePath].size(), 766u);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
+  ed.SavePath = "/locked/a.ico";
+  platform.unwritableFolders.insert("/locked");
+  platform.files[ed.SavePath] = {1, 2, 3};
+  const WriteOutcome outcome = WriteIconFile(ed);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(platform.files[ed.SavePath], (std::vector<std::uint8_t>{1, 2, 3}));
+  ShowWriteFailure(ed, ed.SavePath, outcome);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
+  EXPECT_NE(platform.messages[0].text.find("Permission denied"), std::string::npos);
+  EXPECT_EQ(platform.messages[0].title, ed.Caption);
+  EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+}
+
+}  // namespace
+}  // namespace dotora::test
