@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Save through the real file dialog: a 766-byte icon with the drawn cell,
+# the caption follows the file; saving again asks before overwriting.
+source "$(dirname "$0")/lib.sh"
+start_display
+start_editor
+
+drag_cells 1 0 0
+target=$WORK/saved.ico
+click_at 120 40                      # Save
+sleep 1
+xdotool type --delay 20 "$target"
+xdotool key Return
+for _ in $(seq 50); do [ -f "$target" ] && break; sleep 0.1; done
+[ -f "$target" ] || fail "no file was written"
+[ "$(stat -c %s "$target")" = 766 ] || fail "the icon is $(stat -c %s "$target") bytes"
+# Cell (0, 0) is the high nibble of byte 622: black, index 0; its neighbour white.
+[ "$(od -An -tx1 -j622 -N1 "$target" | tr -d ' ')" = 0f ] || fail "cell (0, 0) not black in the file"
+sleep 0.3
+[ "$(caption)" = "saved.ico - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption is '$(caption)'"
+
+# Again to the same file: the dialog proposes it, the editor asks once, Yes is the default.
+drag_cells 1 1 0
+click_at 120 40
+sleep 1
+xdotool key Return                   # accept the proposed name
+sleep 1
+shot
+question=$(xdotool search --onlyvisible --name "保　　存" | head -n 1) || true
+[ -n "$question" ] || fail "no overwrite question"
+xdotool key Return                   # Yes
+sleep 0.5
+[ "$(od -An -tx1 -j622 -N1 "$target" | tr -d ' ')" = 00 ] || fail "the overwrite did not write the new cell"
+echo PASS
