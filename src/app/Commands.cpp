@@ -1,6 +1,8 @@
 #include "app/Commands.h"
 
+#include "edit/Clipboard.h"
 #include "edit/Selection.h"
+#include "edit/Transform.h"
 #include "edit/Undo.h"
 #include "io/SaveCommands.h"
 
@@ -20,6 +22,28 @@ void CommandOptionClick(Editor& ed, int index) {
   switch (index) {
     case kCmdUndo:
       Undo(ed);
+      break;
+    case kCmdCut:
+      if (ed.Shape1.visible) {
+        SaveUndo(ed);
+        CopySelection(ed);
+        EraseSelection(ed);
+      }
+      break;
+    case kCmdCopy:
+      if (ed.Shape1.visible) CopySelection(ed);
+      break;
+    case kCmdPaste:
+      PasteClipboard(ed);
+      break;
+    case kCmdRotate:
+      RotateImage(ed);
+      break;
+    case kCmdMirrorLeftRight:
+      FlipImage(ed, kMirrorLeftRight);
+      break;
+    case kCmdMirrorTopBottom:
+      FlipImage(ed, kMirrorTopBottom);
       break;
     case kCmdSave:
       SaveIconAs(ed);
@@ -52,9 +76,11 @@ void FormKeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyC:
       DropBeforeKey(ed, keyCode, shift);
+      if (IsCtrlAlone(shift) && ed.Shape1.visible) CopySelection(ed);
       break;
     case kKeyV:
       DropBeforeKey(ed, keyCode, shift);
+      PasteClipboard(ed);
       break;
     case kKeyX:
       DropBeforeKey(ed, keyCode, shift);

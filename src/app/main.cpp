@@ -57,6 +57,7 @@ int main(int argc, char* argv[]) {
   dotora::Editor editor(platform);
   dotora::FormWindow window(editor);
   platform.SetDialogParent(&window);
+  platform.SetBeforeModal([&window] { window.SyncFromCore(); });
   dotora::FormLoad(editor, CommandLineText(app.arguments()));
   window.SyncFromCore();
   if (QScreen* screen = app.primaryScreen()) {

@@ -79,14 +79,18 @@ void ShowFloating(Editor& ed) {
   box.cells = Picture();
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||
       static_cast<long long>(w) * h > kMaxFloatingCells) {
-    ed.platform.ShowMessage({"Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です", ed.Caption,
-                             MessageIcon::Exclamation, MessageButtons::Ok});
+    ShowFloatingFailure(ed);
     return;
   }
   box.width = w * 8 + 6;
   box.height = h * 8 + 6;
   box.cells = ed.PictureFltOri.Snapshot();
   box.visible = true;
+}
+
+void ShowFloatingFailure(Editor& ed) {
+  ed.platform.ShowMessage({"Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です", ed.Caption,
+                           MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void DropFloating(Editor& ed) {

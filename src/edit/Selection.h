@@ -25,6 +25,8 @@ void EraseSelection(Editor& ed);
 void LiftSelection(Editor& ed);
 // Builds and shows the box from the picture in PictureFltOri.
 void ShowFloating(Editor& ed);
+// The message of a box that cannot be built (a picture too large to paste).
+void ShowFloatingFailure(Editor& ed);
 // Writes the floating cells into the working image and ends the selection.
 void DropFloating(Editor& ed);
 // Drops a shown box before a key command; Ctrl+C and Ctrl+X reselect it.

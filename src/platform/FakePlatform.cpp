@@ -63,6 +63,20 @@ std::optional<FileChoice> FakePlatform::ShowOpenDialog(const FileDialogRequest& 
   return answer;
 }
 
+void FakePlatform::PutClipboardPicture(const Picture& picture) {
+  clipboard = picture;
+  clipboardClaimedPixels = 0;
+  ++clipboardWrites;
+}
+
+ClipboardPicture FakePlatform::GetClipboardPicture(std::int64_t maxPixels) {
+  if (clipboardClaimedPixels > maxPixels) return {ClipboardPicture::Kind::TooLarge, {}};
+  if (!clipboard) return {};
+  if (static_cast<std::int64_t>(clipboard->width) * clipboard->height > maxPixels)
+    return {ClipboardPicture::Kind::TooLarge, {}};
+  return {ClipboardPicture::Kind::Picture, *clipboard};
+}
+
 FileChoice FakePlatform::Choice(const std::string& path) {
   const auto cut = path.find_last_of('/');
   return {path, cut == std::string::npos ? path : path.substr(cut + 1)};

@@ -29,6 +29,10 @@ class FakePlatform : public Platform {
   std::vector<FileDialogRequest> saveDialogRequests;
   std::vector<FileDialogRequest> openDialogRequests;
   std::vector<std::string> createdFolders;
+  // The clipboard: a picture, or none (text only), or a claimed size.
+  std::optional<Picture> clipboard;
+  std::int64_t clipboardClaimedPixels = 0;  // > 0: a picture of this many pixels, not decoded
+  int clipboardWrites = 0;
 
   ColourWord SystemColour(int index) const override;
   std::string AppDataFolder() override { return appDataFolder; }
@@ -42,6 +46,9 @@ class FakePlatform : public Platform {
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;
+
+  void PutClipboardPicture(const Picture& picture) override;
+  ClipboardPicture GetClipboardPicture(std::int64_t maxPixels) override;
 
   // Builds the choice a dialog returns for a full path.
   static FileChoice Choice(const std::string& path);

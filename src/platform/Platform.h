@@ -41,6 +41,12 @@ struct WriteOutcome {
   std::string error;
 };
 
+// What the clipboard holds when asked for a picture.
+struct ClipboardPicture {
+  enum class Kind { None, Picture, TooLarge } kind = Kind::None;
+  Picture picture;  // rendered colours, when kind is Picture
+};
+
 class Platform : public SystemColours {
  public:
   // --- folders and files ---
@@ -58,6 +64,13 @@ class Platform : public SystemColours {
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
   virtual std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) = 0;
+
+  // --- clipboard ---
+  // Replaces the clipboard's content with one bitmap.
+  virtual void PutClipboardPicture(const Picture& picture) = 0;
+  // The clipboard's picture; one of more than maxPixels pixels is reported
+  // as too large without being decoded.
+  virtual ClipboardPicture GetClipboardPicture(std::int64_t maxPixels) = 0;
 };
 
 }  // namespace dotora

@@ -1,6 +1,12 @@
 #include "platform/QtPlatform.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPainter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +37,23 @@ QString QtFilter(const std::string& filter) {
   const int paren = description.indexOf('(');
   if (paren >= 0) description = description.left(paren).trimmed();
   return description + " (" + patterns + ")";
+}
+
+// A picture as the editor keeps it: transparent areas laid over white.
+Picture ToPicture(const QImage& image) {
+  QImage flat(image.size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  QPainter(&flat).drawImage(0, 0, image);
+  Picture picture(flat.width(), flat.height(), kWhite);
+  for (int y = 0; y < flat.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
+    for (int x = 0; x < flat.width(); ++x) picture.At(x, y) = MakeColour(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+  }
+  return picture;
+}
+
+bool TooLarge(QSize size, std::int64_t maxPixels) {
+  return size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > maxPixels;
 }
 
 FileChoice ChoiceFor(const QString& path) {
@@ -99,6 +122,7 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string&
 }
 
 MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
+  BeforeModal();
   QMessageBox box(QMessageBox::Warning, Q(request.title), Q(request.text), QMessageBox::NoButton, parent_);
   switch (request.buttons) {
     case MessageButtons::Ok:
@@ -126,6 +150,7 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
 }
 
 std::optional<FileChoice> QtPlatform::ShowSaveDialog(const FileDialogRequest& request) {
+  BeforeModal();
   // The editor asks its own overwrite question, once.
   const QString path = QFileDialog::getSaveFileName(parent_, QString(), Q(request.proposedName),
                                                     QtFilter(request.filter), nullptr,
@@ -135,10 +160,48 @@ std::optional<FileChoice> QtPlatform::ShowSaveDialog(const FileDialogRequest& re
 }
 
 std::optional<FileChoice> QtPlatform::ShowOpenDialog(const FileDialogRequest& request) {
+  BeforeModal();
   const QString path =
       QFileDialog::getOpenFileName(parent_, QString(), Q(request.proposedName), QtFilter(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return ChoiceFor(path);
+}
+
+void QtPlatform::PutClipboardPicture(const Picture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const ColourWord c = picture.At(x, y);
+      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* mime = clipboard->mimeData();
+  if (mime == nullptr) return {};
+  if (clipboard->ownsClipboard() && mime->hasImage()) {
+    const auto image = qvariant_cast<QImage>(mime->imageData());
+    if (image.isNull()) return {};
+    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+    return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+  }
+  // Another program's picture arrives encoded: its size is read from the
+  // header before anything is decoded.
+  for (const QString& format : mime->formats()) {
+    if (!format.startsWith("image/")) continue;
+    QByteArray data = mime->data(format);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) continue;
+    if (TooLarge(reader.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+    const QImage image = reader.read();
+    if (image.isNull()) continue;
+    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+    return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+  }
+  return {};
 }
 
 }  // namespace dotora

@@ -3,6 +3,7 @@
 // system colours this desktop has (fixed stand-ins where it has none).
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Platform.h"
 
@@ -12,6 +13,9 @@ class QtPlatform : public Platform {
  public:
   // Dialogs and message boxes are modal to this window.
   void SetDialogParent(QWidget* parent) { parent_ = parent; }
+  // Runs before any modal dialog or message box, so the window shows the
+  // state the command reached before it asks.
+  void SetBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
 
   ColourWord SystemColour(int index) const override;
   std::string AppDataFolder() override;
@@ -25,13 +29,20 @@ class QtPlatform : public Platform {
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;
+  void PutClipboardPicture(const Picture& picture) override;
+  ClipboardPicture GetClipboardPicture(std::int64_t maxPixels) override;
 
   // The desktop colour where the system has none: a steel blue that is not
   // one of the palette colours, so no palette colour is ever transparent.
   static constexpr ColourWord kStandInDesktopColour = 0x00A56E3A;
 
  private:
+  void BeforeModal() const {
+    if (beforeModal_) beforeModal_();
+  }
+
   QPointer<QWidget> parent_;
+  std::function<void()> beforeModal_;
 };
 
 }  // namespace dotora

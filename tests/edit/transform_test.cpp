@@ -1,0 +1,83 @@
+#include "edit/Transform.h"
+
+#include <random>
+
+#include "app/Commands.h"
+#include "support/EditorFixture.h"
+
+namespace dotora::test {
+namespace {
+
+class TransformTest : public EditorTest {
+ public:
+  void RandomImage() {
+    std::mt19937 random(11);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) ed.Picture2.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
+  }
+  Picture Now() const { return ed.Picture2.Snapshot(); }
+};
+
+// The obvious version of each mapping, for comparison.
+Picture Expected(const Picture& old, int command) {
+  Picture out(32, 32, kWhite);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (command == kCmdRotate) out.At(x, y) = old.At(y, 31 - x);
+      if (command == kCmdMirrorLeftRight) out.At(x, y) = old.At(31 - x, y);
+      if (command == kCmdMirrorTopBottom) out.At(x, y) = old.At(x, 31 - y);
+    }
+  return out;
+}
+
+TEST_F(TransformTest, EachMatchesItsMappingAndIsOneUndoStep) {
+  for (int command : {kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom}) {
+    RandomImage();
+    const Picture before = Now();
+    CommandOptionClick(ed, command);
+    EXPECT_EQ(Now(), Expected(before, command)) << command;
+    CommandOptionClick(ed, kCmdUndo);
+    EXPECT_EQ(Now(), before) << command;
+  }
+}
+
+TEST_F(TransformTest, Identities) {
+  RandomImage();
+  const Picture start = Now();
+  for (int i = 0; i < 4; ++i) RotateImage(ed);
+  EXPECT_EQ(Now(), start);
+  FlipImage(ed, kMirrorLeftRight);
+  FlipImage(ed, kMirrorLeftRight);
+  EXPECT_EQ(Now(), start);
+  RotateImage(ed);
+  RotateImage(ed);
+  const Picture halfTurn = Now();
+  ed.Picture2.AssignPicture(start);
+  FlipImage(ed, kMirrorLeftRight);
+  FlipImage(ed, kMirrorTopBottom);
+  EXPECT_EQ(Now(), halfTurn);
+}
+
+TEST_F(TransformTest, SinglePixels) {
+  const struct {
+    int command, x, y, ex, ey;
+  } cases[] = {{kCmdRotate, 0, 0, 31, 0},          {kCmdRotate, 31, 0, 31, 31},
+               {kCmdRotate, 5, 2, 29, 5},          {kCmdMirrorLeftRight, 0, 0, 31, 0},
+               {kCmdMirrorTopBottom, 0, 0, 0, 31}};
+  for (const auto& c : cases) {
+    ed.Picture2.Clear();
+    ed.Picture2.SetPixel(c.x, c.y, 0x000000FF);
+    CommandOptionClick(ed, c.command);
+    EXPECT_EQ(Pixel(c.ex, c.ey), 0x000000FFu) << c.command << " " << c.x << "," << c.y;
+    EXPECT_EQ(ed.Picture1.ReadPixel(8 * c.ex + 2, 8 * c.ey + 2), 0x000000FF);
+  }
+}
+
+TEST_F(TransformTest, EndsTheSelection) {
+  FormKeyDown(ed, kKeyA, kCtrlFlag);
+  RotateImage(ed);
+  EXPECT_FALSE(ed.Shape1.visible);
+}
+
+}  // namespace
+}  // namespace dotora::test
