@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real X clipboard, both ways: a copied selection is offered as
+# image/png to other programs; a PNG another program puts there pastes.
+source "$(dirname "$0")/lib.sh"
+start_display
+start_editor
+
+click_at 420 124          # left press on red
+click_at 24 80            # pencil
+drag_cells 1 0 0 1 0      # two red cells
+click_at 24 120           # marquee tool
+drag_cells 1 0 0 2 1      # select 3 x 2 cells
+xdotool key ctrl+c
+sleep 0.5
+targets=$(xclip -selection clipboard -t TARGETS -o)
+grep -qx "image/png" <<<"$targets" || fail "copied picture not offered as image/png: $targets"
+xclip -selection clipboard -t image/png -o >"$WORK/copied.png"
+[ "$(identify -format %wx%h "$WORK/copied.png")" = 3x2 ] || fail "copied picture is $(identify -format %wx%h "$WORK/copied.png")"
+[ "$(convert "$WORK/copied.png" -format '%[hex:p{1,0}]' info: | cut -c1-6)" = FF0000 ] || fail "copied pixel (1, 0) is not red"
+[ "$(convert "$WORK/copied.png" -format '%[hex:p{2,1}]' info: | cut -c1-6)" = FFFFFF ] || fail "copied pixel (2, 1) is not white"
+
+# Another program's picture: 2 x 2 of an off-palette orange, reduced to red on drop.
+convert -size 2x2 xc:'#E06020' "$WORK/orange.png"
+xclip -selection clipboard -t image/png -i "$WORK/orange.png" 2>/dev/null &
+PIDS+=($!)
+sleep 0.5
+xdotool key v
+sleep 0.3
+shot
+expect_pixel $((265 + 8 + 3)) $((233 + 8 + 3)) E06020 "pasted picture floats over cell (1, 1) in its own colours"
+expect_cell 3 3 FFFFFF "beside the pasted picture"
+xdotool key Escape
+sleep 0.3
+shot
+expect_cell 1 1 FF0000 "dropped cell reduced to the palette"
+expect_cell 2 2 FF0000 "dropped cell reduced to the palette"
+expect_cell 3 1 FFFFFF "beyond the pasted picture"
+echo PASS
