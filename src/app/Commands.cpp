@@ -4,6 +4,7 @@
 #include "edit/Selection.h"
 #include "edit/Transform.h"
 #include "edit/Undo.h"
+#include "io/Import.h"
 #include "io/SaveCommands.h"
 
 namespace dotora {
@@ -47,6 +48,9 @@ void CommandOptionClick(Editor& ed, int index) {
       break;
     case kCmdSave:
       SaveIconAs(ed);
+      break;
+    case kCmdOpen:
+      OpenWithDialog(ed);
       break;
     case kCmdNew:
       NewImage(ed);

@@ -1,12 +1,17 @@
 #include "app/FormWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "app/ArtWork.h"
 #include "app/Commands.h"
 #include "app/Startup.h"
+#include "io/Import.h"
 #include "tools/ToolChoice.h"
 
 namespace dotora {
@@ -64,6 +69,8 @@ FormWindow::FormWindow(Editor& ed) : QWidget(nullptr), ed_(ed) {
   setWindowIcon(WindowIconPicture());
   Fill(this, 0x00C0FFC0);
   setMouseTracking(true);
+  // Files dropped anywhere on the window, the view or its shadow band open.
+  setAcceptDrops(true);
   BuildControls();
   qApp->installEventFilter(this);
   SyncFromCore();
@@ -229,6 +236,19 @@ void FormWindow::mousePressEvent(QMouseEvent* e) {
 
 void FormWindow::mouseMoveEvent(QMouseEvent*) {
   HideHoverHighlight(ed_);
+  SyncFromCore();
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void FormWindow::dropEvent(QDropEvent* e) {
+  std::vector<std::string> files;
+  for (const QUrl& url : e->mimeData()->urls())
+    if (url.isLocalFile()) files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+  e->acceptProposedAction();
+  OpenDroppedFile(ed_, files);
   SyncFromCore();
 }
 

@@ -4,6 +4,7 @@
 
 #include "image/Palette.h"
 #include "image/View.h"
+#include "io/Import.h"
 
 namespace dotora {
 
@@ -47,7 +48,7 @@ void FormLoad(Editor& ed, const std::string& commandLine) {
     ed.BannerVisible = true;
     return;
   }
-  // Any other text names a picture to open; the import road takes it.
+  OpenCommandLineFile(ed);
 }
 
 }  // namespace dotora

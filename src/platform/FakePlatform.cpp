@@ -37,6 +37,21 @@ std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFile(const std::strin
   return it->second;
 }
 
+std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
+  auto bytes = ReadFile(path);
+  if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+  return bytes;
+}
+
+LoadedPicture FakePlatform::LoadPictureFile(const std::string& path, const char* /*format*/, std::int64_t /*maxPixels*/,
+                                            ColourWord /*background*/) {
+  loadRequests.push_back(path);
+  if (tooLargePictures.count(path) > 0) return {LoadedPicture::Status::TooLarge, {}, "too large"};
+  auto it = pictures.find(path);
+  if (it == pictures.end()) return {LoadedPicture::Status::Unreadable, {}, "unsupported format"};
+  return {LoadedPicture::Status::Ok, it->second, {}};
+}
+
 MessageAnswer FakePlatform::ShowMessage(const MessageRequest& request) {
   messages.push_back(request);
   if (!messageAnswers.empty()) {

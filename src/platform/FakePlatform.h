@@ -29,6 +29,10 @@ class FakePlatform : public Platform {
   std::vector<FileDialogRequest> saveDialogRequests;
   std::vector<FileDialogRequest> openDialogRequests;
   std::vector<std::string> createdFolders;
+  // Pictures the loader can decode, by path; others are unreadable.
+  std::map<std::string, Picture> pictures;
+  std::set<std::string> tooLargePictures;
+  std::vector<std::string> loadRequests;
   // The clipboard: a picture, or none (text only), or a claimed size.
   std::optional<Picture> clipboard;
   std::int64_t clipboardClaimedPixels = 0;  // > 0: a picture of this many pixels, not decoded
@@ -43,6 +47,9 @@ class FakePlatform : public Platform {
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
+  std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+  LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
+                                ColourWord background) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;

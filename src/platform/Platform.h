@@ -47,6 +47,13 @@ struct ClipboardPicture {
   Picture picture;  // rendered colours, when kind is Picture
 };
 
+// A picture file decoded by the platform's loader.
+struct LoadedPicture {
+  enum class Status { Ok, Unreadable, TooLarge } status = Status::Unreadable;
+  Picture picture;    // rendered colours, transparent areas over the given background
+  std::string error;  // why it could not be read
+};
+
 class Platform : public SystemColours {
  public:
   // --- folders and files ---
@@ -59,6 +66,16 @@ class Platform : public SystemColours {
   // Writes the whole file or nothing: an existing file stays untouched on failure.
   virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
   virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) = 0;
+  // At most the first maxBytes bytes of a file; none when it cannot be read.
+  virtual std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
+
+  // --- picture decoding ---
+  // Decodes a picture file (format by content, or the given one, such as
+  // "png"); one larger than maxPixels is refused before it is decoded. The
+  // result may be smaller than the file's picture, never below 256 pixels
+  // a side, when a smaller decode is much cheaper (large photographs).
+  virtual LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
+                                        ColourWord background) = 0;
 
   // --- user dialogs (modal) ---
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;

@@ -39,10 +39,10 @@ QString QtFilter(const std::string& filter) {
   return description + " (" + patterns + ")";
 }
 
-// A picture as the editor keeps it: transparent areas laid over white.
-Picture ToPicture(const QImage& image) {
+// A picture as the editor keeps it: transparent areas laid over the background.
+Picture ToPicture(const QImage& image, QColor background = Qt::white) {
   QImage flat(image.size(), QImage::Format_RGB32);
-  flat.fill(Qt::white);
+  flat.fill(background);
   QPainter(&flat).drawImage(0, 0, image);
   Picture picture(flat.width(), flat.height(), kWhite);
   for (int y = 0; y < flat.height(); ++y) {
@@ -119,6 +119,35 @@ std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string&
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray data = file.readAll();
   return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
+  QFile file(Q(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray data = file.read(static_cast<qint64>(maxBytes));
+  return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
+                                          ColourWord background) {
+  QImageReader reader(Q(path), format != nullptr ? QByteArray(format) : QByteArray());
+  // The size comes from the header alone; a picture too large to decode is
+  // refused before any pixel memory is taken.
+  const QSize size = reader.size();
+  if (TooLarge(size, maxPixels)) {
+    return {LoadedPicture::Status::TooLarge, {}, QString("%1 × %2").arg(size.width()).arg(size.height()).toStdString()};
+  }
+  // Large JPEG photographs decode at a reduced scale, which the JPEG
+  // decoder does for a fraction of the cost; the import shrinks them anyway.
+  constexpr int kEnough = 256;
+  if (reader.format() == "jpeg" && size.isValid() && (size.width() > kEnough || size.height() > kEnough)) {
+    reader.setScaledSize(QSize(std::min(size.width(), kEnough), std::min(size.height(), kEnough)));
+  }
+  const QImage image = reader.read();
+  if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
+  if (TooLarge(image.size(), maxPixels)) return {LoadedPicture::Status::TooLarge, {}, {}};
+  const ColourWord back = Resolve(background, this);
+  return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
 }
 
 MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {

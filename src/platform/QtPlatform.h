@@ -26,6 +26,9 @@ class QtPlatform : public Platform {
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
+  std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+  LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
+                                ColourWord background) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;

@@ -1,0 +1,36 @@
+#pragma once
+// Opening a picture into the working image by the Open dialog, a file drop
+// or the command line: stretched to 32 x 32, .ico transparency restored,
+// reduced to the palette, the document named after the file.
+#include <string>
+#include <vector>
+
+#include "image/Editor.h"
+
+namespace dotora {
+
+extern const char* const kPictureFilter;  // the Open dialog's filter
+
+// Pictures over this many pixels are refused unread (128 MiB decoded).
+constexpr std::int64_t kMaxImportPixels = 32LL * 1024 * 1024;
+
+enum class PngRead { Ok, NotPng, Failed };
+
+// The Open command.
+void OpenWithDialog(Editor& ed);
+// Files dropped on the window, the view or its shadow band: the first opens.
+void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
+// The command line names a picture: every double quote removed.
+void OpenCommandLineFile(Editor& ed);
+// Opens PendingPath if its name ends in one of the accepted forms.
+void OpenPicturePath(Editor& ed);
+// Checks the PNG signature, sizes PictureOpen from the header and decodes
+// the picture into it.
+PngRead ReadPngFile(Editor& ed, const std::string& path);
+// Turns PictureOpen into the working image and names the document.
+void ImportPicture(Editor& ed, const std::string& path);
+// Paints the transparent cells of a 32 x 32, 16-colour single icon in the
+// key colour, from the icon's mask.
+void ReadIconMask(Editor& ed, const std::string& path);
+
+}  // namespace dotora

@@ -1,0 +1,218 @@
+// The three roads into the editor, through the core and the fake platform.
+#include "io/Import.h"
+
+#include <functional>
+
+#include "app/Commands.h"
+#include "edit/Undo.h"
+#include "image/View.h"
+#include "io/IconFile.h"
+#include "support/EditorFixture.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+namespace {
+
+const std::vector<std::uint8_t> kPngHead = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                            0,   0,  0,  2,  0,  0,  0,  2};
+
+enum class Road { Dialog, Drop, CommandLine };
+
+struct RoadCase {
+  const char* name;
+  Road road;
+  std::string path;       // what the road is given
+  std::string file;       // the file that exists ("" for none)
+  bool decodable;         // the loader can read it
+  std::vector<std::uint8_t> bytes;
+  std::string message;    // "" for none; "CAPTION" stands for the caption + " では読み込めないファイルです"
+  bool imported;
+};
+
+class ImportRoads : public EditorTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(ImportRoads, ChecksAndOutcome) {
+  const RoadCase& c = GetParam();
+  if (!c.file.empty()) {
+    platform.files[c.file] = c.bytes.empty() ? std::vector<std::uint8_t>{1, 2, 3} : c.bytes;
+    if (c.decodable) platform.pictures[c.file] = Picture(2, 2, 0x000000FF);
+  }
+  Paint({"g"});
+  const std::string captionBefore = ed.Caption;
+  switch (c.road) {
+    case Road::Dialog:
+      platform.openDialogAnswers.push_back(FakePlatform::Choice(c.path));
+      CommandOptionClick(ed, kCmdOpen);
+      break;
+    case Road::Drop:
+      OpenDroppedFile(ed, {c.path});
+      break;
+    case Road::CommandLine:
+      ed.CommandLine = c.path;
+      OpenCommandLineFile(ed);
+      break;
+  }
+  if (c.message.empty()) {
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+  } else {
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const std::string expected = c.message == "CAPTION" ? captionBefore + " では読み込めないファイルです" : c.message;
+    EXPECT_EQ(platform.messages[0].text.substr(0, expected.size()), expected);
+    EXPECT_EQ(platform.messages[0].title, captionBefore);
+  }
+  if (c.imported) {
+    EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
+    EXPECT_EQ(ed.DocTitle, c.file.substr(c.file.find_last_of('/') + 1));
+  } else {
+    EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
+    EXPECT_EQ(ed.Caption, captionBefore);
+  }
+}
+
+const RoadCase kRoads[] = {
+    {"DropJpg", Road::Drop, "/p/a.jpg", "/p/a.jpg", true, {}, "", true},
+    {"DropMixedCaseJpgRefused", Road::Drop, "/p/a.Jpg", "/p/a.Jpg", true, {}, "読み込めません", false},
+    {"DropJpegRefused", Road::Drop, "/p/a.jpeg", "/p/a.jpeg", true, {}, "読み込めません", false},
+    {"DialogTakesMixedCase", Road::Dialog, "/p/a.Jpg", "/p/a.Jpg", true, {}, "", true},
+    {"DialogTakesJpeg", Road::Dialog, "/p/a.jpeg", "/p/a.jpeg", true, {}, "", true},
+    {"DropMissingFileDoesNothing", Road::Drop, "/p/gone.bmp", "", false, {}, "", false},
+    {"DialogMissingFileDoesNothing", Road::Dialog, "/p/gone.bmp", "", false, {}, "", false},
+    {"CommandLineQuotesRemoved", Road::CommandLine, "\"/p/My Pictures/cat.bmp\"", "/p/My Pictures/cat.bmp", true, {},
+     "", true},
+    {"CommandLineMissingFile", Road::CommandLine, "/p/none.png", "", false, {}, "", false},
+    {"PngWithABadFirstByte", Road::Drop, "/p/bad.png", "/p/bad.png", true, {0, 80, 78, 71, 13, 10, 26, 10}, "CAPTION",
+     false},
+    {"BitmapNamedPngOnTheDialog", Road::Dialog, "/p/bm.png", "/p/bm.png", true, {'B', 'M', 0, 0, 0, 0}, "CAPTION",
+     false},
+    {"PngThatDoesNotDecode", Road::CommandLine, "/p/broken.PNG", "/p/broken.PNG", false, kPngHead, "CAPTION", false},
+    {"GoodPng", Road::Drop, "/p/ok.png", "/p/ok.png", true, kPngHead, "", true},
+    {"LoaderRejectsTheFile", Road::Drop, "/p/not-a-picture.bmp", "/p/not-a-picture.bmp", false, {},
+     "not-a-picture.bmp を開けません。", false},
+    {"LoaderRejectsOnTheDialog", Road::Dialog, "/p/x.gif", "/p/x.gif", false, {}, "x.gif を開けません。", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Import, ImportRoads, ::testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ImportTest : public EditorTest {
+ public:
+  void AddPicture(const std::string& path, const Picture& picture) {
+    platform.files[path] = {1};
+    platform.pictures[path] = picture;
+  }
+};
+
+TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
+  AddPicture("/pics/cat.png", Picture(4, 4, kBlack));
+  platform.files["/pics/cat.png"] = kPngHead;
+  ed.SavePath = "/icons/old.ico";
+  OpenDroppedFile(ed, {"/pics/cat.png"});
+  EXPECT_EQ(ed.Caption, "cat.png - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.DialogFileName, "/pics/cat.png");
+  EXPECT_EQ(ed.SavePath, "/icons/old.ico");
+  platform.saveDialogAnswers.push_back(std::nullopt);
+  CommandOptionClick(ed, kCmdSave);
+  EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.png");
+}
+
+TEST_F(ImportTest, OnlyTheFirstDroppedFileOpens) {
+  AddPicture("/p/1.bmp", Picture(1, 1, kBlack));
+  AddPicture("/p/2.bmp", Picture(1, 1, kBlack));
+  OpenDroppedFile(ed, {"/p/1.bmp", "/p/2.bmp", "/p/3.bmp"});
+  EXPECT_EQ(platform.loadRequests, std::vector<std::string>{"/p/1.bmp"});
+  OpenDroppedFile(ed, {});
+  EXPECT_EQ(platform.loadRequests.size(), 1u);
+}
+
+TEST_F(ImportTest, TakesNoSnapshotAndUndoRestoresTheEarlierOne) {
+  Paint({"g"});
+  SaveUndo(ed);
+  Paint({"b"});
+  AddPicture("/p/red.bmp", Picture(3, 3, 0x000000FF));
+  OpenDroppedFile(ed, {"/p/red.bmp"});
+  EXPECT_EQ(Cells(31, 31, 1, 1), Art{"r"});
+  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
+  EXPECT_EQ(ed.Caption, "red.bmp - ♪ドトラ[qumi soft♪アプリ]");
+}
+
+TEST_F(ImportTest, StretchesWithoutKeepingTheAspectAndReduces) {
+  Picture wide(64, 16, kWhite);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) wide.At(x, y) = MakeColour(200, 100, 50);  // left half, off the palette
+  AddPicture("/p/wide.gif", wide);
+  OpenDroppedFile(ed, {"/p/wide.gif"});
+  EXPECT_EQ(Cells(0, 0, 32, 1), Art{"rrrrrrrrrrrrrrrr................"});
+  EXPECT_EQ(Cells(0, 31, 32, 1), Art{"rrrrrrrrrrrrrrrr................"});
+}
+
+TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
+  AddPicture("/p/a.bmp", Picture(1, 1, kBlack));
+  ChooseTool(kMarquee);
+  Drag(1, {{1, 1}, {2, 2}});
+  OpenDroppedFile(ed, {"/p/a.bmp"});
+  EXPECT_TRUE(ed.Shape1.visible);
+  platform.openDialogAnswers.push_back(FakePlatform::Choice("/p/a.bmp"));
+  CommandOptionClick(ed, kCmdOpen);
+  EXPECT_FALSE(ed.Shape1.visible);
+  EXPECT_EQ(platform.openDialogRequests.back().filter,
+            "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif");
+}
+
+TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
+  platform.files["/p/huge.png"] = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                   0,   0,  255, 255, 0, 0, 255, 255};
+  platform.tooLargePictures.insert("/p/huge.png");
+  Paint({"g"});
+  OpenDroppedFile(ed, {"/p/huge.png"});
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("大きすぎ"), std::string::npos);
+  EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
+}
+
+// An icon the editor wrote comes back cell for cell with its transparency.
+TEST_F(ImportTest, OwnIconRoundTrip) {
+  Paint({"rk#", "kbk", "ygk"});
+  BuildIconBits(ed);
+  const auto bytes = IconFileBytes(ed);
+  const Picture drawn = ed.Picture2.Snapshot();
+  // The loader shows masked cells as the window colour behind them.
+  Picture decoded = drawn;
+  for (ColourWord& p : decoded.pixels)
+    if (p == KeyColour(ed)) p = kWhite;
+  platform.files["/p/own.ico"] = bytes;
+  platform.pictures["/p/own.ico"] = decoded;
+  ed.Picture2.Clear();
+  OpenDroppedFile(ed, {"/p/own.ico"});
+  EXPECT_EQ(ed.Picture2.Snapshot(), drawn);
+}
+
+TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
+  Paint({"k"});
+  BuildIconBits(ed);
+  const auto own = IconFileBytes(ed);
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>&)> change;
+    bool masked;
+  };
+  const Case cases[] = {
+      {"own", [](auto&) {}, true},
+      {"48 wide", [](auto& b) { b[6] = 48; }, false},
+      {"256 colours", [](auto& b) { b[8] = 0; }, false},
+      {"two images", [](auto& b) { b[4] = 2; }, false},
+      {"shorter than the layout", [](auto& b) { b.resize(700); }, false},
+      {"empty", [](auto& b) { b.clear(); }, false},
+  };
+  for (const auto& c : cases) {
+    auto bytes = own;
+    c.change(bytes);
+    platform.files["/p/i.ico"] = bytes;
+    platform.pictures["/p/i.ico"] = Picture(32, 32, kBlack);
+    OpenDroppedFile(ed, {"/p/i.ico"});
+    EXPECT_EQ(Cells(0, 0, 2, 1), (Art{c.masked ? "k#" : "##"})) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace dotora::test
