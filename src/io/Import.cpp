@@ -123,6 +123,10 @@ PngRead ReadPngFile(Editor& ed, const std::string& path) {
   // Only the low 16 bits of the header's width and height are taken.
   const int width = (*head)[18] * 256 + (*head)[19];
   const int height = (*head)[22] * 256 + (*head)[23];
+  if (static_cast<std::int64_t>(width) * height > kMaxImportPixels) {
+    ShowUnreadable(ed, path, {LoadedPicture::Status::TooLarge, {}, std::to_string(width) + " × " + std::to_string(height)});
+    return PngRead::Failed;
+  }
   LoadedPicture loaded = ed.platform.LoadPictureFile(path, "png", kMaxImportPixels, ed.PictureOpen.Background());
   if (loaded.status == LoadedPicture::Status::Unreadable) return PngRead::NotPng;
   if (loaded.status == LoadedPicture::Status::TooLarge) {
