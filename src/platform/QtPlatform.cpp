@@ -133,6 +133,8 @@ LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const char* f
   QImageReader reader(Q(path), format != nullptr ? QByteArray(format) : QByteArray());
   // The size comes from the header alone; a picture too large to decode is
   // refused before any pixel memory is taken.
+  // Up to 8 bytes a pixel (16-bit channels) for any picture within the bound.
+  reader.setAllocationLimit(static_cast<int>(std::min<std::int64_t>(maxPixels * 8 / (1024 * 1024) + 1, 4096)));
   const QSize size = reader.size();
   if (TooLarge(size, maxPixels)) {
     return {LoadedPicture::Status::TooLarge, {}, QString("%1 × %2").arg(size.width()).arg(size.height()).toStdString()};

@@ -36,33 +36,35 @@ Picture ScaleAreaAverage(const Picture& source, int width, int height) {
   if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return out;
   const auto columns = Spans(source.width, width);
   const auto rows = Spans(source.height, height);
-  // Horizontal pass into per-row channel sums, then the vertical pass.
-  std::vector<std::array<std::int64_t, 3>> rowSums(static_cast<size_t>(source.height) * width);
-  for (int y = 0; y < source.height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::array<std::int64_t, 3> sum{};
-      const Span& span = columns[x];
-      for (size_t k = 0; k < span.weights.size(); ++k) {
-        const ColourWord c = source.At(span.first + static_cast<int>(k), y);
-        sum[0] += RedOf(c) * span.weights[k];
-        sum[1] += GreenOf(c) * span.weights[k];
-        sum[2] += BlueOf(c) * span.weights[k];
-      }
-      rowSums[static_cast<size_t>(y) * width + x] = sum;
-    }
-  }
   const std::int64_t total = static_cast<std::int64_t>(source.width) * source.height;
-  for (int y = 0; y < height; ++y) {
-    const Span& span = rows[y];
-    for (int x = 0; x < width; ++x) {
-      std::array<std::int64_t, 3> sum{};
-      for (size_t k = 0; k < span.weights.size(); ++k) {
-        const auto& r = rowSums[static_cast<size_t>(span.first + static_cast<int>(k)) * width + x];
-        for (int ch = 0; ch < 3; ++ch) sum[ch] += r[ch] * span.weights[k];
+  // One target row at a time: each source row it covers is summed across
+  // into the target columns and added with its weight, so memory stays at
+  // one row of sums whatever the source's size.
+  std::vector<std::array<std::int64_t, 3>> across(static_cast<size_t>(width));
+  std::vector<std::array<std::int64_t, 3>> sums(static_cast<size_t>(width));
+  for (int ty = 0; ty < height; ++ty) {
+    std::fill(sums.begin(), sums.end(), std::array<std::int64_t, 3>{});
+    const Span& rowSpan = rows[ty];
+    for (size_t k = 0; k < rowSpan.weights.size(); ++k) {
+      const int y = rowSpan.first + static_cast<int>(k);
+      for (int x = 0; x < width; ++x) {
+        std::array<std::int64_t, 3> sum{};
+        const Span& span = columns[x];
+        for (size_t i = 0; i < span.weights.size(); ++i) {
+          const ColourWord c = source.At(span.first + static_cast<int>(i), y);
+          sum[0] += RedOf(c) * span.weights[i];
+          sum[1] += GreenOf(c) * span.weights[i];
+          sum[2] += BlueOf(c) * span.weights[i];
+        }
+        across[x] = sum;
       }
+      for (int x = 0; x < width; ++x)
+        for (int ch = 0; ch < 3; ++ch) sums[x][ch] += across[x][ch] * rowSpan.weights[k];
+    }
+    for (int x = 0; x < width; ++x) {
       // Rounded to the nearest level.
-      auto level = [&](int ch) { return static_cast<int>((sum[ch] * 2 + total) / (2 * total)); };
-      out.At(x, y) = MakeColour(level(0), level(1), level(2));
+      auto level = [&](int ch) { return static_cast<int>((sums[x][ch] * 2 + total) / (2 * total)); };
+      out.At(x, ty) = MakeColour(level(0), level(1), level(2));
     }
   }
   return out;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Times importing a generated 6000 x 4000 JPEG and PNG end to end (decode,
+# stretch to 32 x 32, reduce to the palette) beside ImageMagick's
+# `convert -resize 32x32! -colors 16` on the same files, and beside the
+# reader's own reduced-scale decode. Reports times, ratios and peak memory.
+# Usage: bench/import.sh [build-dir]
+set -euo pipefail
+build=${1:-build}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+convert -size 6000x4000 -seed 3 plasma:fractal -depth 8 "$work/photo.ppm"
+convert "$work/photo.ppm" -quality 90 "$work/photo.jpg"
+convert "$work/photo.ppm" "$work/photo.png"
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+time_ms() {  # runs "$@" five times, prints the median wall time in ms
+  for _ in 1 2 3 4 5; do
+    local s e
+    s=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    e=$(date +%s%N)
+    echo $(((e - s) / 1000000))
+  done | median
+}
+peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+for f in photo.jpg photo.png; do
+  ours=$(time_ms "$build/bench/dotora_import_bench" import "$work/$f")
+  decode=$(time_ms "$build/bench/dotora_import_bench" decode "$work/$f")
+  magick=$(time_ms convert "$work/$f" -resize '32x32!' -colors 16 "$work/out.bmp")
+  mem=$(peak_kib "$build/bench/dotora_import_bench" import "$work/$f")
+  echo "$f: import ${ours} ms (reader's own decode ${decode} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours/$decode}")); convert ${magick} ms (convert / import $(awk "BEGIN{printf \"%.1f\", $magick/$ours}")x); peak $((mem / 1024)) MiB"
+done
