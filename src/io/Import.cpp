@@ -133,8 +133,13 @@ PngRead ReadPngFile(Editor& ed, const std::string& path) {
     ShowUnreadable(ed, path, loaded);
     return PngRead::Failed;
   }
-  ed.PictureOpen.Resize(width, height);
-  ed.PictureOpen.StretchCopy(loaded.picture, 0, 0);
+  if (loaded.picture.width == width && loaded.picture.height == height) {
+    ed.PictureOpen.AssignPicture(std::move(loaded.picture), /*autoSize=*/true);
+  } else {
+    // A size beyond 16 bits: the surface keeps the header's low 16 bits.
+    ed.PictureOpen.Resize(width, height);
+    ed.PictureOpen.StretchCopy(loaded.picture, 0, 0);
+  }
   return PngRead::Ok;
 }
 

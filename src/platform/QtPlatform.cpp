@@ -41,13 +41,22 @@ QString QtFilter(const std::string& filter) {
 
 // A picture as the editor keeps it: transparent areas laid over the background.
 Picture ToPicture(const QImage& image, QColor background = Qt::white) {
-  QImage flat(image.size(), QImage::Format_RGB32);
-  flat.fill(background);
-  QPainter(&flat).drawImage(0, 0, image);
-  Picture picture(flat.width(), flat.height(), kWhite);
+  QImage flat;
+  if (image.hasAlphaChannel()) {
+    flat = QImage(image.size(), QImage::Format_RGB32);
+    flat.fill(background);
+    QPainter(&flat).drawImage(0, 0, image);
+  } else {
+    flat = image.convertToFormat(QImage::Format_RGB32);
+  }
+  Picture picture;
+  picture.width = flat.width();
+  picture.height = flat.height();
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
   for (int y = 0; y < flat.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
-    for (int x = 0; x < flat.width(); ++x) picture.At(x, y) = MakeColour(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+    ColourWord* out = &picture.pixels[static_cast<size_t>(y) * picture.width];
+    for (int x = 0; x < flat.width(); ++x) out[x] = MakeColour(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
   }
   return picture;
 }
