@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 
+#include "app/Launch.h"
 #include "edit/Clipboard.h"
 #include "edit/Selection.h"
 #include "edit/Transform.h"
@@ -21,6 +22,12 @@ void CommandOptionClick(Editor& ed, int index) {
   }
   if (index > kCmdPaste || index < kCmdCut) ClearSelection(ed);
   switch (index) {
+    case kCmdManual:
+      OpenManual(ed);
+      break;
+    case kCmdHomePage:
+      OpenHomePage(ed);
+      break;
     case kCmdUndo:
       Undo(ed);
       break;

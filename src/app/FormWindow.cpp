@@ -1,6 +1,7 @@
 #include "app/FormWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +11,7 @@
 
 #include "app/ArtWork.h"
 #include "app/Commands.h"
+#include "app/Companion.h"
 #include "app/Startup.h"
 #include "io/Import.h"
 #include "tools/ToolChoice.h"
@@ -250,6 +252,11 @@ void FormWindow::dropEvent(QDropEvent* e) {
   e->acceptProposedAction();
   OpenDroppedFile(ed_, files);
   SyncFromCore();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  FormQueryUnload(ed_);
+  e->accept();  // the close is never cancelled
 }
 
 }  // namespace dotora

@@ -43,6 +43,37 @@ std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFileHead(const std::s
   return bytes;
 }
 
+WriteOutcome FakePlatform::CopyFile(const std::string& from, const std::string& to) {
+  auto it = files.find(from);
+  if (it == files.end()) return {false, "No such file"};
+  if (copyFailsTo.count(to) > 0) return {false, "Disk full"};
+  return WriteFileAtomically(to, it->second);
+}
+
+bool FakePlatform::OpenLocalFile(const std::string& path) {
+  if (launchFails) return false;
+  openedFiles.push_back(path);
+  return true;
+}
+
+bool FakePlatform::OpenAddress(const std::string& url) {
+  if (launchFails) return false;
+  openedAddresses.push_back(url);
+  return true;
+}
+
+bool FakePlatform::ActivateWindowByTitle(const std::string& title) {
+  if (topLevelWindows.count(title) == 0) return false;
+  activatedWindows.push_back(title);
+  return true;
+}
+
+bool FakePlatform::SendCompanionMessage(const std::string& title, const std::string& text) {
+  if (topLevelWindows.count(title) == 0) return false;
+  sentMessages.emplace_back(title, text);
+  return true;
+}
+
 LoadedPicture FakePlatform::LoadPictureFile(const std::string& path, const char* /*format*/, std::int64_t /*maxPixels*/,
                                             ColourWord /*background*/) {
   loadRequests.push_back(path);

@@ -29,6 +29,13 @@ class FakePlatform : public Platform {
   std::vector<FileDialogRequest> saveDialogRequests;
   std::vector<FileDialogRequest> openDialogRequests;
   std::vector<std::string> createdFolders;
+  // Launches and the companion.
+  std::vector<std::string> openedFiles, openedAddresses;
+  bool launchFails = false;
+  std::set<std::string> topLevelWindows;  // titles of other programs' windows
+  std::vector<std::string> activatedWindows;
+  std::vector<std::pair<std::string, std::string>> sentMessages;  // title, text
+  std::set<std::string> copyFailsTo;
   // Pictures the loader can decode, by path; others are unreadable.
   std::map<std::string, Picture> pictures;
   std::set<std::string> tooLargePictures;
@@ -48,6 +55,11 @@ class FakePlatform : public Platform {
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+  WriteOutcome CopyFile(const std::string& from, const std::string& to) override;
+  bool OpenLocalFile(const std::string& path) override;
+  bool OpenAddress(const std::string& url) override;
+  bool ActivateWindowByTitle(const std::string& title) override;
+  bool SendCompanionMessage(const std::string& title, const std::string& text) override;
   LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
                                 ColourWord background) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;

@@ -69,6 +69,21 @@ class Platform : public SystemColours {
   // At most the first maxBytes bytes of a file; none when it cannot be read.
   virtual std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
 
+  // Copies a file byte for byte, replacing the target.
+  virtual WriteOutcome CopyFile(const std::string& from, const std::string& to) = 0;
+
+  // --- launching ---
+  // Opens a local file or a web address with the desktop's handler.
+  virtual bool OpenLocalFile(const std::string& path) = 0;
+  virtual bool OpenAddress(const std::string& url) = 0;
+
+  // --- the companion program ---
+  // Brings the top-level window of that title to the front; false when none.
+  virtual bool ActivateWindowByTitle(const std::string& title) = 0;
+  // Sends `text` to the top-level window of that title as the companion's
+  // copy-data notice (number 0); false when no such window exists.
+  virtual bool SendCompanionMessage(const std::string& title, const std::string& text) = 0;
+
   // --- picture decoding ---
   // Decodes a picture file (format by content, or the given one, such as
   // "png"); one larger than maxPixels is refused before it is decoded. The

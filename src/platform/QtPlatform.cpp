@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -17,6 +19,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include "platform/X11Companion.h"
 #endif
 
 namespace dotora {
@@ -243,5 +247,33 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   }
   return {};
 }
+
+WriteOutcome QtPlatform::CopyFile(const std::string& from, const std::string& to) {
+  const auto bytes = ReadFile(from);
+  if (!bytes) return {false, "コピー元を読み込めません"};
+  return WriteFileAtomically(to, *bytes);
+}
+
+bool QtPlatform::OpenLocalFile(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
+bool QtPlatform::OpenAddress(const std::string& url) { return QDesktopServices::openUrl(QUrl(Q(url))); }
+
+namespace {
+std::uint32_t OwnWindowId(const QWidget* window) {
+  return window != nullptr ? static_cast<std::uint32_t>(window->winId()) : 0;
+}
+}  // namespace
+
+#ifndef _WIN32
+bool QtPlatform::ActivateWindowByTitle(const std::string& title) {
+  return x11::ActivateWindow(title, OwnWindowId(parent_));
+}
+
+bool QtPlatform::SendCompanionMessage(const std::string& title, const std::string& text) {
+  return x11::SendCopyData(title, OwnWindowId(parent_), text);
+}
+#endif
 
 }  // namespace dotora

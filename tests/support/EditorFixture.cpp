@@ -1,5 +1,6 @@
 #include "support/EditorFixture.h"
 
+#include "edit/Selection.h"
 #include "image/View.h"
 #include "tools/PointerDrawing.h"
 #include "tools/ToolChoice.h"
@@ -55,5 +56,14 @@ void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
 }
 
 void EditorTest::ChooseTool(int tool) { Image1Click(ed, tool); }
+
+void EditorTest::Picture1MouseDownAt(float x, float y) {
+  Picture1MouseDown(ed, 1, 0, x, y);
+  if (ed.DraggingBox != kFalse) {
+    EndBoxDrag(ed);
+  } else {
+    Picture1MouseUp(ed, 1, 0, x, y);
+  }
+}
 
 }  // namespace dotora::test

@@ -38,6 +38,8 @@ class EditorTest : public ::testing::Test {
   void Drag(int button, std::vector<std::pair<int, int>> cells);
   void Click(int button, int c, int r) { Drag(button, {{c, r}}); }
   void ChooseTool(int tool);
+  // A press on the view that ends with its button released (a lift's drag ends too).
+  void Picture1MouseDownAt(float x, float y);
 
   FakePlatform platform;
   Editor ed;

@@ -1,0 +1,179 @@
+// The dispatcher: which command runs for each toolbar index and key, what
+// becomes of the selection and of a floating box.
+#include "app/Commands.h"
+
+#include "app/Companion.h"
+#include "app/Launch.h"
+#include "edit/Selection.h"
+#include "support/EditorFixture.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+namespace {
+
+enum class Start { Nothing, Selected, Floating };
+enum class Box { None, Dropped };
+
+struct DispatchCase {
+  const char* name;
+  bool isKey;
+  int code;
+  int shift;
+  Start start;
+  bool selectionAfter;
+  bool floatingAfter;
+};
+
+class Dispatch : public EditorTest, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(Dispatch, SelectionAndBoxAfterwards) {
+  const DispatchCase& c = GetParam();
+  platform.saveDialogAnswers.push_back(std::nullopt);  // Save and New answer with a cancel
+  platform.messageAnswers.push_back(MessageAnswer::Cancel);
+  platform.folders.insert(platform.programFolder);
+  platform.files[platform.programFolder + "/dotora.htm"] = {1};
+  if (c.start != Start::Nothing) {
+    ChooseTool(kMarquee);
+    Drag(1, {{1, 1}, {2, 2}});
+  }
+  if (c.start == Start::Floating) {
+    Picture1MouseDownAt(Mid(1), Mid(1));
+  }
+  if (c.isKey) {
+    FormKeyDown(ed, c.code, c.shift);
+  } else {
+    CommandOptionClick(ed, c.code);
+  }
+  EXPECT_EQ(ed.Shape1.visible, c.selectionAfter);
+  EXPECT_EQ(ed.PictureFlt.visible, c.floatingAfter);
+  EXPECT_FALSE(ed.ShapeCMask.visible);
+}
+
+constexpr bool T = true, F = false;
+const DispatchCase kDispatch[] = {
+    // Every toolbar click drops a floating box; Cut, Copy and Paste keep the selection.
+    {"ManualClears", false, kCmdManual, 0, Start::Selected, F, F},
+    {"HomePageClears", false, kCmdHomePage, 0, Start::Selected, F, F},
+    {"UndoClears", false, kCmdUndo, 0, Start::Selected, F, F},
+    {"CutErases", false, kCmdCut, 0, Start::Selected, F, F},
+    {"CopyKeeps", false, kCmdCopy, 0, Start::Selected, T, F},
+    {"PasteOfNothingKeeps", false, kCmdPaste, 0, Start::Selected, T, F},
+    {"UnusedSevenClears", false, 7, 0, Start::Selected, F, F},
+    {"UnusedEightClears", false, 8, 0, Start::Selected, F, F},
+    {"SaveClears", false, kCmdSave, 0, Start::Selected, F, F},
+    {"OpenClears", false, kCmdOpen, 0, Start::Selected, F, F},
+    {"NewClears", false, kCmdNew, 0, Start::Selected, F, F},
+    {"RotateClears", false, kCmdRotate, 0, Start::Selected, F, F},
+    {"HiddenZeroClears", false, kCmdHidden, 0, Start::Selected, F, F},
+    {"CopyOnABoxReselects", false, kCmdCopy, 0, Start::Floating, T, F},
+    {"CutOnABoxReselectsThenErases", false, kCmdCut, 0, Start::Floating, F, F},
+    {"UndoOnABoxDrops", false, kCmdUndo, 0, Start::Floating, F, F},
+    // Keys.
+    {"EscClears", true, kKeyEscape, 0, Start::Selected, F, F},
+    {"EscDrops", true, kKeyEscape, 0, Start::Floating, F, F},
+    {"DeleteDiscards", true, kKeyDelete, 0, Start::Floating, F, F},
+    {"CtrlAOnNothing", true, kKeyA, kCtrlFlag, Start::Nothing, T, F},
+    {"PlainAClears", true, kKeyA, 0, Start::Selected, F, F},
+    {"CtrlCKeeps", true, kKeyC, kCtrlFlag, Start::Selected, T, F},
+    {"PlainCKeeps", true, kKeyC, 0, Start::Selected, T, F},
+    {"CtrlShiftCOnABoxDropsOnly", true, kKeyC, kCtrlFlag | kShiftFlag, Start::Floating, F, F},
+    {"CtrlXErases", true, kKeyX, kCtrlFlag, Start::Selected, F, F},
+    {"OtherKeysDoNothing", true, 66, 0, Start::Floating, T, T},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, Dispatch, ::testing::ValuesIn(kDispatch),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, ManualAndHomePageOpenThroughTheDesktop) {
+  platform.files["/opt/apps/Editor/dotora.htm"] = {1};
+  CommandOptionClick(ed, kCmdManual);
+  EXPECT_EQ(platform.openedFiles, std::vector<std::string>{"/opt/apps/Editor/dotora.htm"});
+  CommandOptionClick(ed, kCmdHomePage);
+  EXPECT_EQ(platform.openedAddresses, std::vector<std::string>{kHomePage});
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(EditorTest, MissingManualOrNoHandlerSaySo) {
+  CommandOptionClick(ed, kCmdManual);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text.rfind("説明書が見つかりません。", 0), 0u);
+  platform.files["/opt/apps/Editor/dotora.htm"] = {1};
+  platform.launchFails = true;
+  CommandOptionClick(ed, kCmdManual);
+  CommandOptionClick(ed, kCmdHomePage);
+  ASSERT_EQ(platform.messages.size(), 3u);
+  EXPECT_EQ(platform.messages[1].text.rfind("説明書を開けませんでした。", 0), 0u);
+  EXPECT_EQ(platform.messages[2].text.rfind("ホームページを開けませんでした。", 0), 0u);
+  EXPECT_EQ(platform.messages[2].title, ed.Caption);
+}
+
+class CompanionTest : public EditorTest {
+ public:
+  void SetUp() override {}
+  void Start(const std::string& commandLine) { FormLoad(ed, commandLine); }
+};
+
+TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
+  platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
+  Start("qmap");
+  Click(1, 3, 3);
+  FormQueryUnload(ed);
+  const auto& wmap = platform.files["/home/u1/.local/share/Editor/wmap.sys"];
+  EXPECT_EQ(wmap.size(), 766u);
+  EXPECT_EQ(platform.files["/home/u1/.local/share/Editor/qapp5m.sys"], wmap);
+  EXPECT_EQ(wmap[126 + 28 * 16 + 1] & 0x0F, 0);  // the black cell (3, 3): low nibble
+  EXPECT_EQ(platform.activatedWindows, std::vector<std::string>{"♪ナビロ[qumi soft♪アプリ]"});
+  ASSERT_EQ(platform.sentMessages.size(), 1u);
+  EXPECT_EQ(platform.sentMessages[0], std::make_pair(std::string("♪ナビロ[qumi soft♪アプリ]"), std::string("123_1")));
+  EXPECT_EQ(ed.SavePath, "/home/u1/.local/share/Editor/wmap.sys");
+}
+
+TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {
+  Start("qmap");
+  FormQueryUnload(ed);
+  EXPECT_EQ(platform.files.size(), 2u);
+  EXPECT_TRUE(platform.sentMessages.empty());
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(CompanionTest, OtherModesWriteAndSendNothing) {
+  platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
+  for (const char* commandLine : {"", "QMAP", "qmap x", "/p/missing.bmp"}) {
+    Start(commandLine);
+    FormQueryUnload(ed);
+    EXPECT_TRUE(platform.files.empty()) << commandLine;
+    EXPECT_TRUE(platform.sentMessages.empty()) << commandLine;
+    EXPECT_TRUE(platform.activatedWindows.empty()) << commandLine;
+  }
+}
+
+TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
+  platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
+  platform.unwritableFolders.insert("/home/u1/.local/share/Editor");
+  Start("qmap");
+  FormQueryUnload(ed);
+  EXPECT_TRUE(platform.sentMessages.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("wmap.sys"), std::string::npos);
+
+  platform.unwritableFolders.clear();
+  platform.messages.clear();
+  platform.copyFailsTo.insert("/home/u1/.local/share/Editor/qapp5m.sys");
+  FormQueryUnload(ed);
+  EXPECT_TRUE(platform.sentMessages.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("qapp5m.sys"), std::string::npos);
+}
+
+TEST_F(CompanionTest, AFloatingBoxIsNotDroppedIntoTheHandOff) {
+  Start("qmap");
+  Click(1, 0, 0);
+  ChooseTool(kMarquee);
+  Drag(1, {{0, 0}, {0, 0}});
+  Picture1MouseDownAt(Mid(0), Mid(0));  // lifted: the cell is erased under the box
+  FormQueryUnload(ed);
+  EXPECT_EQ(platform.files["/home/u1/.local/share/Editor/wmap.sys"][622] >> 4, 15);
+}
+
+}  // namespace
+}  // namespace dotora::test
