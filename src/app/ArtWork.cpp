@@ -214,17 +214,52 @@ QPixmap ToolbarButtonPicture(int command) {
   return pm;
 }
 
+const std::array<const char*, 32>& AppIconRows() {
+  // A pencil over a small grid, in the palette's colours.
+  static const std::array<const char*, 32> rows = {
+      "................................", "................................",
+      "........................kk......", ".......................kyyk.....",
+      "......................kyyyyk....", ".....................kyyyyk.....",
+      "....................kyyyyk......", "...................kyyyyk.......",
+      "..................kyyyyk........", ".................kyyyyk.........",
+      "................kyyyyk..........", "...............kyyyyk...........",
+      "..............kyyyyk............", ".............kyyyyk.............",
+      "............kyyyyk..............", "...........kyyyyk...............",
+      "..........kwyyyk................", ".........kwwwyk.................",
+      "........kwwwwk..................", "........kwwwk...................",
+      ".......kkwwk....................", ".......kkkk.....................",
+      "......kkk.......................", "................................",
+      "...rrrbbbggg....................", "...rrrbbbggg....................",
+      "...rrrbbbggg....................", "...cccmmmyyy....................",
+      "...cccmmmyyy....................", "...cccmmmyyy....................",
+      "................................", "................................"};
+  return rows;
+}
+
+ColourWord AppIconColour(char c) {
+  switch (c) {
+    case 'k': return 0x00000000;
+    case 'y': return 0x0000FFFF;
+    case 'w': return 0x00FFFFFF;
+    case 'r': return 0x000000FF;
+    case 'b': return 0x00FF0000;
+    case 'g': return 0x0000FF00;
+    case 'c': return 0x00FFFF00;
+    case 'm': return 0x00FF00FF;
+    default: return 0x80000001;  // the transparent key colour
+  }
+}
+
 QPixmap WindowIconPicture() {
-  // A small pixel heart on the grid: the kind of picture the editor makes.
-  static const char* rows[] = {"................", "................", "...XX.....XX....", "..XXXX...XXXX...",
-                               ".XXXXXX.XXXXXX..", ".XXXXXXXXXXXXX..", ".XXXXXXXXXXXXX..", "..XXXXXXXXXXX...",
-                               "...XXXXXXXXX....", "....XXXXXXX.....", ".....XXXXX......", "......XXX.......",
-                               ".......X........", "................", "................", "................"};
-  QImage img(16, 16, QImage::Format_ARGB32);
+  QImage img(32, 32, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (rows[y][x] == 'X') img.setPixelColor(x, y, QColor(255, 0, 0));
+  const auto& rows = AppIconRows();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (rows[y][x] == '.') continue;
+      const ColourWord c = AppIconColour(rows[y][x]);
+      img.setPixelColor(x, y, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
   return QPixmap::fromImage(img.scaled(64, 64));
 }
 

@@ -57,6 +57,44 @@ class WindowTest : public QObject {
     QCOMPARE(shot.pixelColor(point), colour);
   }
 
+  void hoverHighlightFollowsTheButtons_data() {
+    QTest::addColumn<QPoint>("over");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("toolbar Save") << QPoint(120, 40) << true << QRect(96, 16, 48, 48);
+    QTest::newRow("toolbar manual") << QPoint(760, 30) << true << QRect(744, 16, 48, 48);
+    QTest::newRow("tool button 5") << QPoint(100, 125) << true << QRect(88, 112, 32, 32);
+    QTest::newRow("light band") << QPoint(200, 140) << false << QRect();
+    QTest::newRow("version band") << QPoint(600, 5) << false << QRect();
+    QTest::newRow("window background") << QPoint(700, 400) << false << QRect();
+  }
+
+  void hoverHighlightFollowsTheButtons() {
+    QFETCH(QPoint, over);
+    QFETCH(bool, shown);
+    QFETCH(QRect, geometry);
+    // First over a button, so that hiding can be seen too.
+    Move(QPoint(24, 80));
+    QVERIFY(editor_->ShapeCMask.visible);
+    Move(over);
+    QCOMPARE(editor_->ShapeCMask.visible, shown);
+    if (shown) {
+      const OverlayRect& m = editor_->ShapeCMask;
+      QCOMPARE(QRect(m.left, m.top, m.width, m.height), geometry);
+      // The button under it shows through, tinted yellow: blue ANDed with 0x80.
+      const QImage shot = window_->grab().toImage();
+      const QColor face = shot.pixelColor(geometry.left() + 2, geometry.top() + geometry.height() - 3);
+      QCOMPARE(face.blue() & 0x7F, 0);
+    }
+  }
+
+  void clickHidesTheHighlight() {
+    Move(QPoint(24, 80));
+    QWidget* button = window_->childAt(QPoint(24, 80));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!editor_->ShapeCMask.visible);
+  }
+
   void bannerOnlyInCompanionMode() {
     auto* banner = window_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     Q_UNUSED(banner);
@@ -71,6 +109,14 @@ class WindowTest : public QObject {
   }
 
  private:
+  void Move(QPoint at) {
+    QWidget* target = window_->childAt(at);
+    if (target == nullptr) target = window_.get();
+    const QPointF local = target->mapFrom(window_.get(), QPointF(at));
+    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+  }
+
   std::unique_ptr<FakePlatform> platform_;
   std::unique_ptr<Editor> editor_;
   std::unique_ptr<FormWindow> window_;
