@@ -23,7 +23,7 @@ void FormQueryUnload(Editor& ed) {
     ShowWriteFailure(ed, ed.SavePath, written);
     return;
   }
-  const WriteOutcome copied = p.CopyFile(ed.SavePath, folder + kHandOffCopy);
+  const WriteOutcome copied = p.CopyWholeFile(ed.SavePath, folder + kHandOffCopy);
   if (!copied.ok) {
     ShowWriteFailure(ed, folder + kHandOffCopy, copied);
     return;

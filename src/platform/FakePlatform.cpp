@@ -43,7 +43,7 @@ std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFileHead(const std::s
   return bytes;
 }
 
-WriteOutcome FakePlatform::CopyFile(const std::string& from, const std::string& to) {
+WriteOutcome FakePlatform::CopyWholeFile(const std::string& from, const std::string& to) {
   auto it = files.find(from);
   if (it == files.end()) return {false, "No such file"};
   if (copyFailsTo.count(to) > 0) return {false, "Disk full"};

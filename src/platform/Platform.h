@@ -70,7 +70,7 @@ class Platform : public SystemColours {
   virtual std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
 
   // Copies a file byte for byte, replacing the target.
-  virtual WriteOutcome CopyFile(const std::string& from, const std::string& to) = 0;
+  virtual WriteOutcome CopyWholeFile(const std::string& from, const std::string& to) = 0;
 
   // --- launching ---
   // Opens a local file or a web address with the desktop's handler.

@@ -19,6 +19,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/Win32Services.h"
 #else
 #include "platform/X11Companion.h"
 #endif
@@ -77,8 +79,7 @@ FileChoice ChoiceFor(const QString& path) {
 
 ColourWord QtPlatform::SystemColour(int index) const {
 #ifdef _WIN32
-  const DWORD c = GetSysColor(index);
-  return static_cast<ColourWord>(c) & 0x00FFFFFFu;
+  return win32::SystemColour(index);
 #else
   switch (index) {
     case 1:
@@ -91,6 +92,15 @@ ColourWord QtPlatform::SystemColour(int index) const {
 #endif
 }
 
+#ifdef _WIN32
+std::string QtPlatform::AppDataFolder() {
+  return win32::ShellFolder(win32::kCsidlAppData, parent_ ? reinterpret_cast<void*>(parent_->winId()) : nullptr);
+}
+
+std::string QtPlatform::DesktopFolder() {
+  return win32::ShellFolder(win32::kCsidlDesktop, parent_ ? reinterpret_cast<void*>(parent_->winId()) : nullptr);
+}
+#else
 std::string QtPlatform::AppDataFolder() {
   return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
@@ -98,6 +108,7 @@ std::string QtPlatform::AppDataFolder() {
 std::string QtPlatform::DesktopFolder() {
   return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
 }
+#endif
 
 std::string QtPlatform::ProgramFolder() {
   const QFileInfo exe(QCoreApplication::applicationFilePath());
@@ -248,7 +259,7 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   return {};
 }
 
-WriteOutcome QtPlatform::CopyFile(const std::string& from, const std::string& to) {
+WriteOutcome QtPlatform::CopyWholeFile(const std::string& from, const std::string& to) {
   const auto bytes = ReadFile(from);
   if (!bytes) return {false, "コピー元を読み込めません"};
   return WriteFileAtomically(to, *bytes);
@@ -260,13 +271,19 @@ bool QtPlatform::OpenLocalFile(const std::string& path) {
 
 bool QtPlatform::OpenAddress(const std::string& url) { return QDesktopServices::openUrl(QUrl(Q(url))); }
 
+#ifdef _WIN32
+bool QtPlatform::ActivateWindowByTitle(const std::string& title) { return win32::ActivateWindow(title); }
+
+bool QtPlatform::SendCompanionMessage(const std::string& title, const std::string& text) {
+  return win32::SendCopyData(title, parent_ ? reinterpret_cast<void*>(parent_->winId()) : nullptr, text);
+}
+#else
 namespace {
 std::uint32_t OwnWindowId(const QWidget* window) {
   return window != nullptr ? static_cast<std::uint32_t>(window->winId()) : 0;
 }
 }  // namespace
 
-#ifndef _WIN32
 bool QtPlatform::ActivateWindowByTitle(const std::string& title) {
   return x11::ActivateWindow(title, OwnWindowId(parent_));
 }

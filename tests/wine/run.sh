@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Cross-builds the core, its test suite and the Windows checks with
+# mingw-w64 into build-win/, and runs them under Wine on a private Xvfb
+# display with one Wine prefix for the whole run:
+#   1. the core test suite as a Windows program;
+#   2. the companion hand-off as a Windows program in the Japanese code
+#      page (LANG=ja_JP.UTF-8 gives 932): both hand-off files in
+#      %APPDATA%\<program folder>, and the stand-in companion receives
+#      dwData 0, cbData 6, "123_1" and its NUL, with a non-zero wParam;
+#   3. the same in the C locale (code page 1252, where the Japanese title
+#      cannot be written): files written, nothing received, nothing hangs.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=build-win
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DDOTORA_BUILD_GUI=OFF \
+  -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+export WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL (wine): $*" >&2; exit 1; }
+
+for n in $(seq 150 190); do
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=":$n"
+  sleep 0.5
+  xdpyinfo >/dev/null 2>&1 && break
+done
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+
+echo "wine: core test suite"
+timeout 300 wine "$build/tests/dotora_core_tests.exe" --gtest_brief=1 || fail "core tests"
+
+handoff() {  # LANG seconds -> runs peer and check, leaves $work/peer.txt and $work/check.txt
+  rm -f "$work/peer.txt" "$work/peer.txt.ready"
+  LANG=$1 wine "$build/tests/peer_win32.exe" "$(winepath -w "$work/peer.txt")" "$2" &
+  pids+=($!)
+  local peer=$!
+  for _ in $(seq 100); do [ -f "$work/peer.txt.ready" ] && break; sleep 0.1; done
+  [ -f "$work/peer.txt.ready" ] || fail "the peer window did not start"
+  LANG=$1 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" || fail "hand-off check ($1)"
+  wait "$peer" || true
+  tr -d '\r' <"$work/check.txt" >"$work/check.clean"
+  data=$(winepath -u "$(sed -n 's/^datafolder=//p' "$work/check.clean")")
+  [ -f "$data/wmap.sys" ] && [ -f "$data/qapp5m.sys" ] || fail "hand-off files missing in $data ($1)"
+  [ "$(stat -c %s "$data/wmap.sys")" = 766 ] || fail "wmap.sys is not 766 bytes ($1)"
+  cmp -s "$data/wmap.sys" "$data/qapp5m.sys" || fail "hand-off files differ ($1)"
+  [ "$(basename "$data")" = dotora ] || fail "data folder is not named after the program's folder: $data"
+  [ -n "$(sed -n 's/^desktop=//p' "$work/check.clean")" ] || fail "no desktop folder"
+  rm -f "$data"/*.sys
+}
+
+echo "wine: companion hand-off, Japanese code page"
+handoff ja_JP.UTF-8 20
+grep -qx "codepage=932" "$work/check.clean" || fail "LANG=ja_JP.UTF-8 did not give code page 932 (is the ja_JP.UTF-8 locale generated?)"
+[ "$(tr -d '\r' <"$work/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
+  fail "the companion got '$(cat "$work/peer.txt" 2>/dev/null)'"
+
+echo "wine: companion hand-off, C locale"
+handoff C 4
+grep -qx "codepage=1252" "$work/check.clean" || fail "the C locale did not give code page 1252"
+[ ! -s "$work/peer.txt" ] || fail "a notice arrived under code page 1252"
+echo "wine: PASS"
