@@ -22,6 +22,8 @@ struct DispatchCase {
   Start start;
   bool selectionAfter;
   bool floatingAfter;
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Dispatch : public EditorTest, public ::testing::WithParamInterface<DispatchCase> {};

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "app/Startup.h"
 
 #include "support/EditorFixture.h"
@@ -25,6 +26,8 @@ struct StartCase {
   const char* name;
   const char* commandLine;
   bool banner;
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartupCommandLine : public ::testing::TestWithParam<StartCase> {};

@@ -19,6 +19,8 @@ struct SelectionCase {
   std::function<void(EditorTest&)> act;
   Art after;      // cells (0, 0) to (7, 5) after the actions
   Art afterUndo;  // the same cells after one more undo click
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionScenarios : public EditorTest, public ::testing::WithParamInterface<SelectionCase> {};

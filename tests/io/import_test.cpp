@@ -27,6 +27,8 @@ struct RoadCase {
   std::vector<std::uint8_t> bytes;
   std::string message;    // "" for none; "CAPTION" stands for the caption + " では読み込めないファイルです"
   bool imported;
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ImportRoads : public EditorTest, public ::testing::WithParamInterface<RoadCase> {};

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "io/SaveCommands.h"
 
 #include "app/Commands.h"
@@ -96,6 +97,8 @@ struct NewCase {
   bool unwritable;
   bool cleared;
   bool written;
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const NewCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NewImageCases : public SaveTest, public ::testing::WithParamInterface<NewCase> {};

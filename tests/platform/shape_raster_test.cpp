@@ -18,6 +18,7 @@ std::vector<std::string> Art(const std::vector<bool>& mask, int w, int h) {
 struct EllipseCase {
   int w, h;
   std::vector<std::string> outline;
+  friend void PrintTo(const EllipseCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 };
 
 class SmallEllipses : public ::testing::TestWithParam<EllipseCase> {};

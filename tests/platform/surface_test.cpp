@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,8 @@ struct SurfaceCase {
   const char* name;
   std::function<void(Surface&)> draw;
   std::vector<std::string> expected;
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const SurfaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<std::string> Art(const Surface& s) {

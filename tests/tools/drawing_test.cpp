@@ -19,6 +19,8 @@ struct DrawCase {
   std::function<void(EditorTest&)> act;
   Art expected;  // cells (0, 0) to (11, 7)
   Art setup = {};  // painted at (0, 0) before the tool acts
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The wells: left red, right blue.
