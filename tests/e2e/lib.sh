@@ -45,7 +45,7 @@ start_editor() {
   "$DOTORA" "$@" >"$WORK/editor.log" 2>&1 &
   EDITOR_PID=$!
   PIDS+=($EDITOR_PID)
-  WID=$(timeout 20 xdotool search --sync --onlyvisible --class dotora | head -n 1) || fail "no window appeared"
+  WID=$(timeout 20 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" --class dotora | head -n 1) || fail "no window appeared"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$WID")"  # X, Y, WIDTH, HEIGHT
   WIN_X=$X

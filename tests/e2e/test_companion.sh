@@ -16,8 +16,13 @@ start_peer() {  # seconds
   fail "the peer did not start"
 }
 close_editor() {
-  "$PEER" close "$WID"
-  for _ in $(seq 100); do kill -0 "$EDITOR_PID" 2>/dev/null || return 0; sleep 0.1; done
+  # As a window manager does when the close button is clicked. A request
+  # that arrives while the window is still settling can go unseen, so it is
+  # repeated, as a user would click again.
+  for _ in $(seq 10); do
+    "$PEER" close "$WID"
+    for _ in $(seq 10); do kill -0 "$EDITOR_PID" 2>/dev/null || return 0; sleep 0.1; done
+  done
   fail "the editor did not close"
 }
 
