@@ -35,4 +35,32 @@ shot
 expect_cell 1 1 FF0000 "dropped cell reduced to the palette"
 expect_cell 2 2 FF0000 "dropped cell reduced to the palette"
 expect_cell 3 1 FFFFFF "beyond the pasted picture"
+# A picture claiming 20000 x 20000 pixels (a valid PNG header, no pixel
+# data): refused with the Error480 message, in bounded memory and time.
+/usr/bin/python3 - "$WORK/huge.png" <<'PY'
+import struct, sys, zlib
+ihdr = b"IHDR" + struct.pack(">IIBBBBB", 20000, 20000, 8, 2, 0, 0, 0)
+idat = b"IDAT" + zlib.compress(b"\0" * 1000)
+png = b"\x89PNG\r\n\x1a\n"
+for chunk in (ihdr, idat):
+    png += struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
+open(sys.argv[1], "wb").write(png)
+PY
+xclip -selection clipboard -t image/png -i "$WORK/huge.png" 2>/dev/null &
+PIDS+=($!)
+sleep 0.5
+xdotool key v
+message=""
+for _ in $(seq 50); do
+  message=$(xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | grep -v "^$WID\$" | head -n 1) && [ -n "$message" ] && break
+  sleep 0.1
+done
+[ -n "$message" ] || fail "no Error480 message for a huge clipboard picture"
+rss=$(ps -o rss= -p "$EDITOR_PID")
+[ "$rss" -lt 400000 ] || fail "the editor took ${rss} KiB for a refused picture"
+xdotool key Return
+sleep 0.3
+kill -0 "$EDITOR_PID" || fail "the editor died"
+shot
+expect_cell 1 1 FF0000 "the image is unchanged after the refused paste"
 echo PASS
