@@ -22,9 +22,6 @@ run() {
   echo "bare Qt window: ${bare} ms, dotora: ${editor} ms, ratio: $(awk "BEGIN {printf \"%.2f\", $editor / $bare}")"
 }
 if [ -z "${DISPLAY:-}" ]; then
-  export -f measure run
-  export build runs
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c run
-else
-  run
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+run

@@ -10,7 +10,8 @@ std::int32_t CellOf(float viewPosition) {
 }
 
 void RefreshView(Editor& ed) {
-  ed.Picture1.StretchCopy(ed.Picture2.Snapshot(), 0, 0, kViewSize, kViewSize);
+  // Each image pixel becomes an 8 x 8 block, grid pixels included.
+  ed.Picture1.StretchCopy(ed.Picture2.Image(), 0, 0, kViewSize, kViewSize);
 }
 
 void DrawGrid(Editor& ed) {

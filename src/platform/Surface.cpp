@@ -41,6 +41,24 @@ void Surface::SetPixel(int x, int y, ColourWord colour) {
 
 void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
   const ColourWord c = Rendered(colour);
+  if (y1 == y2 && x1 != x2) {
+    // Horizontal: one run, the end point left out.
+    if (y1 < 0 || y1 >= image_.height) return;
+    const int from = std::max(std::min(x1, x2 + (x2 < x1 ? 1 : 0)), 0);
+    const int to = std::min(std::max(x1, x2 - (x2 > x1 ? 1 : 0)), image_.width - 1);
+    if (from <= to) std::fill_n(&image_.At(from, y1), to - from + 1, c);
+    Damage(std::min(x1, x2), y1, std::max(x1, x2) + 1, y1 + 1);
+    return;
+  }
+  if (x1 == x2 && y1 != y2) {
+    // Vertical: the same, down a column.
+    if (x1 < 0 || x1 >= image_.width) return;
+    const int from = std::max(std::min(y1, y2 + (y2 < y1 ? 1 : 0)), 0);
+    const int to = std::min(std::max(y1, y2 - (y2 > y1 ? 1 : 0)), image_.height - 1);
+    for (int y = from; y <= to; ++y) image_.At(x1, y) = c;
+    Damage(x1, std::min(y1, y2), x1 + 1, std::max(y1, y2) + 1);
+    return;
+  }
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -80,18 +98,40 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord c
 void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw,
                           int sh) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  if (&source == &image_) {
+    const Picture copy = source;  // copying onto itself reads the old pixels
+    StretchCopy(copy, x, y, w, h, sx, sy, sw, sh);
+    return;
+  }
   // Source column for each target column, sampled at the target pixel's centre.
   std::vector<int> column(static_cast<size_t>(w));
   for (int i = 0; i < w; ++i) {
     column[i] = sx + static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sw) / (2 * w));
   }
+  // Every target column and source column inside: no checks per pixel.
+  const bool inside = x >= 0 && x + w <= image_.width && column.front() >= 0 && column.back() < source.width;
+  int previousSrcY = -1, previousTy = -1;
+  const bool wholeRows = x == 0 && w == image_.width;
   for (int j = 0; j < h; ++j) {
     const int ty = y + j;
     if (ty < 0 || ty >= image_.height) continue;
     const int srcY = sy + static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * sh) / (2 * h));
     if (srcY < 0 || srcY >= source.height) continue;
+    if (wholeRows && srcY == previousSrcY) {
+      // A magnified row repeats the row above it.
+      std::copy_n(&image_.pixels[static_cast<size_t>(previousTy) * image_.width], image_.width,
+                  &image_.pixels[static_cast<size_t>(ty) * image_.width]);
+      previousTy = ty;
+      continue;
+    }
+    previousSrcY = srcY;
+    previousTy = ty;
     const ColourWord* srcRow = &source.pixels[static_cast<size_t>(srcY) * source.width];
     ColourWord* dstRow = &image_.pixels[static_cast<size_t>(ty) * image_.width];
+    if (inside) {
+      for (int i = 0; i < w; ++i) dstRow[x + i] = srcRow[column[i]];
+      continue;
+    }
     for (int i = 0; i < w; ++i) {
       const int tx = x + i;
       const int srcX = column[i];
