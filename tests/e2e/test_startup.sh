@@ -20,4 +20,11 @@ expect_pixel 526 496 008080 "shadow band"
 expect_pixel 590 214 FFFFFF "actual-size preview"
 expect_pixel 565 190 3A6EA5 "desktop-coloured square"
 [ -d "$HOME/.local/share/dotora" ] || fail "the data folder was not created"
+# Without HOME the data folder cannot be found; the editor still starts.
+kill "$EDITOR_PID"
+env -u HOME "$DOTORA" >"$WORK/nohome.log" 2>&1 &
+nohome=$!
+PIDS+=($nohome)
+timeout 20 xdotool search --sync --onlyvisible --pid "$nohome" --class dotora >/dev/null || fail "no window without HOME"
+kill -0 "$nohome" || fail "the editor died without HOME"
 echo PASS
