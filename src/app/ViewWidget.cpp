@@ -4,8 +4,7 @@
 #include <QPainter>
 
 #include "app/Controls.h"
-#include "edit/Selection.h"
-#include "tools/PointerDrawing.h"
+#include "app/ViewPointer.h"
 
 namespace dotora {
 
@@ -37,52 +36,24 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   p.drawImage(1, 1, frame_);
 }
 
-bool ViewWidget::OverBox(QPointF v) const {
-  const FloatingBox& b = ed_.PictureFlt;
-  return b.visible && v.x() >= b.left && v.x() < b.left + b.width && v.y() >= b.top && v.y() < b.top + b.height;
-}
-
-QPointF ViewWidget::BoxPos(QPointF v) const {
-  return v - QPointF(ed_.PictureFlt.left + 1, ed_.PictureFlt.top + 1);
-}
-
 void ViewWidget::mousePressEvent(QMouseEvent* e) {
   const QPointF v = ViewPos(e);
-  const int button = ButtonValue(e->button()), shift = ShiftValue(e->modifiers());
-  if (OverBox(v) && ed_.DraggingBox == kFalse) {
-    const QPointF b = BoxPos(v);
-    PictureFltMouseDown(ed_, button, shift, static_cast<float>(b.x()), static_cast<float>(b.y()));
-  } else if (ed_.DraggingBox == kFalse) {
-    Picture1MouseDown(ed_, button, shift, static_cast<float>(v.x()), static_cast<float>(v.y()));
-  }
+  ViewAreaPress(ed_, ButtonValue(e->button()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
+                static_cast<float>(v.y()));
   if (afterEvent) afterEvent();
 }
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* e) {
   const QPointF v = ViewPos(e);
-  if (ed_.DraggingBox != kFalse) {
-    // The box follows the pointer over the box or the view, nowhere else.
-    if (OverBox(v)) {
-      const QPointF b = BoxPos(v);
-      PictureFltDragOver(ed_, static_cast<float>(b.x()), static_cast<float>(b.y()));
-    } else if (rect().contains(e->position().toPoint())) {
-      Picture1DragOver(ed_, static_cast<float>(v.x()), static_cast<float>(v.y()));
-    }
-  } else if (!(OverBox(v) && e->buttons() == Qt::NoButton)) {
-    Picture1MouseMove(ed_, HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
-                      static_cast<float>(v.y()));
-  }
+  ViewAreaMove(ed_, HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
+               static_cast<float>(v.y()), rect().contains(e->position().toPoint()));
   if (afterEvent) afterEvent();
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* e) {
   const QPointF v = ViewPos(e);
-  if (ed_.DraggingBox != kFalse) {
-    if (e->buttons() == Qt::NoButton) EndBoxDrag(ed_);
-  } else {
-    Picture1MouseUp(ed_, ButtonValue(e->button()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
-                    static_cast<float>(v.y()));
-  }
+  ViewAreaRelease(ed_, ButtonValue(e->button()), HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()),
+                  static_cast<float>(v.x()), static_cast<float>(v.y()));
   if (afterEvent) afterEvent();
 }
 

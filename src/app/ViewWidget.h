@@ -24,9 +24,6 @@ class ViewWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  bool OverBox(QPointF viewPos) const;
-  QPointF BoxPos(QPointF viewPos) const;
-
   Editor& ed_;
   QImage frame_;
   OverlayState shown_;

@@ -86,9 +86,10 @@ class Platform : public SystemColours {
 
   // --- picture decoding ---
   // Decodes a picture file (format by content, or the given one, such as
-  // "png"); one larger than maxPixels is refused before it is decoded. The
-  // result may be smaller than the file's picture, never below 256 pixels
-  // a side, when a smaller decode is much cheaper (large photographs).
+  // "png"); one larger than maxPixels is refused before it is decoded. A
+  // large photograph may come back scaled down to at most 256 pixels a side,
+  // without keeping its aspect, when that decode is much cheaper: the import
+  // stretches every picture to 32 x 32 anyway.
   virtual LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
                                         ColourWord background) = 0;
 

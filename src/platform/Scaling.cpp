@@ -6,27 +6,27 @@
 namespace dotora {
 
 namespace {
-// For each target index along one axis, the source indices it covers and
-// their weights (the covered length, in units of 1 / (target length)).
+// The source pixels one target pixel covers along an axis. The target pixel
+// t covers [t * s, (t + 1) * s) in units where one source pixel is
+// targetLength long; Weight gives each source pixel's share of it.
 struct Span {
-  int first = 0;
-  std::vector<std::int64_t> weights;
+  std::int64_t begin = 0, end = 0;
+  int first = 0, last = 0;  // source indices, inclusive
+  std::int64_t unit = 1;    // the target length
+
+  Span(int t, int sourceLength, int targetLength)
+      : begin(static_cast<std::int64_t>(t) * sourceLength),
+        end(begin + sourceLength),
+        first(static_cast<int>(begin / targetLength)),
+        last(static_cast<int>((end - 1) / targetLength)),
+        unit(targetLength) {}
+  std::int64_t Weight(int i) const { return std::min(end, (i + 1) * unit) - std::max(begin, i * unit); }
 };
 
 std::vector<Span> Spans(int sourceLength, int targetLength) {
-  std::vector<Span> spans(static_cast<size_t>(targetLength));
-  for (int t = 0; t < targetLength; ++t) {
-    // The target pixel covers [t * s, (t + 1) * s) in units where one
-    // source pixel is targetLength long.
-    const std::int64_t begin = static_cast<std::int64_t>(t) * sourceLength;
-    const std::int64_t end = begin + sourceLength;
-    Span& span = spans[t];
-    span.first = static_cast<int>(begin / targetLength);
-    for (std::int64_t i = span.first; i * targetLength < end; ++i) {
-      const std::int64_t lo = std::max(begin, i * targetLength), hi = std::min(end, (i + 1) * targetLength);
-      span.weights.push_back(hi - lo);
-    }
-  }
+  std::vector<Span> spans;
+  spans.reserve(static_cast<size_t>(targetLength));
+  for (int t = 0; t < targetLength; ++t) spans.emplace_back(t, sourceLength, targetLength);
   return spans;
 }
 }  // namespace
@@ -45,21 +45,22 @@ Picture ScaleAreaAverage(const Picture& source, int width, int height) {
   for (int ty = 0; ty < height; ++ty) {
     std::fill(sums.begin(), sums.end(), std::array<std::int64_t, 3>{});
     const Span& rowSpan = rows[ty];
-    for (size_t k = 0; k < rowSpan.weights.size(); ++k) {
-      const int y = rowSpan.first + static_cast<int>(k);
+    for (int y = rowSpan.first; y <= rowSpan.last; ++y) {
+      const std::int64_t rowWeight = rowSpan.Weight(y);
       for (int x = 0; x < width; ++x) {
         std::array<std::int64_t, 3> sum{};
         const Span& span = columns[x];
-        for (size_t i = 0; i < span.weights.size(); ++i) {
-          const ColourWord c = source.At(span.first + static_cast<int>(i), y);
-          sum[0] += RedOf(c) * span.weights[i];
-          sum[1] += GreenOf(c) * span.weights[i];
-          sum[2] += BlueOf(c) * span.weights[i];
+        for (int i = span.first; i <= span.last; ++i) {
+          const ColourWord c = source.At(i, y);
+          const std::int64_t weight = span.Weight(i);
+          sum[0] += RedOf(c) * weight;
+          sum[1] += GreenOf(c) * weight;
+          sum[2] += BlueOf(c) * weight;
         }
         across[x] = sum;
       }
       for (int x = 0; x < width; ++x)
-        for (int ch = 0; ch < 3; ++ch) sums[x][ch] += across[x][ch] * rowSpan.weights[k];
+        for (int ch = 0; ch < 3; ++ch) sums[x][ch] += across[x][ch] * rowWeight;
     }
     for (int x = 0; x < width; ++x) {
       // Rounded to the nearest level.

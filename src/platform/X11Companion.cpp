@@ -30,15 +30,22 @@ struct Connection {
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   }
 
-  // A property's bytes, when it has the given type (any type for XCB_ATOM_ANY).
-  std::optional<std::string> Property(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) const {
-    auto cookie = xcb_get_property(c, 0, w, property, type, 0, 4096);
+  // A property's bytes and type; none when the window does not have it.
+  std::optional<std::pair<xcb_atom_t, std::string>> Property(xcb_window_t w, xcb_atom_t property) const {
+    auto cookie = xcb_get_property(c, 0, w, property, XCB_ATOM_ANY, 0, 4096);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
                                                                           &std::free);
     if (!reply || reply->type == XCB_ATOM_NONE) return std::nullopt;
     const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
     const int length = xcb_get_property_value_length(reply.get());
-    return std::string(data, static_cast<size_t>(length));
+    return std::make_pair(reply->type, std::string(data, static_cast<size_t>(length)));
+  }
+
+  // The property's bytes when it has the given type.
+  std::optional<std::string> Property(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) const {
+    auto found = Property(w, property);
+    if (!found || found->first != type) return std::nullopt;
+    return found->second;
   }
 
   std::vector<xcb_window_t> Children(xcb_window_t w) const {
@@ -49,10 +56,14 @@ struct Connection {
     return {children, children + xcb_query_tree_children_length(reply.get())};
   }
 
-  // The window's title: _NET_WM_NAME (UTF-8) first, else a plain WM_NAME.
+  // The window's title: _NET_WM_NAME (UTF-8) first, else WM_NAME when it is
+  // UTF-8 or plain text. (A WM_NAME in compound text is not decoded; every
+  // current toolkit also sets _NET_WM_NAME.)
   bool HasTitle(xcb_window_t w, const std::string& title) const {
-    if (auto name = Property(w, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"))) return *name == title;
-    if (auto name = Property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)) return *name == title;
+    const xcb_atom_t utf8 = Atom("UTF8_STRING");
+    if (auto name = Property(w, Atom("_NET_WM_NAME"), utf8)) return *name == title;
+    if (auto name = Property(w, XCB_ATOM_WM_NAME); name && (name->first == utf8 || name->first == XCB_ATOM_STRING))
+      return name->second == title;
     return false;
   }
 

@@ -261,3 +261,39 @@ TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
 
 }  // namespace
 }  // namespace dotora::test
+
+#include "app/ViewPointer.h"
+
+namespace dotora::test {
+namespace {
+
+// Pointer events over the view's area reach the box or the view as the
+// window's controls would deliver them.
+TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
+  Paint({"rr", "rr"});
+  ChooseTool(kMarquee);
+  Drag(1, {{0, 0}, {1, 1}});
+  ViewAreaPress(ed, 1, 0, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
+  ASSERT_TRUE(ed.PictureFlt.visible);
+  EXPECT_EQ(ed.DraggingBox, kTrue);
+  ViewAreaMove(ed, 1, 0, Mid(3), Mid(0), true);  // over the view: three cells right
+  EXPECT_EQ(ed.PictureFlt.left, 5 + 16);
+  ViewAreaMove(ed, 1, 0, 400, 400, false);  // elsewhere: the box stays
+  EXPECT_EQ(ed.PictureFlt.left, 21);
+  ViewAreaRelease(ed, 1, 0, 0, 400, 400);
+  EXPECT_EQ(ed.DraggingBox, kFalse);
+  const std::string readout = ed.LabelPos[0];
+  ViewAreaMove(ed, 0, 0, static_cast<float>(ed.PictureFlt.left + 5), 5, true);  // bare move over the box
+  EXPECT_EQ(ed.LabelPos[0], readout);
+  // A press on the box starts a drag in box pixels, inside its border.
+  ViewAreaPress(ed, 2, 0, static_cast<float>(ed.PictureFlt.left + 11), static_cast<float>(ed.PictureFlt.top + 11));
+  EXPECT_EQ(std::make_pair(ed.GrabX, ed.GrabY), std::make_pair(10.0f, 10.0f));
+  ViewAreaRelease(ed, 2, 0, 0, 0, 0);
+  // A press beside the box drops it where it is.
+  ViewAreaPress(ed, 1, 0, Mid(20), Mid(20));
+  EXPECT_FALSE(ed.PictureFlt.visible);
+  EXPECT_EQ(Cells(0, 0, 5, 2), (Art{"...rr", "...rr"}));
+}
+
+}  // namespace
+}  // namespace dotora::test
