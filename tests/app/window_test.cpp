@@ -96,8 +96,6 @@ class WindowTest : public QObject {
   }
 
   void bannerOnlyInCompanionMode() {
-    auto* banner = window_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    Q_UNUSED(banner);
     Editor companion(*platform_);
     FormWindow w(companion);
     FormLoad(companion, "qmap");
