@@ -14,19 +14,17 @@ void FormQueryUnload(Editor& ed) {
   if (ed.CommandLine != kCompanionToken) return;
   Platform& p = ed.platform;
   p.ActivateWindowByTitle(kCompanionTitle);
-  const std::string folder = ed.DataFolder + p.PathSeparator();
-  ed.SavePath = folder + kHandOffFile;
+  BuildIconBits(ed);
+  const std::vector<std::uint8_t> icon = IconFileBytes(ed);
   // The companion reads the files as soon as it hears from us: it is told
   // only when both are complete.
-  const WriteOutcome written = WriteIconFile(ed);
-  if (!written.ok) {
-    ShowWriteFailure(ed, ed.SavePath, written);
-    return;
-  }
-  const WriteOutcome copied = p.CopyWholeFile(ed.SavePath, folder + kHandOffCopy);
-  if (!copied.ok) {
-    ShowWriteFailure(ed, folder + kHandOffCopy, copied);
-    return;
+  const std::string folder = ed.DataFolder + p.PathSeparator();
+  for (const char* name : {kHandOffFile, kHandOffCopy}) {
+    const WriteOutcome written = p.WriteFileAtomically(folder + name, icon);
+    if (!written.ok) {
+      ShowWriteFailure(ed, folder + name, written);
+      return;
+    }
   }
   p.SendCompanionMessage(kCompanionTitle, kHandOffNotice);
 }

@@ -25,29 +25,21 @@ bool FakePlatform::CreateFolder(const std::string& path) {
 }
 
 WriteOutcome FakePlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  if (unwritableFolders.count(FolderOf(path)) > 0) return {false, "Permission denied"};
-  if (folders.count(path) > 0) return {false, "Is a directory"};
+  FileFailure failure;
+  if (unwritableFolders.count(FolderOf(path)) > 0) failure = {FileError::PermissionDenied, 13};
+  if (folders.count(path) > 0) failure = {FileError::IsFolder, 21};
+  if (auto it = failingWrites.find(path); it != failingWrites.end()) failure = it->second;
+  if (failure) return {false, FileFailureText(failure)};
   files[path] = bytes;
   return {true, {}};
 }
 
-std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFile(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
-  return it->second;
-}
-
-std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
-  auto bytes = ReadFile(path);
-  if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+  std::vector<std::uint8_t> bytes = it->second;
+  if (bytes.size() > maxBytes) bytes.resize(maxBytes);
   return bytes;
-}
-
-WriteOutcome FakePlatform::CopyWholeFile(const std::string& from, const std::string& to) {
-  auto it = files.find(from);
-  if (it == files.end()) return {false, "No such file"};
-  if (copyFailsTo.count(to) > 0) return {false, "Disk full"};
-  return WriteFileAtomically(to, it->second);
 }
 
 bool FakePlatform::OpenLocalFile(const std::string& path) {

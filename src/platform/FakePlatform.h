@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/FileReplace.h"
 #include "platform/Platform.h"
 
 namespace dotora {
@@ -20,6 +21,8 @@ class FakePlatform : public Platform {
   std::set<std::string> folders;
   std::set<std::string> unwritableFolders;
   std::map<std::string, std::vector<std::uint8_t>> files;
+  // Writes to these paths fail for the given reason and change nothing.
+  std::map<std::string, FileFailure> failingWrites;
   bool createFolderFails = false;
 
   std::deque<MessageAnswer> messageAnswers;  // default: Ok / Yes
@@ -35,7 +38,6 @@ class FakePlatform : public Platform {
   std::set<std::string> topLevelWindows;  // titles of other programs' windows
   std::vector<std::string> activatedWindows;
   std::vector<std::pair<std::string, std::string>> sentMessages;  // title, text
-  std::set<std::string> copyFailsTo;
   // Pictures the loader can decode, by path; others are unreadable.
   std::map<std::string, Picture> pictures;
   std::set<std::string> tooLargePictures;
@@ -53,9 +55,7 @@ class FakePlatform : public Platform {
   bool Exists(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
-  WriteOutcome CopyWholeFile(const std::string& from, const std::string& to) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;

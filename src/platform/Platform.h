@@ -35,7 +35,7 @@ struct FileDialogRequest {
   std::string proposedName;  // the dialog's current file name
 };
 
-// Outcome of a file write: empty error when it succeeded.
+// Outcome of a file write: the reason, in Japanese, when it failed.
 struct WriteOutcome {
   bool ok = false;
   std::string error;
@@ -63,14 +63,11 @@ class Platform : public SystemColours {
   virtual char PathSeparator() const = 0;
   virtual bool Exists(const std::string& path) = 0;
   virtual bool CreateFolder(const std::string& path) = 0;
-  // Writes the whole file or nothing: an existing file stays untouched on failure.
+  // Writes the whole file or nothing: on failure an existing file keeps its
+  // bytes, a new one is not created, and the outcome says why in Japanese.
   virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
-  virtual std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) = 0;
   // At most the first maxBytes bytes of a file; none when it cannot be read.
   virtual std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
-
-  // Copies a file byte for byte, replacing the target.
-  virtual WriteOutcome CopyWholeFile(const std::string& from, const std::string& to) = 0;
 
   // --- launching ---
   // Opens a local file or a web address with the desktop's handler.

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/FileReplace.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -14,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifdef _WIN32
@@ -125,24 +126,8 @@ bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFile
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  if (QFileInfo(Q(path)).isDir()) return {false, "フォルダーです"};
-  QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly)) return {false, S(file.errorString())};
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    const std::string reason = S(file.errorString());
-    file.cancelWriting();
-    return {false, reason};
-  }
-  if (!file.commit()) return {false, S(file.errorString())};
-  return {true, {}};
-}
-
-std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFile(const std::string& path) {
-  QFile file(Q(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray data = file.readAll();
-  return std::vector<std::uint8_t>(data.begin(), data.end());
+  const FileFailure failure = ReplaceFileContents(SystemFileSteps(), path, bytes);
+  return {!failure, FileFailureText(failure)};
 }
 
 std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
@@ -257,12 +242,6 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
     return {ClipboardPicture::Kind::Picture, ToPicture(image)};
   }
   return {};
-}
-
-WriteOutcome QtPlatform::CopyWholeFile(const std::string& from, const std::string& to) {
-  const auto bytes = ReadFile(from);
-  if (!bytes) return {false, "コピー元を読み込めません"};
-  return WriteFileAtomically(to, *bytes);
 }
 
 bool QtPlatform::OpenLocalFile(const std::string& path) {

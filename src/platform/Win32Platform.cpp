@@ -6,25 +6,12 @@
 
 #include <cstdio>
 
+#include "platform/FileReplace.h"
 #include "platform/Win32Services.h"
 
 namespace dotora {
 
 namespace {
-std::string LastErrorText() {
-  wchar_t* text = nullptr;
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 GetLastError(), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string result;
-  if (text != nullptr) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    result.resize(static_cast<size_t>(length > 0 ? length - 1 : 0));
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), length, nullptr, nullptr);
-    LocalFree(text);
-  }
-  return result;
-}
-
 std::optional<std::vector<std::uint8_t>> ReadUpTo(const std::string& path, std::size_t maxBytes) {
   FILE* f = _wfopen(win32::Wide(path).c_str(), L"rb");
   if (f == nullptr) return std::nullopt;
@@ -49,37 +36,12 @@ bool Win32Platform::Exists(const std::string& path) { return win32::Exists(path)
 bool Win32Platform::CreateFolder(const std::string& path) { return win32::CreateFolder(path); }
 
 WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  // A complete temporary file beside the target, then one rename over it.
-  const std::wstring target = win32::Wide(path);
-  const std::wstring temporary = target + L".dotora-tmp";
-  FILE* f = _wfopen(temporary.c_str(), L"wb");
-  if (f == nullptr) return {false, LastErrorText()};
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) {
-    DeleteFileW(temporary.c_str());
-    return {false, "書き込みに失敗しました"};
-  }
-  if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    const std::string why = LastErrorText();
-    DeleteFileW(temporary.c_str());
-    return {false, why};
-  }
-  return {true, {}};
-}
-
-std::optional<std::vector<std::uint8_t>> Win32Platform::ReadFile(const std::string& path) {
-  return ReadUpTo(path, SIZE_MAX);
+  const FileFailure failure = ReplaceFileContents(SystemFileSteps(), path, bytes);
+  return {!failure, FileFailureText(failure)};
 }
 
 std::optional<std::vector<std::uint8_t>> Win32Platform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
   return ReadUpTo(path, maxBytes);
-}
-
-WriteOutcome Win32Platform::CopyWholeFile(const std::string& from, const std::string& to) {
-  const auto bytes = ReadFile(from);
-  if (!bytes) return {false, LastErrorText()};
-  return WriteFileAtomically(to, *bytes);
 }
 
 bool Win32Platform::OpenLocalFile(const std::string& path) {

@@ -23,9 +23,7 @@ class Win32Platform : public Platform {
   bool Exists(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
-  WriteOutcome CopyWholeFile(const std::string& from, const std::string& to) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;

@@ -127,7 +127,8 @@ TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
   EXPECT_EQ(platform.activatedWindows, std::vector<std::string>{"♪ナビロ[qumi soft♪アプリ]"});
   ASSERT_EQ(platform.sentMessages.size(), 1u);
   EXPECT_EQ(platform.sentMessages[0], std::make_pair(std::string("♪ナビロ[qumi soft♪アプリ]"), std::string("123_1")));
-  EXPECT_EQ(ed.SavePath, "/home/u1/.local/share/Editor/wmap.sys");
+  // The hand-off is not a save of the document: its save path stays.
+  EXPECT_EQ(ed.SavePath, "");
 }
 
 TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {
@@ -160,7 +161,7 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
 
   platform.unwritableFolders.clear();
   platform.messages.clear();
-  platform.copyFailsTo.insert("/home/u1/.local/share/Editor/qapp5m.sys");
+  platform.failingWrites["/home/u1/.local/share/Editor/qapp5m.sys"] = {FileError::DiskFull, 28};
   FormQueryUnload(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(platform.messages.size(), 1u);

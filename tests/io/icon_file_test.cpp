@@ -156,7 +156,7 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
   ShowWriteFailure(ed, ed.SavePath, outcome);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
-  EXPECT_NE(platform.messages[0].text.find("Permission denied"), std::string::npos);
+  EXPECT_NE(platform.messages[0].text.find("書き込む権限がありません"), std::string::npos);
   EXPECT_EQ(platform.messages[0].title, ed.Caption);
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
 }

@@ -41,15 +41,6 @@ class QtPlatformFiles : public QObject {
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
   }
 
-  void copyIsByteForByte() {
-    QTemporaryDir dir;
-    QtPlatform platform;
-    const std::string from = dir.filePath("wmap.sys").toStdString(), to = dir.filePath("qapp5m.sys").toStdString();
-    QVERIFY(platform.WriteFileAtomically(from, {9, 8, 7, 0, 255}).ok);
-    QVERIFY(platform.CopyWholeFile(from, to).ok);
-    QCOMPARE(*platform.ReadFile(to), (std::vector<std::uint8_t>{9, 8, 7, 0, 255}));
-    QVERIFY(!platform.CopyWholeFile(dir.filePath("none").toStdString(), to).ok);
-  }
 };
 
 QTEST_GUILESS_MAIN(QtPlatformFiles)

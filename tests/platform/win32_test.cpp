@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "platform/Win32Platform.h"
+#include "support/ScratchFolder.h"
 
 namespace dotora::win32 {
 namespace {
@@ -39,7 +40,7 @@ TEST(Win32, AtomicWriteReplacesAndKeepsOnFailure) {
   const std::string path = AnsiToUtf8(temp) + "dotora-win32-test.bin";
   ASSERT_TRUE(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(2000, 7)).ok);
   ASSERT_TRUE(platform.WriteFileAtomically(path, {1, 2, 3}).ok);
-  EXPECT_EQ(*platform.ReadFile(path), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(dotora::test::FileBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_FALSE(platform.WriteFileAtomically(AnsiToUtf8(temp) + "no-such-folder\\x.bin", {1}).ok);
   DeleteFileA((std::string(temp) + "dotora-win32-test.bin").c_str());
 }

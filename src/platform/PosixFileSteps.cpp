@@ -1,0 +1,144 @@
+// The file steps of a POSIX system, each checked and its errno turned into
+// the reason the user is told.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/FileReplace.h"
+
+namespace dotora {
+
+namespace {
+FileFailure FromErrno(int code) {
+  switch (code) {
+    case 0:
+      return {};
+    case ENOENT:
+    case ENOTDIR:
+      return {FileError::FolderMissing, code};
+    case EACCES:
+    case EPERM:
+      return {FileError::PermissionDenied, code};
+    case ENOSPC:
+    case EDQUOT:
+      return {FileError::DiskFull, code};
+    case EROFS:
+      return {FileError::ReadOnlyFileSystem, code};
+    case EISDIR:
+      return {FileError::IsFolder, code};
+    case EINVAL:
+    case ENAMETOOLONG:
+    case EILSEQ:
+      return {FileError::BadName, code};
+    case EIO:
+      return {FileError::DiskError, code};
+    default:
+      return {FileError::Other, code};
+  }
+}
+
+FileFailure LastError() { return FromErrno(errno); }
+
+std::string FolderOf(const std::string& path) {
+  const auto cut = path.find_last_of('/');
+  if (cut == std::string::npos) return ".";
+  return cut == 0 ? "/" : path.substr(0, cut);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto cut = path.find_last_of('/');
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// The mode a newly created file gets from this process's umask.
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+class PosixFileSteps final : public FileSteps {
+ public:
+  FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
+    *resolved = path;
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) return errno == ENOENT ? FileFailure{} : LastError();
+    if (S_ISLNK(link.st_mode)) {
+      // An icon reached through a link is updated where it lives.
+      char real[PATH_MAX];
+      if (realpath(path.c_str(), real) != nullptr) *resolved = real;
+    }
+    struct stat target {};
+    if (stat(resolved->c_str(), &target) != 0) return errno == ENOENT ? FileFailure{} : LastError();
+    if (S_ISDIR(target.st_mode)) return {FileError::IsFolder, EISDIR};
+    if (!S_ISREG(target.st_mode)) return {FileError::PermissionDenied, EPERM};
+    // A file nobody may write is not replaced behind its owner's back,
+    // even by a user (such as root) whom the system would let.
+    if ((target.st_mode & 0222) == 0) return {FileError::PermissionDenied, EACCES};
+    return {};
+  }
+
+  FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
+    std::string name = FolderOf(target) + "/." + NameOf(target) + ".dotora-XXXXXX";
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return LastError();
+    struct stat existing {};
+    const mode_t mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    if (fchmod(fd, mode) != 0) {
+      const FileFailure failure = LastError();
+      close(fd);
+      unlink(name.c_str());
+      return failure;
+    }
+    temporary->handle = fd;
+    temporary->path = name;
+    return {};
+  }
+
+  FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) override {
+    ssize_t n;
+    do {
+      n = write(static_cast<int>(handle), data, size);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return LastError();
+    *written = static_cast<std::size_t>(n);
+    return {};
+  }
+
+  FileFailure Sync(std::intptr_t handle) override {
+    return fsync(static_cast<int>(handle)) == 0 ? FileFailure{} : LastError();
+  }
+
+  FileFailure Close(std::intptr_t handle) override {
+    // The descriptor is gone after close, even when it reports an error.
+    return close(static_cast<int>(handle)) == 0 ? FileFailure{} : LastError();
+  }
+
+  FileFailure Rename(const std::string& from, const std::string& to) override {
+    return rename(from.c_str(), to.c_str()) == 0 ? FileFailure{} : LastError();
+  }
+
+  void Remove(const std::string& path) override { unlink(path.c_str()); }
+
+  FileFailure SyncFolderOf(const std::string& path) override {
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    FileFailure failure;
+    // Some file systems cannot flush a folder at all; nothing is lost then.
+    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS) failure = LastError();
+    close(fd);
+    return failure;
+  }
+};
+}  // namespace
+
+FileSteps& SystemFileSteps() {
+  static PosixFileSteps steps;
+  return steps;
+}
+
+}  // namespace dotora

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Save over an icon on a completely full disk, through the real window and
+# its real file dialog: the old icon keeps its bytes, no file is left
+# behind, a message says why, and the caption keeps the old name. The disk
+# is a tiny tmpfs, which only root can mount; elsewhere the test is skipped.
+source "$(dirname "$0")/lib.sh"
+disk=$WORK/disk
+mkdir -p "$disk"
+if ! mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
+  echo "SKIPPED: a tmpfs cannot be mounted here (the full-disk test needs root)"
+  exit 77
+fi
+unmount() { umount -l "$disk" 2>/dev/null || true; cleanup; }
+trap unmount EXIT
+
+head -c 766 /dev/urandom >"$disk/old.ico"
+cp "$disk/old.ico" "$WORK/old.copy"
+dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
+dd if=/dev/zero of="$disk/filler" bs=1 oflag=append conv=notrunc 2>/dev/null || true
+
+start_display
+start_editor
+before=$(caption)
+drag_cells 1 0 0
+click_at 120 40                      # Save
+sleep 1
+xdotool type --delay 20 "$disk/old.ico"
+xdotool key Return
+sleep 1
+xdotool search --onlyvisible --name "保　　存" >/dev/null || fail "no overwrite question"
+xdotool key Return                   # Yes
+sleep 1
+shot
+messages=$( (xdotool search --onlyvisible --name "^無題 - " || true) | wc -l)
+[ "$messages" -ge 2 ] || fail "no failure message beside the window"
+cmp -s "$disk/old.ico" "$WORK/old.copy" || fail "the old icon was changed"
+[ "$(ls -A "$disk" | sort | tr '\n' ' ')" = "filler old.ico " ] || fail "files left behind: $(ls -A "$disk")"
+xdotool key Return                   # OK
+sleep 0.3
+[ "$(caption)" = "$before" ] || fail "caption changed to '$(caption)'"
+echo PASS
