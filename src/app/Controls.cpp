@@ -114,19 +114,12 @@ void FrameShape::paintEvent(QPaintEvent*) {
 
 MaskShape::MaskShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-void MaskShape::SetUnder(const QPixmap& under) {
-  tinted_ = under.toImage().convertToFormat(QImage::Format_RGB32);
-  QPainter p(&tinted_);
-  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p.fillRect(tinted_.rect(), QColor(0xFF, 0xFF, 0x80));  // the word 0x0080FFFF
-  p.end();
-  update();
-}
-
 void MaskShape::paintEvent(QPaintEvent*) {
+  // A mask pen: whatever lies under the highlight (a button picture, the
+  // tool frame) is ANDed with the word 0x0080FFFF, so teal stays teal.
   QPainter p(this);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   p.fillRect(rect(), QColor(0xFF, 0xFF, 0x80));
-  p.drawImage(0, 0, tinted_);
 }
 
 QImage SurfaceImage(const Surface& surface) {

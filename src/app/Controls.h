@@ -75,17 +75,13 @@ class FrameShape : public QWidget {
   int borderWidth_;
 };
 
-// The hover highlight: its colour ANDed with the picture that lies under it.
+// The hover highlight: its colour ANDed with whatever lies under it.
 class MaskShape : public QWidget {
  public:
   explicit MaskShape(QWidget* parent);
-  void SetUnder(const QPixmap& under);
 
  protected:
   void paintEvent(QPaintEvent*) override;
-
- private:
-  QImage tinted_;
 };
 
 // A surface shown at actual size: the working image as its preview.

@@ -120,11 +120,11 @@ void FormWindow::BuildControls() {
       Image1Click(ed_, i);
       SyncFromCore();
     };
-    button->onMove = [this, button, picture] { ShowHover(button, picture); };
+    button->onMove = [this, button] { ShowHover(button); };
   }
 
-  auto* shadow = Label(this, QString(), QRect(272, 240, 258, 258));
-  Fill(shadow, 0x00808000);
+  shadow_ = Label(this, QString(), QRect(272, 240, 258, 258));
+  Fill(shadow_, 0x00808000);
 
   toolFrame_ = new FrameShape(this, Word(0x00808000), 5);
   toolFrame_->setGeometry(8, 72, 32, 32);
@@ -150,7 +150,6 @@ void FormWindow::BuildControls() {
   bannerFont.setPointSize(9);
   bannerFont.setBold(true);
   banner_->setFont(bannerFont);
-  banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   for (const auto& entry : kToolbar) {
     const QPixmap picture = ToolbarButtonPicture(entry.index);
@@ -162,7 +161,7 @@ void FormWindow::BuildControls() {
       CommandOptionClick(ed_, index);
       SyncFromCore();
     };
-    button->onMove = [this, button, picture] { ShowHover(button, picture); };
+    button->onMove = [this, button] { ShowHover(button); };
   }
 
   hover_ = new MaskShape(this);
@@ -171,7 +170,6 @@ void FormWindow::BuildControls() {
   desktopSquare_ = new ColourBox(this, ed_.platform);
   desktopSquare_->setGeometry(560, 184, 81, 81);
   desktopSquare_->SetColour(kDesktopColourWord);
-  desktopSquare_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   view_ = new ViewWidget(this, ed_);
   view_->setGeometry(264, 232, 258, 258);
@@ -179,12 +177,25 @@ void FormWindow::BuildControls() {
 
   preview_ = new SurfaceView(this, ed_.Picture2);
   preview_->setGeometry(584, 208, 32, 32);
+
+  // A control without a handler for an event swallows it: a press on the
+  // preview, a well or a caption never reaches the window (which would drop
+  // a floating box), and a move over one does not hide the hover highlight.
+  // The shapes (tool frame, highlight) let the pointer through instead.
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->testAttribute(Qt::WA_TransparentForMouseEvents)) control->setAttribute(Qt::WA_NoMousePropagation);
+  }
 }
 
-void FormWindow::ShowHover(QWidget* button, const QPixmap& picture) {
+bool FormWindow::AcceptsFilesAt(QPoint position) const {
+  // Files are taken on the window's background, the view and its shadow band.
+  const QWidget* under = childAt(position);
+  return under == nullptr || under == view_ || under == shadow_;
+}
+
+void FormWindow::ShowHover(QWidget* button) {
   ed_.HoverIndex = 0;
   ed_.ShapeCMask = {true, button->x(), button->y(), button->width(), button->height()};
-  hover_->SetUnder(picture);
   SyncFromCore();
 }
 
@@ -242,10 +253,23 @@ void FormWindow::mouseMoveEvent(QMouseEvent*) {
 }
 
 void FormWindow::dragEnterEvent(QDragEnterEvent* e) {
+  // Entered anywhere; whether a drop is taken is told move by move.
   if (e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
+void FormWindow::dragMoveEvent(QDragMoveEvent* e) {
+  if (e->mimeData()->hasUrls() && AcceptsFilesAt(e->position().toPoint())) {
+    e->acceptProposedAction();
+  } else {
+    e->ignore();
+  }
+}
+
 void FormWindow::dropEvent(QDropEvent* e) {
+  if (!AcceptsFilesAt(e->position().toPoint())) {
+    e->ignore();
+    return;
+  }
   std::vector<std::string> files;
   for (const QUrl& url : e->mimeData()->urls())
     if (url.isLocalFile()) files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());

@@ -16,6 +16,8 @@ class FormWindow : public QWidget {
   // Shows what the core's state now says: texts, colours, frames, the view.
   void SyncFromCore();
   ViewWidget* View() const { return view_; }
+  // Whether files dragged to this window position would be opened.
+  bool AcceptsFilesAt(QPoint position) const;
 
   // Toolbar positions, by index (unused indices give an empty rect).
   static QRect ToolbarButtonRect(int index);
@@ -25,12 +27,13 @@ class FormWindow : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void BuildControls();
-  void ShowHover(QWidget* button, const QPixmap& picture);
+  void ShowHover(QWidget* button);
 
   Editor& ed_;
   StaticLabel* versionBand_ = nullptr;
@@ -46,6 +49,7 @@ class FormWindow : public QWidget {
   FrameShape* toolFrame_ = nullptr;
   MaskShape* hover_ = nullptr;
   ViewWidget* view_ = nullptr;
+  StaticLabel* shadow_ = nullptr;
 };
 
 }  // namespace dotora

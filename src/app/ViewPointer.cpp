@@ -11,14 +11,23 @@ float BoxX(const Editor& ed, float x) { return x - static_cast<float>(ed.Picture
 float BoxY(const Editor& ed, float y) { return y - static_cast<float>(ed.PictureFlt.top + 1); }
 }  // namespace
 
+bool InsideDrawingArea(float x, float y) {
+  return x >= 0 && y >= 0 && x < static_cast<float>(kViewSize) && y < static_cast<float>(kViewSize);
+}
+
+// The box lies on the view as its child: only its part inside the drawing
+// area can be seen or pointed at.
 bool PointOverBox(const Editor& ed, float x, float y) {
   const FloatingBox& b = ed.PictureFlt;
-  return b.visible && x >= static_cast<float>(b.left) && x < static_cast<float>(b.left + b.width) &&
-         y >= static_cast<float>(b.top) && y < static_cast<float>(b.top + b.height);
+  return b.visible && InsideDrawingArea(x, y) && x >= static_cast<float>(b.left) &&
+         x < static_cast<float>(b.left + b.width) && y >= static_cast<float>(b.top) &&
+         y < static_cast<float>(b.top + b.height);
 }
 
 void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
   if (ed.DraggingBox != kFalse) return;  // a second button during a box drag
+  if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
+  ed.ViewHasPointer = true;
   if (PointOverBox(ed, x, y)) {
     PictureFltMouseDown(ed, button, shift, BoxX(ed, x), BoxY(ed, y));
   } else {
@@ -26,24 +35,28 @@ void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
   }
 }
 
-void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y, bool overView) {
+void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y) {
   if (ed.DraggingBox != kFalse) {
     if (PointOverBox(ed, x, y)) {
       PictureFltDragOver(ed, BoxX(ed, x), BoxY(ed, y));
-    } else if (overView) {
+    } else if (InsideDrawingArea(x, y)) {
       Picture1DragOver(ed, x, y);
     }
     return;
   }
+  if (!ed.ViewHasPointer && !InsideDrawingArea(x, y)) return;
   if (heldButtons == 0 && PointOverBox(ed, x, y)) return;
   Picture1MouseMove(ed, heldButtons, shift, x, y);
 }
 
 void ViewAreaRelease(Editor& ed, int button, int heldAfter, int shift, float x, float y) {
+  const bool captured = ed.ViewHasPointer;
+  if (heldAfter == 0) ed.ViewHasPointer = false;
   if (ed.DraggingBox != kFalse) {
     if (heldAfter == 0) EndBoxDrag(ed);
     return;
   }
+  if (!captured && !InsideDrawingArea(x, y)) return;
   Picture1MouseUp(ed, button, shift, x, y);
 }
 

@@ -46,7 +46,7 @@ void ViewWidget::mousePressEvent(QMouseEvent* e) {
 void ViewWidget::mouseMoveEvent(QMouseEvent* e) {
   const QPointF v = ViewPos(e);
   ViewAreaMove(ed_, HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
-               static_cast<float>(v.y()), rect().contains(e->position().toPoint()));
+               static_cast<float>(v.y()));
   if (afterEvent) afterEvent();
 }
 

@@ -68,6 +68,7 @@ struct Editor {
   std::int32_t CurX = 0, CurY = 0;
   float GrabX = 0, GrabY = 0;
   VbBool DraggingBox = kFalse;  // the floating box follows the pointer
+  bool ViewHasPointer = false;  // a button pressed inside the view's drawing area is held
   std::string DocTitle;
   std::string SavePath;
   std::string PendingPath;

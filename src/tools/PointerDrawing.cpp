@@ -58,15 +58,18 @@ void Picture1MouseMove(Editor& ed, int buttons, int /*shift*/, float x, float y)
 void Picture1MouseUp(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
   if (ed.Dragging == kFalse) return;
   ed.Dragging = kFalse;
+  // Only what this drag has shown is committed: a drag that never reached
+  // a cell of the image shows nothing, and the coordinates an earlier drag
+  // left behind are not drawn again.
   switch (ed.Tool) {
     case kLine:
-      CommitLine(ed, button);
+      if (ed.Line1.visible) CommitLine(ed, button);
       break;
     case kRectangle:
     case kFilledRectangle:
     case kEllipse:
     case kFilledEllipse:
-      CommitShape(ed, button);
+      if (ed.Shape1.visible) CommitShape(ed, button);
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 // Widget tests of the window on the offscreen platform.
 #include <QtTest>
 
+#include "app/Commands.h"
 #include "app/FormWindow.h"
 #include "app/Startup.h"
 #include "platform/FakePlatform.h"
@@ -67,6 +68,11 @@ class WindowTest : public QObject {
     QTest::newRow("light band") << QPoint(200, 140) << false << QRect();
     QTest::newRow("version band") << QPoint(600, 5) << false << QRect();
     QTest::newRow("window background") << QPoint(700, 400) << false << QRect();
+    // Controls without a move handler leave it where it was.
+    QTest::newRow("swatch") << QPoint(320, 95) << true << QRect(8, 72, 32, 32);
+    QTest::newRow("preview") << QPoint(590, 214) << true << QRect(8, 72, 32, 32);
+    QTest::newRow("shadow band") << QPoint(525, 495) << true << QRect(8, 72, 32, 32);
+    QTest::newRow("view") << QPoint(300, 300) << true << QRect(8, 72, 32, 32);
   }
 
   void hoverHighlightFollowsTheButtons() {
@@ -88,6 +94,59 @@ class WindowTest : public QObject {
     }
   }
 
+  // The highlight ANDs what lies under it: the teal tool frame stays teal.
+  void highlightOverTheChosenToolKeepsTheFrame() {
+    Move(QPoint(24, 80));
+    QVERIFY(editor_->ShapeCMask.visible);
+    const QImage shot = window_->grab().toImage();
+    QCOMPARE(shot.pixelColor(10, 74), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(shot.pixelColor(38, 102), QColor(0x00, 0x80, 0x80));
+  }
+
+  void pressesOnControlsWithoutAHandlerKeepTheBoxFloating_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("preview") << QPoint(590, 214) << true;
+    QTest::newRow("desktop square") << QPoint(565, 190) << true;
+    QTest::newRow("left well") << QPoint(270, 100) << true;
+    QTest::newRow("right well") << QPoint(270, 124) << true;
+    QTest::newRow("caption 背景色") << QPoint(508, 76) << true;
+    QTest::newRow("caption 実サイズ") << QPoint(600, 174) << true;
+    QTest::newRow("readout") << QPoint(226, 172) << true;
+    QTest::newRow("light band") << QPoint(200, 140) << true;
+    QTest::newRow("version band") << QPoint(600, 5) << true;
+    QTest::newRow("shadow band") << QPoint(525, 495) << true;
+    QTest::newRow("window background") << QPoint(700, 400) << false;
+  }
+
+  void pressesOnControlsWithoutAHandlerKeepTheBoxFloating() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, floating);
+    FormKeyDown(*editor_, 65, 2);  // Ctrl+A, then a press on the view lifts the whole image
+    Click(QPoint(300, 300));
+    QVERIFY(editor_->PictureFlt.visible);
+    Click(at);
+    QCOMPARE(editor_->PictureFlt.visible, floating);
+  }
+
+  void filesAreTakenOnlyOnTheBackgroundTheViewAndItsShadow_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("window background") << QPoint(700, 400) << true;
+    QTest::newRow("view") << QPoint(300, 300) << true;
+    QTest::newRow("shadow band") << QPoint(525, 495) << true;
+    QTest::newRow("preview") << QPoint(590, 214) << false;
+    QTest::newRow("swatch") << QPoint(320, 95) << false;
+    QTest::newRow("toolbar button") << QPoint(120, 40) << false;
+    QTest::newRow("light band") << QPoint(200, 140) << false;
+  }
+
+  void filesAreTakenOnlyOnTheBackgroundTheViewAndItsShadow() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, accepted);
+    QCOMPARE(window_->AcceptsFilesAt(at), accepted);
+  }
+
   void clickHidesTheHighlight() {
     Move(QPoint(24, 80));
     QWidget* button = window_->childAt(QPoint(24, 80));
@@ -107,6 +166,14 @@ class WindowTest : public QObject {
   }
 
  private:
+  // A click delivered as the window delivers it: to the control under the
+  // point, passed on to its parents unless the control stops it.
+  void Click(QPoint at) {
+    QWidget* target = window_->childAt(at);
+    if (target == nullptr) target = window_.get();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), at));
+  }
+
   void Move(QPoint at) {
     QWidget* target = window_->childAt(at);
     if (target == nullptr) target = window_.get();

@@ -276,14 +276,14 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   ViewAreaPress(ed, 1, 0, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
   ASSERT_TRUE(ed.PictureFlt.visible);
   EXPECT_EQ(ed.DraggingBox, kTrue);
-  ViewAreaMove(ed, 1, 0, Mid(3), Mid(0), true);  // over the view: three cells right
+  ViewAreaMove(ed, 1, 0, Mid(3), Mid(0));  // over the view: three cells right
   EXPECT_EQ(ed.PictureFlt.left, 5 + 16);
-  ViewAreaMove(ed, 1, 0, 400, 400, false);  // elsewhere: the box stays
+  ViewAreaMove(ed, 1, 0, 400, 400);  // elsewhere: the box stays
   EXPECT_EQ(ed.PictureFlt.left, 21);
   ViewAreaRelease(ed, 1, 0, 0, 400, 400);
   EXPECT_EQ(ed.DraggingBox, kFalse);
   const std::string readout = ed.LabelPos[0];
-  ViewAreaMove(ed, 0, 0, static_cast<float>(ed.PictureFlt.left + 5), 5, true);  // bare move over the box
+  ViewAreaMove(ed, 0, 0, static_cast<float>(ed.PictureFlt.left + 5), 5);  // bare move over the box
   EXPECT_EQ(ed.LabelPos[0], readout);
   // A press on the box starts a drag in box pixels, inside its border.
   ViewAreaPress(ed, 2, 0, static_cast<float>(ed.PictureFlt.left + 11), static_cast<float>(ed.PictureFlt.top + 11));

@@ -166,8 +166,7 @@ TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   FormKeyDown(ed, 27, 0);  // Esc
   EXPECT_FALSE(ed.Shape1.visible);
   Picture1MouseUp(ed, 1, 0, M(5), M(5));
-  EXPECT_EQ(Image(), EditorTest::Cells(0, 0, 32, 32));
-  EXPECT_EQ(Cells(0, 0, 6, 1), Art{"......"});
+  EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
   EXPECT_FALSE(ed.PictureRet.HasPicture());
 }
 

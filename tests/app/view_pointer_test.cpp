@@ -1,0 +1,189 @@
+// The view's pointer routing through the window's own entry points: the
+// floating box follows the pointer only over the drawing area, the view's
+// border is not drawing area, and a release commits only what its own drag
+// has shown.
+#include "app/ViewPointer.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Commands.h"
+#include "support/EditorFixture.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+namespace {
+
+constexpr int kCtrl = 2;
+constexpr int kKeyA = 65;
+
+// --- the box drag ---
+
+struct BoxRoute {
+  const char* name;
+  bool wholeImage;  // Ctrl+A lifts the whole image, else cells (2, 2)-(3, 3)
+  float x, y;       // where the pointer moves, view pixels
+  int expectedLeft;
+};
+
+class BoxDrag : public EditorTest, public ::testing::WithParamInterface<BoxRoute> {};
+
+TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
+  const BoxRoute& r = GetParam();
+  Paint({"rr", "rr"}, 2, 2);
+  if (r.wholeImage) {
+    FormKeyDown(ed, kKeyA, kCtrl);
+    ViewAreaPress(ed, 1, 0, Mid(5), Mid(5));
+  } else {
+    ChooseTool(kMarquee);
+    Drag(1, {{2, 2}, {3, 3}});
+    ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
+  }
+  ASSERT_EQ(ed.DraggingBox, kTrue);
+  ViewAreaMove(ed, 1, 0, r.x, r.y);
+  EXPECT_EQ(ed.PictureFlt.left, r.expectedLeft);
+  ViewAreaRelease(ed, 1, 0, 0, r.x, r.y);
+  EXPECT_EQ(ed.DraggingBox, kFalse);
+  EXPECT_TRUE(ed.PictureFlt.visible);
+}
+
+const BoxRoute kBoxRoutes[] = {
+    // Grabbed at cell 2's middle, 6 pixels into the box; box pixels lie 1
+    // inside its border, so 15 pixels right over the box make one cell.
+    {"over_the_box_inside_the_view", false, 8 * 4 + 2, 8 * 2 + 3, 13 + 8},
+    {"over_the_rest_of_the_view", false, 8 * 12 + 3, 8 * 2 + 3, 13 + 80},
+    {"over_the_right_border", false, 256, 8 * 2 + 3, 13},
+    {"over_the_left_border", false, -1, 8 * 2 + 3, 13},
+    {"outside_the_view", false, 400, 8 * 2 + 3, 13},
+    {"whole_image_inside_the_view", true, 8 * 7 + 3, 8 * 5 + 3, -3 + 8},
+    {"whole_image_past_the_right_edge", true, 257, 8 * 5 + 3, -3},
+    {"whole_image_far_outside", true, 600, 8 * 5 + 3, -3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, BoxDrag, ::testing::ValuesIn(kBoxRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped) {
+  Paint({"rr", "rr"}, 2, 2);
+  ChooseTool(kMarquee);
+  Drag(1, {{2, 2}, {3, 3}});
+  ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
+  ViewAreaMove(ed, 1, 0, Mid(4), Mid(2));
+  ViewAreaMove(ed, 1, 0, 300, Mid(2));
+  ViewAreaMove(ed, 1, 0, 900, 900);
+  EXPECT_EQ(ed.PictureFlt.left, 13 + 16);
+  ViewAreaMove(ed, 1, 0, Mid(6), Mid(2));
+  ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(2));
+  FormKeyDown(ed, 27, 0);  // Esc drops it
+  EXPECT_EQ(Cells(2, 2, 8, 2), (Art{"....rr..", "....rr.."}));
+}
+
+// --- presses on the view's border ---
+
+struct BorderSide {
+  const char* name;
+  float x, y;
+};
+
+const BorderSide kSides[] = {
+    {"left", -1, 8 * 4 + 3},
+    {"top", 8 * 4 + 3, -1},
+    {"right", 256, 8 * 4 + 3},
+    {"bottom", 8 * 4 + 3, 256},
+};
+
+class BorderPress : public EditorTest, public ::testing::WithParamInterface<std::tuple<int, BorderSide>> {};
+
+// An earlier drag of the same tool leaves its overlays' coordinates behind;
+// a press on the border, moves along it and outside, and the release change
+// nothing at all.
+TEST_P(BorderPress, DoesNothingForEveryTool) {
+  const auto& [tool, side] = GetParam();
+  ChooseTool(tool);
+  Drag(1, {{1, 1}, {4, 3}});
+  ed.pCol = MakeColour(255, 0, 0);
+  ed.pCol2 = MakeColour(0, 0, 255);
+  const Picture image = ed.Picture2.Snapshot();
+  const Picture undo = ed.PictureRet.Snapshot();
+  const bool undoHeld = ed.PictureRet.HasPicture();
+  const auto readout = ed.LabelPos;
+  const auto marquee = ed.Shape1.visible;
+  const auto band = ed.Line1.visible;
+
+  for (int button : {1, 2}) {
+    ViewAreaPress(ed, button, 0, side.x, side.y);
+    ViewAreaMove(ed, button, 0, side.x, side.y);
+    ViewAreaMove(ed, button, 0, 400, 400);
+    ViewAreaRelease(ed, button, 0, 0, side.x, side.y);
+  }
+
+  EXPECT_EQ(ed.Picture2.Snapshot(), image);
+  EXPECT_EQ(ed.PictureRet.Snapshot(), undo);
+  EXPECT_EQ(ed.PictureRet.HasPicture(), undoHeld);
+  EXPECT_EQ(ed.LabelPos, readout);
+  EXPECT_EQ(ed.Shape1.visible, marquee);
+  EXPECT_EQ(ed.Line1.visible, band);
+  EXPECT_EQ(ed.Dragging, kFalse);
+  EXPECT_FALSE(ed.PictureFlt.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
+                         ::testing::Combine(::testing::Range(0, kToolCount), ::testing::ValuesIn(kSides)),
+                         [](const auto& info) {
+                           return "tool" + std::to_string(std::get<0>(info.param)) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
+  ChooseTool(kRectangle);
+  Drag(1, {{1, 1}, {4, 3}});
+  const Picture image = ed.Picture2.Snapshot();
+  ViewAreaPress(ed, 1, 0, 256, 40);
+  ViewAreaPress(ed, 2, 0, 256, 40);
+  ViewAreaMove(ed, 3, 0, 256, 60);
+  ViewAreaRelease(ed, 2, 1, 0, 256, 60);
+  ViewAreaRelease(ed, 1, 0, 0, 256, 60);
+  EXPECT_EQ(ed.Picture2.Snapshot(), image);
+}
+
+TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
+  ChooseTool(kLine);
+  Drag(1, {{0, 0}, {5, 0}});
+  const Picture image = ed.Picture2.Snapshot();
+  ViewAreaRelease(ed, 1, 0, 0, Mid(9), Mid(9));
+  ViewAreaRelease(ed, 1, 0, 0, 300, 300);
+  EXPECT_EQ(ed.Picture2.Snapshot(), image);
+}
+
+// Only a button pressed inside the drawing area keeps the pointer: moves
+// outside reach the view then, and the drag may leave and come back.
+TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
+  ChooseTool(kLine);
+  ViewAreaPress(ed, 1, 0, Mid(1), Mid(1));
+  ViewAreaMove(ed, 1, 0, 300, Mid(1));
+  EXPECT_EQ(ed.LabelPos[0], "37");  // the readout follows outside while captured
+  ViewAreaMove(ed, 1, 0, Mid(6), Mid(1));
+  ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(1));
+  EXPECT_EQ(Cells(0, 1, 8, 1), (Art{".######."}));
+  // Without a button held, moves over the border or outside do not reach the view.
+  ViewAreaMove(ed, 0, 0, 256, Mid(3));
+  ViewAreaMove(ed, 0, 0, 300, Mid(3));
+  EXPECT_EQ(ed.LabelPos[0], "6");
+}
+
+// Independently of the border: a press at the very edge of the drawing area
+// rounds to cell 32, outside the image, and its release shows and commits nothing.
+TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
+  for (int tool : {static_cast<int>(kLine), static_cast<int>(kRectangle), static_cast<int>(kFilledEllipse)}) {
+    ChooseTool(tool);
+    Drag(1, {{1, 1}, {4, 3}});
+    ed.pCol = MakeColour(255, 0, 0);
+    const Picture image = ed.Picture2.Snapshot();
+    ViewAreaPress(ed, 1, 0, 255.6f, Mid(4));
+    ViewAreaRelease(ed, 1, 0, 0, 255.6f, Mid(4));
+    EXPECT_EQ(ed.Picture2.Snapshot(), image) << "tool " << tool;
+    ed.pCol = kBlack;
+  }
+}
+
+}  // namespace
+}  // namespace dotora::test
