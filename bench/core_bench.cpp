@@ -14,7 +14,7 @@ namespace {
 struct Started {
   FakePlatform platform;
   Editor ed{platform};
-  Started() { FormLoad(ed, ""); }
+  Started() { StartUp(ed, ""); }
 };
 }  // namespace
 
@@ -23,7 +23,7 @@ static void BM_RefreshViewAndDrawGrid(benchmark::State& state) {
   for (auto _ : state) {
     RefreshView(s.ed);
     DrawGrid(s.ed);
-    benchmark::DoNotOptimize(s.ed.Picture1.Pixels());
+    benchmark::DoNotOptimize(s.ed.view.Pixels());
   }
 }
 BENCHMARK(BM_RefreshViewAndDrawGrid);
@@ -31,35 +31,35 @@ BENCHMARK(BM_RefreshViewAndDrawGrid);
 static void BM_PencilStroke1000Moves(benchmark::State& state) {
   Started s;
   for (auto _ : state) {
-    Picture1MouseDown(s.ed, 1, 0, 3, 3);
+    ViewPress(s.ed, 1, 0, 3, 3);
     for (int i = 0; i < 1000; ++i) {
       const float x = static_cast<float>((i * 7) % 256), y = static_cast<float>((i * 13) % 256);
-      Picture1MouseMove(s.ed, 1, 0, x, y);
+      ViewMove(s.ed, 1, 0, x, y);
     }
-    Picture1MouseUp(s.ed, 1, 0, 3, 3);
+    ViewRelease(s.ed, 1, 0, 3, 3);
   }
 }
 BENCHMARK(BM_PencilStroke1000Moves);
 
 static void BM_FloodFillWholeImage(benchmark::State& state) {
   Started s;
-  Image1Click(s.ed, kFloodFill);
+  ToolClick(s.ed, kFloodFill);
   int i = 0;
   for (auto _ : state) {
-    s.ed.pCol = (i++ % 2) ? kBlack : 0x000000FF;
-    Picture1MouseDown(s.ed, 1, 0, 100, 100);
-    Picture1MouseUp(s.ed, 1, 0, 100, 100);
+    s.ed.leftColour = (i++ % 2) ? kBlack : 0x000000FF;
+    ViewPress(s.ed, 1, 0, 100, 100);
+    ViewRelease(s.ed, 1, 0, 100, 100);
   }
 }
 BENCHMARK(BM_FloodFillWholeImage);
 
 static void BM_CommitFilledEllipse(benchmark::State& state) {
   Started s;
-  Image1Click(s.ed, kFilledEllipse);
+  ToolClick(s.ed, kFilledEllipse);
   for (auto _ : state) {
-    Picture1MouseDown(s.ed, 1, 0, 3, 3);
-    Picture1MouseMove(s.ed, 1, 0, 251, 251);
-    Picture1MouseUp(s.ed, 1, 0, 251, 251);
+    ViewPress(s.ed, 1, 0, 3, 3);
+    ViewMove(s.ed, 1, 0, 251, 251);
+    ViewRelease(s.ed, 1, 0, 251, 251);
   }
 }
 BENCHMARK(BM_CommitFilledEllipse);

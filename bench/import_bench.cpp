@@ -8,7 +8,7 @@
 
 #include "app/Startup.h"
 #include "io/Import.h"
-#include "platform/QtPlatform.h"
+#include "shell/qt/QtPlatform.h"
 
 namespace {
 class SilentPlatform : public dotora::QtPlatform {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   }
   SilentPlatform platform;
   dotora::Editor ed(platform);
-  dotora::FormLoad(ed, "");
+  dotora::StartUp(ed, "");
   dotora::OpenDroppedFile(ed, {argv[2]});
-  return ed.DocTitle == "無題" ? 1 : 0;
+  return ed.docTitle == "無題" ? 1 : 0;
 }

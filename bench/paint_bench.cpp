@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "app/FormWindow.h"
+#include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
-#include "app/ViewPainter.h"
+#include "shell/qt/ViewPainter.h"
 #include "platform/FakePlatform.h"
 
 using namespace dotora;
@@ -13,8 +13,8 @@ using namespace dotora;
 static void BM_PaintViewFrame(benchmark::State& state) {
   FakePlatform platform;
   Editor ed(platform);
-  FormLoad(ed, "");
-  ed.Shape1 = {{true, 13, 21, 85, 61}, 0};
+  StartUp(ed, "");
+  ed.marquee = {{true, 13, 21, 85, 61}, 0};
   QImage frame;
   for (auto _ : state) {
     PaintViewFrame(frame, ed);
@@ -26,8 +26,8 @@ BENCHMARK(BM_PaintViewFrame);
 static void BM_PaintWholeWindow(benchmark::State& state) {
   FakePlatform platform;
   Editor ed(platform);
-  FormWindow window(ed);
-  FormLoad(ed, "");
+  MainWindow window(ed);
+  StartUp(ed, "");
   window.SyncFromCore();
   QImage image(window.size(), QImage::Format_RGB32);
   for (auto _ : state) {

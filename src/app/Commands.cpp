@@ -14,9 +14,9 @@ namespace {
 bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 }  // namespace
 
-void CommandOptionClick(Editor& ed, int index) {
+void ToolbarClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
-  if (ed.PictureFlt.visible) {
+  if (ed.floatingBox.visible) {
     DropFloating(ed);
     if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed);
   }
@@ -32,14 +32,14 @@ void CommandOptionClick(Editor& ed, int index) {
       Undo(ed);
       break;
     case kCmdCut:
-      if (ed.Shape1.visible) {
+      if (ed.marquee.visible) {
         SaveUndo(ed);
         CopySelection(ed);
         EraseSelection(ed);
       }
       break;
     case kCmdCopy:
-      if (ed.Shape1.visible) CopySelection(ed);
+      if (ed.marquee.visible) CopySelection(ed);
       break;
     case kCmdPaste:
       PasteClipboard(ed);
@@ -67,15 +67,15 @@ void CommandOptionClick(Editor& ed, int index) {
   }
 }
 
-void FormKeyDown(Editor& ed, int keyCode, int shift) {
+void KeyDown(Editor& ed, int keyCode, int shift) {
   switch (keyCode) {
     case kKeyEscape:
       DropBeforeKey(ed, keyCode, shift);
       ClearSelection(ed);
       break;
     case kKeyDelete:
-      ed.PictureFlt.visible = false;
-      if (ed.Shape1.visible) {
+      ed.floatingBox.visible = false;
+      if (ed.marquee.visible) {
         SaveUndo(ed);
         EraseSelection(ed);
       }
@@ -87,7 +87,7 @@ void FormKeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyC:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.Shape1.visible) CopySelection(ed);
+      if (IsCtrlAlone(shift) && ed.marquee.visible) CopySelection(ed);
       break;
     case kKeyV:
       DropBeforeKey(ed, keyCode, shift);
@@ -95,7 +95,7 @@ void FormKeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyX:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.Shape1.visible) {
+      if (IsCtrlAlone(shift) && ed.marquee.visible) {
         SaveUndo(ed);
         EraseSelection(ed);
       }
@@ -105,8 +105,27 @@ void FormKeyDown(Editor& ed, int keyCode, int shift) {
   }
 }
 
-void FormMouseDown(Editor& ed, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+void BackgroundPress(Editor& ed, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
   DropBeforeKey(ed, kKeyEscape, 0);
 }
+
+void PointerOverControl(Editor& ed, ControlRole role, int index) {
+  switch (role) {
+    case ControlRole::ToolbarButton:
+    case ControlRole::ToolButton: {
+      const ControlSpec& button = ControlOf(role, index);
+      ed.hoverHighlight = {true, button.left, button.top, button.width, button.height};
+      break;
+    }
+    case ControlRole::VersionBand:
+    case ControlRole::LightBand:
+      HideHoverHighlight(ed);
+      break;
+    default:
+      break;  // no other control handles pointer moves
+  }
+}
+
+void BackgroundMove(Editor& ed) { HideHoverHighlight(ed); }
 
 }  // namespace dotora

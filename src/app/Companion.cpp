@@ -10,15 +10,14 @@ const char* const kHandOffFile = "wmap.sys";
 const char* const kHandOffCopy = "qapp5m.sys";
 const char* const kHandOffNotice = "123_1";
 
-void FormQueryUnload(Editor& ed) {
-  if (ed.CommandLine != kCompanionToken) return;
+void CloseRequest(Editor& ed) {
+  if (ed.commandLine != kCompanionToken) return;
   Platform& p = ed.platform;
   p.ActivateWindowByTitle(kCompanionTitle);
-  BuildIconBits(ed);
   const std::vector<std::uint8_t> icon = IconFileBytes(ed);
   // The companion reads the files as soon as it hears from us: it is told
   // only when both are complete.
-  const std::string folder = ed.DataFolder + p.PathSeparator();
+  const std::string folder = ed.dataFolder + p.PathSeparator();
   for (const char* name : {kHandOffFile, kHandOffCopy}) {
     const WriteOutcome written = p.WriteFileAtomically(folder + name, icon);
     if (!written.ok) {

@@ -12,6 +12,6 @@ extern const char* const kHandOffNotice;   // "123_1"
 
 // The close request of the window. The close is never cancelled; in
 // companion mode the icon is written, copied and announced first.
-void FormQueryUnload(Editor& ed);
+void CloseRequest(Editor& ed);
 
 }  // namespace dotora

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "image/WindowLayout.h"
+
 #include <cstdio>
 
 #include "image/Palette.h"
@@ -19,10 +21,10 @@ std::string DataFolderFor(const std::string& appData, const std::string& program
 
 void PrepareDataFolder(Editor& ed) {
   Platform& p = ed.platform;
-  ed.DataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
+  ed.dataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
   // A folder that cannot be created is left alone: only the companion
   // hand-off writes into it, and it reports its own failure.
-  if (!p.Exists(ed.DataFolder)) p.CreateFolder(ed.DataFolder);
+  if (!p.Exists(ed.dataFolder)) p.CreateFolder(ed.dataFolder);
 }
 
 std::string VersionText(int major, int minor) {
@@ -31,21 +33,21 @@ std::string VersionText(int major, int minor) {
   return text;
 }
 
-void FormLoad(Editor& ed, const std::string& commandLine) {
-  ed.CommandLine = commandLine;
+void StartUp(Editor& ed, const std::string& commandLine) {
+  ed.commandLine = commandLine;
   PrepareDataFolder(ed);
-  ed.VersionBandWidth = kClientWidth;
-  ed.VersionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
-  ed.DocTitle = "無題";
-  ed.Caption = CaptionFor(ed.DocTitle);
-  ed.DialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.DocTitle;
+  ed.versionBandWidth = kClientWidth;
+  ed.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
+  ed.docTitle = "無題";
+  ed.caption = CaptionFor(ed.docTitle);
+  ed.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.docTitle;
   InitPalette(ed);
   DrawGrid(ed);
-  ed.Tool = 0;
+  ed.tool = 0;
   if (commandLine.empty()) return;
   if (commandLine == kCompanionToken) {
-    ed.BannerText = kCompanionBanner;
-    ed.BannerVisible = true;
+    ed.bannerText = kCompanionBanner;
+    ed.bannerVisible = true;
     return;
   }
   OpenCommandLineFile(ed);

@@ -8,18 +8,16 @@ namespace dotora {
 
 extern const char* const kCompanionToken;   // "qmap"
 extern const char* const kCompanionBanner;  // the banner shown in companion mode
-constexpr int kClientWidth = 798;
-constexpr int kClientHeight = 573;
 
 // The data folder: the application-data folder followed by the separator
 // and the name of the folder that holds the program.
 std::string DataFolderFor(const std::string& appData, const std::string& programFolder, char separator);
-// Computes DataFolder and creates the folder when nothing of that name exists.
+// Computes the data folder and creates the folder when nothing of that name exists.
 void PrepareDataFolder(Editor& ed);
 // "Ver. 23.00" followed by five spaces.
 std::string VersionText(int major, int minor);
 // The window's load event, with the process command line (the text after
 // the program's name).
-void FormLoad(Editor& ed, const std::string& commandLine);
+void StartUp(Editor& ed, const std::string& commandLine);
 
 }  // namespace dotora

@@ -7,8 +7,8 @@ namespace dotora {
 
 namespace {
 // Box pixels start inside its 1-pixel border.
-float BoxX(const Editor& ed, float x) { return x - static_cast<float>(ed.PictureFlt.left + 1); }
-float BoxY(const Editor& ed, float y) { return y - static_cast<float>(ed.PictureFlt.top + 1); }
+float BoxX(const Editor& ed, float x) { return x - static_cast<float>(ed.floatingBox.left + 1); }
+float BoxY(const Editor& ed, float y) { return y - static_cast<float>(ed.floatingBox.top + 1); }
 }  // namespace
 
 bool InsideDrawingArea(float x, float y) {
@@ -18,46 +18,46 @@ bool InsideDrawingArea(float x, float y) {
 // The box lies on the view as its child: only its part inside the drawing
 // area can be seen or pointed at.
 bool PointOverBox(const Editor& ed, float x, float y) {
-  const FloatingBox& b = ed.PictureFlt;
+  const FloatingBox& b = ed.floatingBox;
   return b.visible && InsideDrawingArea(x, y) && x >= static_cast<float>(b.left) &&
          x < static_cast<float>(b.left + b.width) && y >= static_cast<float>(b.top) &&
          y < static_cast<float>(b.top + b.height);
 }
 
 void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
-  if (ed.DraggingBox != kFalse) return;  // a second button during a box drag
+  if (ed.draggingBox != kFalse) return;  // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
-  ed.ViewHasPointer = true;
+  ed.viewHasPointer = true;
   if (PointOverBox(ed, x, y)) {
-    PictureFltMouseDown(ed, button, shift, BoxX(ed, x), BoxY(ed, y));
+    BoxPress(ed, button, shift, BoxX(ed, x), BoxY(ed, y));
   } else {
-    Picture1MouseDown(ed, button, shift, x, y);
+    ViewPress(ed, button, shift, x, y);
   }
 }
 
 void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y) {
-  if (ed.DraggingBox != kFalse) {
+  if (ed.draggingBox != kFalse) {
     if (PointOverBox(ed, x, y)) {
-      PictureFltDragOver(ed, BoxX(ed, x), BoxY(ed, y));
+      BoxDragOver(ed, BoxX(ed, x), BoxY(ed, y));
     } else if (InsideDrawingArea(x, y)) {
-      Picture1DragOver(ed, x, y);
+      ViewDragOver(ed, x, y);
     }
     return;
   }
-  if (!ed.ViewHasPointer && !InsideDrawingArea(x, y)) return;
+  if (!ed.viewHasPointer && !InsideDrawingArea(x, y)) return;
   if (heldButtons == 0 && PointOverBox(ed, x, y)) return;
-  Picture1MouseMove(ed, heldButtons, shift, x, y);
+  ViewMove(ed, heldButtons, shift, x, y);
 }
 
 void ViewAreaRelease(Editor& ed, int button, int heldAfter, int shift, float x, float y) {
-  const bool captured = ed.ViewHasPointer;
-  if (heldAfter == 0) ed.ViewHasPointer = false;
-  if (ed.DraggingBox != kFalse) {
+  const bool captured = ed.viewHasPointer;
+  if (heldAfter == 0) ed.viewHasPointer = false;
+  if (ed.draggingBox != kFalse) {
     if (heldAfter == 0) EndBoxDrag(ed);
     return;
   }
   if (!captured && !InsideDrawingArea(x, y)) return;
-  Picture1MouseUp(ed, button, shift, x, y);
+  ViewRelease(ed, button, shift, x, y);
 }
 
 }  // namespace dotora

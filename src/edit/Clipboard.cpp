@@ -7,31 +7,31 @@
 namespace dotora {
 
 void CopySelection(Editor& ed) {
-  const OutlineOverlay& m = ed.Shape1;
-  ed.PictureCopy.Clear();
-  ed.PictureCopy.Resize(static_cast<int>(std::floor(m.width / 8.0)), static_cast<int>(std::floor(m.height / 8.0)));
+  const OutlineOverlay& m = ed.marquee;
+  ed.staging.Clear();
+  ed.staging.Resize(static_cast<int>(std::floor(m.width / 8.0)), static_cast<int>(std::floor(m.height / 8.0)));
   const int sx = static_cast<int>(std::floor(m.left / 8.0)) + 1, sy = static_cast<int>(std::floor(m.top / 8.0)) + 1;
-  const int w = ed.PictureCopy.Width(), h = ed.PictureCopy.Height();
-  ed.PictureCopy.StretchCopy(ed.Picture2.Snapshot(), 0, 0, w, h, sx, sy, w, h);
-  ed.platform.PutClipboardPicture(ed.PictureCopy.Snapshot());
+  const int w = ed.staging.Width(), h = ed.staging.Height();
+  ed.staging.StretchCopy(ed.image.Snapshot(), 0, 0, w, h, sx, sy, w, h);
+  ed.platform.PutClipboardPicture(ed.staging.Snapshot());
 }
 
 void PasteClipboard(Editor& ed) {
-  ed.PictureRet2.AssignPicture(ed.Picture2.Snapshot());
+  ed.beforeFloatSnapshot.AssignPicture(ed.image.Snapshot());
   ClipboardPicture content = ed.platform.GetClipboardPicture(kMaxFloatingCells);
   if (content.kind == ClipboardPicture::Kind::None) return;
   if (content.kind == ClipboardPicture::Kind::TooLarge) {
     // Nothing of it was decoded; the box cannot be built for it.
     ShowFloatingFailure(ed);
   } else {
-    ed.PictureCopy.AssignPicture(content.picture, /*autoSize=*/true);
-    ed.PictureFltOri.AssignPicture(ed.PictureCopy.Snapshot(), /*autoSize=*/true);
+    ed.staging.AssignPicture(content.picture, /*autoSize=*/true);
+    ed.pasteSource.AssignPicture(ed.staging.Snapshot(), /*autoSize=*/true);
     ShowFloating(ed);
   }
-  ed.PictureFlt.top = 5;
-  ed.PictureFlt.left = 5;
-  ed.Shape1.visible = false;
-  ed.Dragging = kFalse;
+  ed.floatingBox.top = 5;
+  ed.floatingBox.left = 5;
+  ed.marquee.visible = false;
+  ed.dragging = kFalse;
 }
 
 }  // namespace dotora

@@ -23,7 +23,7 @@ void ClearSelection(Editor& ed);
 void EraseSelection(Editor& ed);
 // Turns the selected cells into a floating box at the same place.
 void LiftSelection(Editor& ed);
-// Builds and shows the box from the picture in PictureFltOri.
+// Builds and shows the box from the picture in the paste source.
 void ShowFloating(Editor& ed);
 // The message of a box that cannot be built (a picture too large to paste).
 void ShowFloatingFailure(Editor& ed);
@@ -39,11 +39,11 @@ void SelectAll(Editor& ed);
 // A press on the view while the marquee is shown: lift inside, clear outside.
 void PressOnSelection(Editor& ed, float x, float y);
 // A press on the box (box pixels) starts dragging it.
-void PictureFltMouseDown(Editor& ed, int button, int shift, float x, float y);
+void BoxPress(Editor& ed, int button, int shift, float x, float y);
 // Drag notifications while the box is dragged: pointer over the box (box
 // pixels, 1 pixel inside its outer corner) or over the view (view pixels).
-void PictureFltDragOver(Editor& ed, float x, float y);
-void Picture1DragOver(Editor& ed, float x, float y);
+void BoxDragOver(Editor& ed, float x, float y);
+void ViewDragOver(Editor& ed, float x, float y);
 // The button is released: the box stays floating where it is.
 void EndBoxDrag(Editor& ed);
 

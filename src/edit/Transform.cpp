@@ -8,23 +8,23 @@
 namespace dotora {
 
 namespace {
-// Stages the image in PictureCopy and rebuilds it pixel by pixel, reading
+// Stages the image in the staging surface and rebuilds it pixel by pixel, reading
 // each new pixel from where the mapping says it came from.
 void TransformImage(Editor& ed, const std::function<std::pair<int, int>(int, int)>& source) {
   SaveUndo(ed);
-  ed.PictureCopy.AssignPicture(ed.Picture2.Snapshot(), /*autoSize=*/true);
-  if (!ed.PictureCopy.HasPicture()) return;
-  ed.Picture2.Clear();
-  for (int y = 0; y <= ed.PictureCopy.Height(); ++y) {
-    for (int x = 0; x <= ed.PictureCopy.Width(); ++x) {
+  ed.staging.AssignPicture(ed.image.Snapshot(), /*autoSize=*/true);
+  if (!ed.staging.HasPicture()) return;
+  ed.image.Clear();
+  for (int y = 0; y <= ed.staging.Height(); ++y) {
+    for (int x = 0; x <= ed.staging.Width(); ++x) {
       const auto [sx, sy] = source(x, y);
-      const std::int32_t colour = ed.PictureCopy.ReadPixel(sx, sy);
+      const std::int32_t colour = ed.staging.ReadPixel(sx, sy);
       // Positions at -1 or 32 read -1 and write nothing.
-      if (colour >= 0) ed.Picture2.SetPixel(x, y, static_cast<ColourWord>(colour));
+      if (colour >= 0) ed.image.SetPixel(x, y, static_cast<ColourWord>(colour));
     }
   }
   RefreshView(ed);
-  ed.Shape1.visible = false;
+  ed.marquee.visible = false;
   DrawGrid(ed);
 }
 }  // namespace

@@ -4,13 +4,13 @@
 
 namespace dotora {
 
-void SaveUndo(Editor& ed) { ed.PictureRet.AssignPicture(ed.Picture2.Snapshot()); }
+void SaveUndo(Editor& ed) { ed.undoSnapshot.AssignPicture(ed.image.Snapshot()); }
 
 void Undo(Editor& ed) {
-  if (!ed.PictureRet.HasPicture()) return;
-  ed.Picture2.AssignPicture(ed.PictureRet.Snapshot());
+  if (!ed.undoSnapshot.HasPicture()) return;
+  ed.image.AssignPicture(ed.undoSnapshot.Snapshot());
   RefreshView(ed);
-  ed.PictureRet.AssignPicture(std::nullopt);
+  ed.undoSnapshot.AssignPicture(std::nullopt);
   DrawGrid(ed);
 }
 

@@ -6,18 +6,17 @@ const char* const kCaptionSuffix = " - ♪ドトラ[qumi soft♪アプリ]";
 
 Editor::Editor(Platform& p)
     : platform(p),
-      Picture1(kViewSize, kViewSize, kWhite, &p),
-      Picture2(kImageSize, kImageSize, kWhite, &p),
-      PictureRet(kImageSize, kImageSize, kWhite, &p),
-      PictureRet2(kImageSize, kImageSize, kWhite, &p),
-      PictureCopy(81, 81, kWhite, &p),
-      PictureFltOri(25, 25, kWindowColourWord, &p),
-      PictureCi(kImageSize, kImageSize, kWindowColourWord, &p),
-      PictureOpen(89, 81, kWindowColourWord, &p),
-      PictureHaikei(81, 81, kDesktopColourWord, &p, /*keepsImage=*/false) {}
+      view(kViewSize, kViewSize, kWhite, &p),
+      image(kImageSize, kImageSize, kWhite, &p),
+      undoSnapshot(kImageSize, kImageSize, kWhite, &p),
+      beforeFloatSnapshot(kImageSize, kImageSize, kWhite, &p),
+      staging(81, 81, kWhite, &p),
+      pasteSource(25, 25, kWindowColourWord, &p),
+      scratch(kImageSize, kImageSize, kWindowColourWord, &p),
+      desktopSquare(81, 81, kDesktopColourWord, &p, /*keepsImage=*/false) {}
 
 ColourWord KeyColour(const Editor& ed) {
-  return static_cast<ColourWord>(ed.PictureHaikei.ReadPixel(0, 0));
+  return static_cast<ColourWord>(ed.desktopSquare.ReadPixel(0, 0));
 }
 
 std::string CaptionFor(const std::string& docTitle) { return docTitle + kCaptionSuffix; }

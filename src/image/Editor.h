@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Colour.h"
+#include "image/ViewRules.h"
+#include "image/pixels/Colour.h"
 #include "platform/Platform.h"
-#include "platform/ShapeRaster.h"
-#include "platform/Surface.h"
+#include "image/pixels/ShapeRaster.h"
+#include "image/pixels/Surface.h"
 
 namespace dotora {
 
-constexpr int kImageSize = 32;      // cells across and down
-constexpr int kCellPitch = 8;       // view pixels per cell, grid line included
-constexpr int kViewSize = 256;      // the view's drawing area
 constexpr int kSwatchCount = 16;
 
 extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプリ]"
@@ -62,57 +60,51 @@ struct Editor {
   Platform& platform;
 
   // --- variables of the window ---
-  std::uint8_t Tool = 0;
-  VbBool Dragging = kFalse;
-  float StartX = 0, StartY = 0;
-  std::int32_t CurX = 0, CurY = 0;
-  float GrabX = 0, GrabY = 0;
-  VbBool DraggingBox = kFalse;  // the floating box follows the pointer
-  bool ViewHasPointer = false;  // a button pressed inside the view's drawing area is held
-  std::string DocTitle;
-  std::string SavePath;
-  std::string PendingPath;
-  std::int16_t HoverIndex = 0;
-  std::array<std::uint8_t, 1024> IconBits{};
-  std::array<std::uint8_t, 1024> IconMask{};
-  std::array<RgbQuad, kSwatchCount> IconPalette{};
-  std::string CommandLine;
-  std::string DataFolder;
+  std::uint8_t tool = 0;
+  VbBool dragging = kFalse;
+  float dragStartX = 0, dragStartY = 0;
+  std::int32_t pointerCellX = 0, pointerCellY = 0;
+  float grabOffsetX = 0, grabOffsetY = 0;
+  VbBool draggingBox = kFalse;  // the floating box follows the pointer
+  bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
+  std::string docTitle;
+  std::string savePath;
+  std::array<RgbQuad, kSwatchCount> iconPalette{};
+  std::string commandLine;
+  std::string dataFolder;
 
   // --- picture surfaces ---
-  Surface Picture1;       // the magnified view, 256 x 256
-  Surface Picture2;       // the working image and actual-size preview
-  Surface PictureRet;     // undo snapshot
-  Surface PictureRet2;    // the image before a lift or paste
-  Surface PictureCopy;    // staging for copy, paste, rotate and flip
-  Surface PictureFltOri;  // a pasted picture at its own size
-  Surface PictureCi;      // 32 x 32 scratch
-  Surface PictureOpen;    // the loaded picture file
-  Surface PictureHaikei;  // the desktop-coloured square; its pixel is the key colour
+  Surface view;       // the magnified view, 256 x 256
+  Surface image;       // the working image and actual-size preview
+  Surface undoSnapshot;     // undo snapshot
+  Surface beforeFloatSnapshot;    // the image before a lift or paste
+  Surface staging;    // staging for copy, paste, rotate and flip
+  Surface pasteSource;  // a pasted picture at its own size
+  Surface scratch;      // 32 x 32 scratch
+  Surface desktopSquare;  // the desktop-coloured square; its pixel is the key colour
 
   // --- controls ---
-  std::string Caption = "♪ドトラ[qumi soft♪アプリ]";
-  std::string VersionText = "Ver";
-  int VersionBandWidth = 700;
-  std::string BannerText = "*";  // LabelLnk
-  bool BannerVisible = false;
-  std::array<std::string, 2> LabelPos{"-", "-"};  // column, row readout
-  std::array<Swatch, kSwatchCount> Label1{};
-  ColourWord LabelHaikeiColour = kDesktopColourWord;
-  ColourWord pCol = kBlack;
-  ColourWord pCol2 = kWhite;
-  std::string DialogFileName;  // the file dialog's current file name
+  std::string caption = "♪ドトラ[qumi soft♪アプリ]";
+  std::string versionText = "Ver";
+  int versionBandWidth = 700;
+  std::string bannerText = "*";  // the companion banner
+  bool bannerVisible = false;
+  std::array<std::string, 2> readout{"-", "-"};  // column, row readout
+  std::array<Swatch, kSwatchCount> swatches{};
+  ColourWord backgroundSwatchColour = kDesktopColourWord;
+  ColourWord leftColour = kBlack;
+  ColourWord rightColour = kWhite;
+  std::string dialogFileName;  // the file dialog's current file name
 
   // --- overlays ---
-  int ShapeXLeft = -1;  // cross-hair band framing the pointer's column
-  int ShapeYTop = -1;   // cross-hair band framing the pointer's row
-  OutlineOverlay Shape1;
-  LineOverlay Line1;
-  ShapeSpec ShapeCi;
-  bool ShapeCiVisible = false;
-  FloatingBox PictureFlt;
-  OverlayRect ShapeImg{true, 8, 72, 32, 32};
-  OverlayRect ShapeCMask{false, 0, 0, 41, 33};
+  int crossHairColumnLeft = -1;  // cross-hair band framing the pointer's column
+  int crossHairRowTop = -1;   // cross-hair band framing the pointer's row
+  OutlineOverlay marquee;
+  LineOverlay rubberBand;
+  ShapeSpec shapePreview;
+  FloatingBox floatingBox;
+  OverlayRect toolFrame{true, 8, 72, 32, 32};
+  OverlayRect hoverHighlight{false, 0, 0, 41, 33};
 };
 
 // The transparent key colour: the desktop colour as rendered now, read from
@@ -122,9 +114,7 @@ ColourWord KeyColour(const Editor& ed);
 // The caption for a document name.
 std::string CaptionFor(const std::string& docTitle);
 
-}  // namespace dotora
-
-namespace dotora {
 // Hides the hover highlight over the toolbar and tool buttons.
-inline void HideHoverHighlight(Editor& ed) { ed.ShapeCMask.visible = false; }
+inline void HideHoverHighlight(Editor& ed) { ed.hoverHighlight.visible = false; }
+
 }  // namespace dotora

@@ -13,14 +13,14 @@ void InitPalette(Editor& ed) {
     const auto red = static_cast<std::uint8_t>(c & 0xFF);
     const auto green = static_cast<std::uint8_t>((c & 0xFFFF) / 256);
     const auto blue = static_cast<std::uint8_t>((c & 0xFFFFFF) / 65536);
-    ed.IconPalette[i] = {blue, green, red, 0};
+    ed.iconPalette[i] = {blue, green, red, 0};
   }
   // The tag is the colour as a surface stores it, read back through the
   // scratch surface, so that it matches what the view's pixels read.
   for (int i = 0; i < kSwatchCount; ++i) {
-    ed.Label1[i].background = kPaletteColours[i];
-    ed.PictureCi.SetBackground(ed.Label1[i].background);
-    ed.Label1[i].tag = std::to_string(ed.PictureCi.ReadPixel(0, 0));
+    ed.swatches[i].background = kPaletteColours[i];
+    ed.scratch.SetBackground(ed.swatches[i].background);
+    ed.swatches[i].tag = std::to_string(ed.scratch.ReadPixel(0, 0));
   }
 }
 

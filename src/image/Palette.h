@@ -11,7 +11,7 @@ namespace dotora {
 extern const std::array<ColourWord, kSwatchCount> kPaletteColours;
 
 
-// Fills IconPalette, the swatch colours and the swatch tags.
+// Fills the icon palette, the swatch colours and the swatch tags.
 void InitPalette(Editor& ed);
 
 }  // namespace dotora

@@ -22,11 +22,11 @@ ColourWord ReducedColour(ColourWord colour) {
 void ReduceColors(Editor& ed) {
   for (int x = 0; x < kImageSize; ++x) {
     for (int y = 0; y < kImageSize; ++y) {
-      const auto p = static_cast<ColourWord>(ed.Picture2.ReadPixel(x, y));
-      const bool isSwatch = std::any_of(ed.Label1.begin(), ed.Label1.end(),
+      const auto p = static_cast<ColourWord>(ed.image.ReadPixel(x, y));
+      const bool isSwatch = std::any_of(ed.swatches.begin(), ed.swatches.end(),
                                         [&](const Swatch& s) { return s.background == p; });
       if (isSwatch || p == KeyColour(ed)) continue;
-      ed.Picture2.SetPixel(x, y, ReducedColour(p));
+      ed.image.SetPixel(x, y, ReducedColour(p));
     }
   }
 }

@@ -21,7 +21,7 @@ int PaletteIndexOf(const Editor& ed, std::int32_t v) {
   const auto key = static_cast<std::int32_t>(KeyColour(ed));
   int found = -1;
   for (int i = 0; i < kSwatchCount; ++i) {
-    if (ed.Label1[i].tag == text) found = i;
+    if (ed.swatches[i].tag == text) found = i;
     if (key == v) found = -1;
   }
   return found;
@@ -33,18 +33,20 @@ std::int32_t RowBytes(std::int32_t width, std::int32_t bits) {
   return (bytes + 3) / 4 * 4;
 }
 
-void BuildIconBits(Editor& ed) {
+IconCells ReadIconCells(const Editor& ed) {
+  IconCells cells;
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
-      const int found = PaletteIndexOf(ed, ed.Picture1.ReadPixel(8 * c + 2, 8 * r + 2));
+      const int found = PaletteIndexOf(ed, ed.view.ReadPixel(SamplingPixel(c), SamplingPixel(r)));
       const int e = (31 - r) * 32 + c;
-      ed.IconBits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
-      ed.IconMask[e] = found != -1 ? 0 : 1;
+      cells.bits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
+      cells.mask[e] = found != -1 ? 0 : 1;
     }
   }
+  return cells;
 }
 
-std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
+std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kSwatchCount>& palette) {
   const std::int32_t a = RowBytes(32, 4), b = RowBytes(32, 1);
   std::vector<std::uint8_t> out;
   out.reserve(kIconFileSize);
@@ -70,30 +72,51 @@ std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
   Put32(out, 0);
   Put32(out, (a + b) * 32);
   for (int i = 0; i < 4; ++i) Put32(out, 0);
-  for (const RgbQuad& q : ed.IconPalette) {
+  for (const RgbQuad& q : palette) {
     out.insert(out.end(), {q.blue, q.green, q.red, q.reserved});
   }
   // Colour bits: two cells a byte, the left one in the high nibble.
   for (int k = 0; k < a * 32; ++k) {
-    out.push_back(static_cast<std::uint8_t>(ed.IconBits[2 * k] * 16 + ed.IconBits[2 * k + 1]));
+    out.push_back(static_cast<std::uint8_t>(cells.bits[2 * k] * 16 + cells.bits[2 * k + 1]));
   }
   // Mask: eight cells a byte, the leftmost in the most significant bit.
   for (int k = 0; k < b * 32; ++k) {
     int byte = 0;
-    for (int j = 0; j < 8; ++j) byte += ed.IconMask[8 * k + j] << (7 - j);
+    for (int j = 0; j < 8; ++j) byte += cells.mask[8 * k + j] << (7 - j);
     out.push_back(static_cast<std::uint8_t>(byte));
   }
   return out;
 }
 
-WriteOutcome WriteIconFile(Editor& ed) {
-  BuildIconBits(ed);
-  return ed.platform.WriteFileAtomically(ed.SavePath, IconFileBytes(ed));
+std::vector<std::uint8_t> IconFileBytes(const Editor& ed) { return EncodeIcon(ReadIconCells(ed), ed.iconPalette); }
+
+WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
+  return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
 }
 
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.platform.ShowMessage({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, ed.Caption,
+  ed.platform.ShowMessage({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, ed.caption,
                            MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+std::optional<std::array<bool, kIconCellCount>> ReadIconMask(const std::vector<std::uint8_t>& b) {
+  if (b.size() < static_cast<size_t>(kIconFileSize)) return std::nullopt;
+  const int count = b[4] + 256 * b[5];
+  if (count != 1 || b[6] != 32 || b[7] != 32 || b[8] != 16) return std::nullopt;
+  const int a = RowBytes(32, 4), rowBytes = RowBytes(32, 1);
+  const size_t maskStart = kIconImageOffset + kIconHeaderSize + 16 * 4 + static_cast<size_t>(a) * 32;
+  std::array<bool, kIconCellCount> transparent{};
+  // Mask rows run bottom-up, eight cells a byte, leftmost in the top bit.
+  for (int q = 0; q < 32; ++q) {
+    for (int p = 0; p < rowBytes; ++p) {
+      const std::uint8_t byte = b[maskStart + static_cast<size_t>(q * rowBytes + p)];
+      for (int j = 0; j < 8; ++j) {
+        const int column = p * 8 + j;
+        if (column < kImageSize && (byte & (0x80 >> j))) transparent[(31 - q) * kImageSize + column] = true;
+      }
+    }
+  }
+  return transparent;
 }
 
 }  // namespace dotora

@@ -2,7 +2,9 @@
 // The one icon format the editor writes: a single 32 x 32 image at 4 bits
 // per pixel with the 16-colour palette and a 1-bit transparency mask,
 // exactly 766 bytes.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "image/Editor.h"
@@ -12,18 +14,32 @@ namespace dotora {
 constexpr int kIconFileSize = 766;
 constexpr int kIconImageOffset = 22;  // after the directory and its one entry
 constexpr int kIconHeaderSize = 40;
+constexpr int kIconCellCount = kImageSize * kImageSize;
+
+// The cells of an icon as the file stores them, bottom row first: each
+// cell's palette index (0 when transparent) and its mask bit (1 transparent).
+struct IconCells {
+  std::array<std::uint8_t, kIconCellCount> bits{};
+  std::array<std::uint8_t, kIconCellCount> mask{};
+};
 
 // Length in bytes of one bitmap row, padded to a multiple of 4.
 std::int32_t RowBytes(std::int32_t width, std::int32_t bits);
-// Rewrites IconBits and IconMask from the magnified view: palette index and
-// transparency of every cell, as the view shows it.
-void BuildIconBits(Editor& ed);
-// The whole file, from IconBits, IconMask and IconPalette.
+// The palette index and transparency of every cell, as the view shows it.
+IconCells ReadIconCells(const Editor& ed);
+// The whole file from the cells and the palette.
+std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kSwatchCount>& palette);
+// The icon the view shows, encoded.
 std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
-// Builds the icon and writes it to SavePath, whole or not at all: a
-// failure leaves any existing file untouched.
-WriteOutcome WriteIconFile(Editor& ed);
+// Writes the icon the view shows to `path`, whole or not at all: a failure
+// leaves any existing file untouched.
+WriteOutcome WriteIconFile(Editor& ed, const std::string& path);
 // Tells the user that the icon could not be written to `path`, and why.
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome);
+
+// The transparency mask of a 32 x 32, 16-colour single-image icon file, by
+// cell (row 0 at the top): true where the cell is transparent. None for a
+// file of any other kind, or one shorter than the layout.
+std::optional<std::array<bool, kIconCellCount>> ReadIconMask(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace dotora

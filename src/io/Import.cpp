@@ -7,7 +7,7 @@
 #include "image/View.h"
 #include "io/ColourReduction.h"
 #include "io/IconFile.h"
-#include "platform/Scaling.h"
+#include "image/pixels/Scaling.h"
 
 namespace dotora {
 
@@ -28,10 +28,10 @@ std::string LowerEnding(const std::string& path) {
 }
 
 void Exclaim(Editor& ed, const std::string& text) {
-  ed.platform.ShowMessage({text, ed.Caption, MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.platform.ShowMessage({text, ed.caption, MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-void ShowNotPng(Editor& ed) { Exclaim(ed, ed.Caption + " では読み込めないファイルです"); }
+void ShowNotPng(Editor& ed) { Exclaim(ed, ed.caption + " では読み込めないファイルです"); }
 
 std::string FileNameOf(const Editor& ed, const std::string& path) {
   const auto cut = path.find_last_of(ed.platform.PathSeparator());
@@ -46,71 +46,69 @@ void ShowUnreadable(Editor& ed, const std::string& path, const LoadedPicture& lo
   Exclaim(ed, FileNameOf(ed, path) + " を開けません。\r\n" + why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
 }
 
-// Loads a non-PNG picture into PictureOpen; false (and a message) when the
-// loader refuses it.
-bool LoadIntoPictureOpen(Editor& ed, const std::string& path) {
-  LoadedPicture loaded =
-      ed.platform.LoadPictureFile(path, nullptr, kMaxImportPixels, ed.PictureOpen.Background());
+// Decodes a picture other than PNG; none (and a message) when the loader
+// refuses it.
+std::optional<Picture> LoadOtherPicture(Editor& ed, const std::string& path) {
+  LoadedPicture loaded = ed.platform.LoadPictureFile(path, nullptr, kMaxImportPixels, kWindowColourWord);
   if (loaded.status != LoadedPicture::Status::Ok) {
     ShowUnreadable(ed, path, loaded);
-    return false;
+    return std::nullopt;
   }
-  ed.PictureOpen.AssignPicture(std::move(loaded.picture), /*autoSize=*/true);
-  return true;
+  return std::move(loaded.picture);
 }
 
-// The PNG road, then the import; false when nothing was imported.
-bool LoadPngIntoPictureOpen(Editor& ed, const std::string& path) {
-  switch (ReadPngFile(ed, path)) {
+// The PNG road; none when nothing can be imported.
+std::optional<Picture> LoadPngPicture(Editor& ed, const std::string& path) {
+  Picture picture;
+  switch (ReadPngFile(ed, path, &picture)) {
     case PngRead::Ok:
-      return true;
+      return picture;
     case PngRead::NotPng:
       ShowNotPng(ed);
-      return false;
+      return std::nullopt;
     case PngRead::Failed:
-      return false;  // already told
+      return std::nullopt;  // already told
   }
-  return false;
+  return std::nullopt;
 }
 
-bool LoadPicture(Editor& ed, const std::string& path) {
-  return LowerEnding(path) == ".png" ? LoadPngIntoPictureOpen(ed, path) : LoadIntoPictureOpen(ed, path);
+std::optional<Picture> LoadPicture(Editor& ed, const std::string& path) {
+  return LowerEnding(path) == ".png" ? LoadPngPicture(ed, path) : LoadOtherPicture(ed, path);
+}
+
+void OpenAndImport(Editor& ed, const std::string& path) {
+  if (const auto picture = LoadPicture(ed, path)) ImportPicture(ed, path, *picture);
 }
 }  // namespace
 
 void OpenWithDialog(Editor& ed) {
-  const auto choice = ed.platform.ShowOpenDialog({kPictureFilter, ed.DialogFileName});
+  const auto choice = ed.platform.ShowOpenDialog({kPictureFilter, ed.dialogFileName});
   if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) return;
-  if (!LoadPicture(ed, choice->fileName)) return;
-  ImportPicture(ed, choice->fileName);
+  OpenAndImport(ed, choice->fileName);
 }
 
 void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files) {
   if (files.empty()) return;  // a drop without files
-  ed.PendingPath = files.front();
-  OpenPicturePath(ed);
+  OpenPicturePath(ed, files.front());
 }
 
 void OpenCommandLineFile(Editor& ed) {
-  std::string path = ed.CommandLine;
+  std::string path = ed.commandLine;
   path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
-  ed.PendingPath = path;
-  OpenPicturePath(ed);
+  OpenPicturePath(ed, path);
 }
 
-void OpenPicturePath(Editor& ed) {
-  const std::string path = ed.PendingPath;
+void OpenPicturePath(Editor& ed, const std::string& path) {
   if (!ed.platform.Exists(path)) return;
   const std::string ending = Ending(path);
   if (std::find(kAcceptedEndings.begin(), kAcceptedEndings.end(), ending) == kAcceptedEndings.end()) {
     Exclaim(ed, "読み込めません");
     return;
   }
-  if (!LoadPicture(ed, path)) return;
-  ImportPicture(ed, path);
+  OpenAndImport(ed, path);
 }
 
-PngRead ReadPngFile(Editor& ed, const std::string& path) {
+PngRead ReadPngFile(Editor& ed, const std::string& path, Picture* picture) {
   const auto head = ed.platform.ReadFileHead(path, 24);
   if (!head) {
     Exclaim(ed, FileNameOf(ed, path) + " を開けません。\r\nファイルを読み込めませんでした。");
@@ -127,52 +125,46 @@ PngRead ReadPngFile(Editor& ed, const std::string& path) {
     ShowUnreadable(ed, path, {LoadedPicture::Status::TooLarge, {}, std::to_string(width) + " × " + std::to_string(height)});
     return PngRead::Failed;
   }
-  LoadedPicture loaded = ed.platform.LoadPictureFile(path, "png", kMaxImportPixels, ed.PictureOpen.Background());
+  LoadedPicture loaded = ed.platform.LoadPictureFile(path, "png", kMaxImportPixels, kWindowColourWord);
   if (loaded.status == LoadedPicture::Status::Unreadable) return PngRead::NotPng;
   if (loaded.status == LoadedPicture::Status::TooLarge) {
     ShowUnreadable(ed, path, loaded);
     return PngRead::Failed;
   }
   if (loaded.picture.width == width && loaded.picture.height == height) {
-    ed.PictureOpen.AssignPicture(std::move(loaded.picture), /*autoSize=*/true);
+    *picture = std::move(loaded.picture);
   } else {
-    // A size beyond 16 bits: the surface keeps the header's low 16 bits.
-    ed.PictureOpen.Resize(width, height);
-    ed.PictureOpen.StretchCopy(loaded.picture, 0, 0);
+    // A size beyond 16 bits: the picture keeps the header's low 16 bits,
+    // the decoded pixels laid in from its top-left corner.
+    Surface sized(width, height, kWindowColourWord, &ed.platform);
+    sized.StretchCopy(loaded.picture, 0, 0);
+    *picture = sized.Snapshot();
   }
   return PngRead::Ok;
 }
 
-void ImportPicture(Editor& ed, const std::string& path) {
-  ed.Picture2.FilledBox(0, 0, 31, 31, kWhite);
-  ed.DocTitle = FileNameOf(ed, path);
-  ed.Caption = CaptionFor(ed.DocTitle);
-  ed.DialogFileName = path;
-  ed.Picture2.StretchCopy(ScaleAreaAverage(ed.PictureOpen.Image(), kImageSize, kImageSize), 0, 0);
-  if (LowerEnding(path) == ".ico") ReadIconMask(ed, path);
+void ImportPicture(Editor& ed, const std::string& path, const Picture& picture) {
+  ed.image.FilledBox(0, 0, 31, 31, kWhite);
+  ed.docTitle = FileNameOf(ed, path);
+  ed.caption = CaptionFor(ed.docTitle);
+  ed.dialogFileName = path;
+  ed.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
+  if (LowerEnding(path) == ".ico") ApplyIconMask(ed, path);
   ReduceColors(ed);
   RefreshView(ed);
   DrawGrid(ed);
 }
 
-void ReadIconMask(Editor& ed, const std::string& path) {
+void ApplyIconMask(Editor& ed, const std::string& path) {
+  // A file that cannot be read again, or is not a single 32 x 32 16-colour
+  // icon, keeps the colours the loader gave and gets no mask.
   const auto bytes = ed.platform.ReadFileHead(path, kIconFileSize);
-  // A file that cannot be read again, or is shorter than the layout,
-  // keeps the colours the loader gave and gets no mask.
-  if (!bytes || bytes->size() < static_cast<size_t>(kIconFileSize)) return;
-  const auto& b = *bytes;
-  const int count = b[4] + 256 * b[5];
-  if (count != 1 || b[6] != 32 || b[7] != 32 || b[8] != 16) return;
-  const int a = RowBytes(32, 4), rowBytes = RowBytes(32, 1);
-  const size_t maskStart = kIconImageOffset + kIconHeaderSize + 16 * 4 + static_cast<size_t>(a) * 32;
+  if (!bytes) return;
+  const auto transparent = ReadIconMask(*bytes);
+  if (!transparent) return;
   const ColourWord key = KeyColour(ed);
-  for (int q = 0; q < 32; ++q) {
-    for (int p = 0; p < rowBytes; ++p) {
-      const std::uint8_t byte = b[maskStart + static_cast<size_t>(q * rowBytes + p)];
-      for (int j = 1; j <= 8; ++j) {
-        if (byte & (0x80 >> (j - 1))) ed.Picture2.SetPixel(p * 8 + j - 1, 31 - q, key);
-      }
-    }
+  for (int cell = 0; cell < kIconCellCount; ++cell) {
+    if ((*transparent)[cell]) ed.image.SetPixel(cell % kImageSize, cell / kImageSize, key);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "image/Editor.h"
 
 namespace dotora {
@@ -22,15 +24,15 @@ void OpenWithDialog(Editor& ed);
 void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
 // The command line names a picture: every double quote removed.
 void OpenCommandLineFile(Editor& ed);
-// Opens PendingPath if its name ends in one of the accepted forms.
-void OpenPicturePath(Editor& ed);
-// Checks the PNG signature, sizes PictureOpen from the header and decodes
-// the picture into it.
-PngRead ReadPngFile(Editor& ed, const std::string& path);
-// Turns PictureOpen into the working image and names the document.
-void ImportPicture(Editor& ed, const std::string& path);
+// Opens the picture at `path` if its name ends in one of the accepted forms.
+void OpenPicturePath(Editor& ed, const std::string& path);
+// Checks the PNG signature, takes the picture's size from the header and
+// decodes it into `picture`.
+PngRead ReadPngFile(Editor& ed, const std::string& path, Picture* picture);
+// Makes the decoded picture of `path` the working image and names the document.
+void ImportPicture(Editor& ed, const std::string& path, const Picture& picture);
 // Paints the transparent cells of a 32 x 32, 16-colour single icon in the
-// key colour, from the icon's mask.
-void ReadIconMask(Editor& ed, const std::string& path);
+// key colour, from the icon file's mask.
+void ApplyIconMask(Editor& ed, const std::string& path);
 
 }  // namespace dotora

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Colour.h"
-#include "platform/Surface.h"
+#include "image/pixels/Colour.h"
+#include "image/pixels/Surface.h"
 
 namespace dotora {
 

@@ -3,39 +3,40 @@
 #include "edit/Selection.h"
 #include "edit/Undo.h"
 #include "image/View.h"
+#include "image/Outline.h"
 #include "tools/Shapes.h"
 #include "tools/ToolChoice.h"
 
 namespace dotora {
 
-void Picture1MouseDown(Editor& ed, int button, int shift, float x, float y) {
-  if (ed.Tool == kPencil) SaveUndo(ed);
-  if (ed.PictureFlt.visible) {
+void ViewPress(Editor& ed, int button, int shift, float x, float y) {
+  if (ed.tool == kPencil) SaveUndo(ed);
+  if (ed.floatingBox.visible) {
     DropFloating(ed);
     return;
   }
-  if (ed.Shape1.visible && ed.Dragging == kFalse) {
+  if (ed.marquee.visible && ed.dragging == kFalse) {
     PressOnSelection(ed, x, y);
     return;
   }
-  ed.StartX = static_cast<float>(CellOf(x));
-  ed.StartY = static_cast<float>(CellOf(y));
-  ed.Dragging = kTrue;
-  Picture1MouseMove(ed, button, shift, x, y);
-  if (ed.Tool == kFloodFill) FloodFillAtStart(ed, button);
+  ed.dragStartX = static_cast<float>(CellOf(x));
+  ed.dragStartY = static_cast<float>(CellOf(y));
+  ed.dragging = kTrue;
+  ViewMove(ed, button, shift, x, y);
+  if (ed.tool == kFloodFill) FloodFillAtStart(ed, button);
 }
 
-void Picture1MouseMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
+void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
   TrackPointer(ed, x, y);
-  if (ed.Dragging == kFalse) return;
-  if (!CellInsideImage(ed.CurX, ed.CurY)) return;
-  switch (ed.Tool) {
+  if (ed.dragging == kFalse) return;
+  if (!CellInsideImage(ed.pointerCellX, ed.pointerCellY)) return;
+  switch (ed.tool) {
     case kPencil:
       PencilDab(ed, buttons);
       break;
     case kLine:
-      ed.Line1 = {true, kCellPitch * static_cast<int>(ed.StartX) + 3, kCellPitch * static_cast<int>(ed.StartY) + 3,
-                  kCellPitch * ed.CurX + 3, kCellPitch * ed.CurY + 3};
+      ed.rubberBand = {true, CellCentre(static_cast<int>(ed.dragStartX)), CellCentre(static_cast<int>(ed.dragStartY)),
+                       CellCentre(ed.pointerCellX), CellCentre(ed.pointerCellY)};
       break;
     case kMarquee:
     case kRectangle:
@@ -55,21 +56,21 @@ void Picture1MouseMove(Editor& ed, int buttons, int /*shift*/, float x, float y)
   }
 }
 
-void Picture1MouseUp(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
-  if (ed.Dragging == kFalse) return;
-  ed.Dragging = kFalse;
+void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
+  if (ed.dragging == kFalse) return;
+  ed.dragging = kFalse;
   // Only what this drag has shown is committed: a drag that never reached
   // a cell of the image shows nothing, and the coordinates an earlier drag
   // left behind are not drawn again.
-  switch (ed.Tool) {
+  switch (ed.tool) {
     case kLine:
-      if (ed.Line1.visible) CommitLine(ed, button);
+      if (ed.rubberBand.visible) CommitLine(ed, button);
       break;
     case kRectangle:
     case kFilledRectangle:
     case kEllipse:
     case kFilledEllipse:
-      if (ed.Shape1.visible) CommitShape(ed, button);
+      if (ed.marquee.visible) CommitShape(ed, button);
       break;
     default:
       break;
@@ -78,30 +79,30 @@ void Picture1MouseUp(Editor& ed, int button, int /*shift*/, float /*x*/, float /
 
 void PencilDab(Editor& ed, int buttons) {
   const ColourWord colour = DrawingColour(ed, buttons);
-  const int x = kCellPitch * ed.CurX, y = kCellPitch * ed.CurY;
-  ed.Picture1.FilledBox(x, y, x + 6, y + 6, colour);
-  ed.Picture2.SetPixel(ed.CurX, ed.CurY, colour);
+  ed.view.FilledBox(CellStart(ed.pointerCellX), CellStart(ed.pointerCellY), CellEnd(ed.pointerCellX),
+                    CellEnd(ed.pointerCellY), colour);
+  ed.image.SetPixel(ed.pointerCellX, ed.pointerCellY, colour);
 }
 
 void CommitLine(Editor& ed, int button) {
   SaveUndo(ed);
   const ColourWord colour = DrawingColour(ed, button);
-  const LineOverlay& band = ed.Line1;
-  const int x1 = (band.x1 - 3) / 8, y1 = (band.y1 - 3) / 8;
-  const int x2 = (band.x2 - 3) / 8, y2 = (band.y2 - 3) / 8;
-  ed.Picture2.Line(x1, y1, x2, y2, colour);
-  ed.Picture2.SetPixel(x2, y2, colour);
+  const LineOverlay& band = ed.rubberBand;
+  const int x1 = CellOfCentre(band.x1), y1 = CellOfCentre(band.y1);
+  const int x2 = CellOfCentre(band.x2), y2 = CellOfCentre(band.y2);
+  ed.image.Line(x1, y1, x2, y2, colour);
+  ed.image.SetPixel(x2, y2, colour);
   RefreshView(ed);
-  ed.Line1.visible = false;
+  ed.rubberBand.visible = false;
   DrawGrid(ed);
 }
 
 void FloodFillAtStart(Editor& ed, int button) {
   SaveUndo(ed);
   const ColourWord colour = DrawingColour(ed, button);
-  const int x = static_cast<int>(ed.StartX), y = static_cast<int>(ed.StartY);
+  const int x = static_cast<int>(ed.dragStartX), y = static_cast<int>(ed.dragStartY);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.Picture2.FloodFill(x, y, colour);
+  ed.image.FloodFill(x, y, colour);
   RefreshView(ed);
   DrawGrid(ed);
 }

@@ -7,11 +7,11 @@
 
 namespace dotora {
 
-void Picture1MouseDown(Editor& ed, int button, int shift, float x, float y);
-void Picture1MouseMove(Editor& ed, int buttons, int shift, float x, float y);
-void Picture1MouseUp(Editor& ed, int button, int shift, float x, float y);
+void ViewPress(Editor& ed, int button, int shift, float x, float y);
+void ViewMove(Editor& ed, int buttons, int shift, float x, float y);
+void ViewRelease(Editor& ed, int button, int shift, float x, float y);
 
-// Paints the cell (CurX, CurY) in the view and in the working image.
+// Paints the pointer cell in the view and in the working image.
 void PencilDab(Editor& ed, int buttons);
 // Draws the rubber band's line into the working image, end cell included.
 void CommitLine(Editor& ed, int button);

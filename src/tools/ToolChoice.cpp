@@ -1,46 +1,46 @@
 #include "tools/ToolChoice.h"
 
 #include "edit/Selection.h"
+#include "image/WindowLayout.h"
 
 namespace dotora {
 
 ColourWord DrawingColour(const Editor& ed, int button) {
-  return button == kRightButton ? ed.pCol2 : ed.pCol;
+  return button == kRightButton ? ed.rightColour : ed.leftColour;
 }
 
 ColourWord OtherColour(const Editor& ed, int button) {
-  return button == kRightButton ? ed.pCol : ed.pCol2;
+  return button == kRightButton ? ed.leftColour : ed.rightColour;
 }
 
-int ToolButtonLeft(int index) { return 8 + 40 * (index / 2); }
-int ToolButtonTop(int index) { return 72 + 40 * (index % 2); }
 
-void Image1Click(Editor& ed, int index) {
+void ToolClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
-  if (ed.PictureFlt.visible) DropFloating(ed);
+  if (ed.floatingBox.visible) DropFloating(ed);
   ClearSelection(ed);
-  ed.Tool = static_cast<std::uint8_t>(index);
-  ed.ShapeImg.top = ToolButtonTop(index);
-  ed.ShapeImg.left = ToolButtonLeft(index);
+  ed.tool = static_cast<std::uint8_t>(index);
+  const ControlSpec& button = ControlOf(ControlRole::ToolButton, index);
+  ed.toolFrame.top = button.top;
+  ed.toolFrame.left = button.left;
 }
 
 namespace {
 void PickWellColour(Editor& ed, int button, ColourWord colour) {
   if (button == kLeftButton) {
-    ed.pCol = colour;
+    ed.leftColour = colour;
   } else if (button == kRightButton) {
-    ed.pCol2 = colour;
+    ed.rightColour = colour;
   }
 }
 }  // namespace
 
-void Label1MouseDown(Editor& ed, int index, int button, int /*shift*/, float /*x*/, float /*y*/) {
+void SwatchPress(Editor& ed, int index, int button, int /*shift*/, float /*x*/, float /*y*/) {
   if (index < 0 || index >= kSwatchCount) return;
-  PickWellColour(ed, button, ed.Label1[index].background);
+  PickWellColour(ed, button, ed.swatches[index].background);
 }
 
-void LabelHaikeiMouseDown(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
-  PickWellColour(ed, button, ed.LabelHaikeiColour);
+void BackgroundSwatchPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
+  PickWellColour(ed, button, ed.backgroundSwatchColour);
 }
 
 }  // namespace dotora

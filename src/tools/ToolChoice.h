@@ -16,11 +16,6 @@ enum ToolNumber : std::uint8_t {
 };
 constexpr int kToolCount = 8;
 
-// Pointer button values: press and release report the changed button,
-// moves report the sum of the held ones.
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
 
 // The colour a drawing operation uses: the right well for exactly the
 // right button, the left well for anything else.
@@ -28,15 +23,12 @@ ColourWord DrawingColour(const Editor& ed, int button);
 // The other well: the interior of filled shapes.
 ColourWord OtherColour(const Editor& ed, int button);
 
-// Window position of tool button i: two rows of four, the even index above.
-int ToolButtonLeft(int index);
-int ToolButtonTop(int index);
 
 // Click on tool button `index`.
-void Image1Click(Editor& ed, int index);
+void ToolClick(Editor& ed, int index);
 // Press on palette swatch `index`.
-void Label1MouseDown(Editor& ed, int index, int button, int shift, float x, float y);
+void SwatchPress(Editor& ed, int index, int button, int shift, float x, float y);
 // Press on the background-colour swatch.
-void LabelHaikeiMouseDown(Editor& ed, int button, int shift, float x, float y);
+void BackgroundSwatchPress(Editor& ed, int button, int shift, float x, float y);
 
 }  // namespace dotora

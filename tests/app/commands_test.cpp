@@ -39,16 +39,16 @@ TEST_P(Dispatch, SelectionAndBoxAfterwards) {
     Drag(1, {{1, 1}, {2, 2}});
   }
   if (c.start == Start::Floating) {
-    Picture1MouseDownAt(Mid(1), Mid(1));
+    ViewPressAt(Mid(1), Mid(1));
   }
   if (c.isKey) {
-    FormKeyDown(ed, c.code, c.shift);
+    KeyDown(ed, c.code, c.shift);
   } else {
-    CommandOptionClick(ed, c.code);
+    ToolbarClick(ed, c.code);
   }
-  EXPECT_EQ(ed.Shape1.visible, c.selectionAfter);
-  EXPECT_EQ(ed.PictureFlt.visible, c.floatingAfter);
-  EXPECT_FALSE(ed.ShapeCMask.visible);
+  EXPECT_EQ(ed.marquee.visible, c.selectionAfter);
+  EXPECT_EQ(ed.floatingBox.visible, c.floatingAfter);
+  EXPECT_FALSE(ed.hoverHighlight.visible);
 }
 
 constexpr bool T = true, F = false;
@@ -88,38 +88,38 @@ INSTANTIATE_TEST_SUITE_P(Commands, Dispatch, ::testing::ValuesIn(kDispatch),
 
 TEST_F(EditorTest, ManualAndHomePageOpenThroughTheDesktop) {
   platform.files["/opt/apps/Editor/dotora.htm"] = {1};
-  CommandOptionClick(ed, kCmdManual);
+  ToolbarClick(ed, kCmdManual);
   EXPECT_EQ(platform.openedFiles, std::vector<std::string>{"/opt/apps/Editor/dotora.htm"});
-  CommandOptionClick(ed, kCmdHomePage);
+  ToolbarClick(ed, kCmdHomePage);
   EXPECT_EQ(platform.openedAddresses, std::vector<std::string>{kHomePage});
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(EditorTest, MissingManualOrNoHandlerSaySo) {
-  CommandOptionClick(ed, kCmdManual);
+  ToolbarClick(ed, kCmdManual);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text.rfind("説明書が見つかりません。", 0), 0u);
   platform.files["/opt/apps/Editor/dotora.htm"] = {1};
   platform.launchFails = true;
-  CommandOptionClick(ed, kCmdManual);
-  CommandOptionClick(ed, kCmdHomePage);
+  ToolbarClick(ed, kCmdManual);
+  ToolbarClick(ed, kCmdHomePage);
   ASSERT_EQ(platform.messages.size(), 3u);
   EXPECT_EQ(platform.messages[1].text.rfind("説明書を開けませんでした。", 0), 0u);
   EXPECT_EQ(platform.messages[2].text.rfind("ホームページを開けませんでした。", 0), 0u);
-  EXPECT_EQ(platform.messages[2].title, ed.Caption);
+  EXPECT_EQ(platform.messages[2].title, ed.caption);
 }
 
 class CompanionTest : public EditorTest {
  public:
   void SetUp() override {}
-  void Start(const std::string& commandLine) { FormLoad(ed, commandLine); }
+  void Start(const std::string& commandLine) { StartUp(ed, commandLine); }
 };
 
 TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   Start("qmap");
   Click(1, 3, 3);
-  FormQueryUnload(ed);
+  CloseRequest(ed);
   const auto& wmap = platform.files["/home/u1/.local/share/Editor/wmap.sys"];
   EXPECT_EQ(wmap.size(), 766u);
   EXPECT_EQ(platform.files["/home/u1/.local/share/Editor/qapp5m.sys"], wmap);
@@ -128,12 +128,12 @@ TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
   ASSERT_EQ(platform.sentMessages.size(), 1u);
   EXPECT_EQ(platform.sentMessages[0], std::make_pair(std::string("♪ナビロ[qumi soft♪アプリ]"), std::string("123_1")));
   // The hand-off is not a save of the document: its save path stays.
-  EXPECT_EQ(ed.SavePath, "");
+  EXPECT_EQ(ed.savePath, "");
 }
 
 TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {
   Start("qmap");
-  FormQueryUnload(ed);
+  CloseRequest(ed);
   EXPECT_EQ(platform.files.size(), 2u);
   EXPECT_TRUE(platform.sentMessages.empty());
   EXPECT_TRUE(platform.messages.empty());
@@ -143,7 +143,7 @@ TEST_F(CompanionTest, OtherModesWriteAndSendNothing) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   for (const char* commandLine : {"", "QMAP", "qmap x", "/p/missing.bmp"}) {
     Start(commandLine);
-    FormQueryUnload(ed);
+    CloseRequest(ed);
     EXPECT_TRUE(platform.files.empty()) << commandLine;
     EXPECT_TRUE(platform.sentMessages.empty()) << commandLine;
     EXPECT_TRUE(platform.activatedWindows.empty()) << commandLine;
@@ -154,7 +154,7 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   platform.unwritableFolders.insert("/home/u1/.local/share/Editor");
   Start("qmap");
-  FormQueryUnload(ed);
+  CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("wmap.sys"), std::string::npos);
@@ -162,7 +162,7 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   platform.unwritableFolders.clear();
   platform.messages.clear();
   platform.failingWrites["/home/u1/.local/share/Editor/qapp5m.sys"] = {FileError::DiskFull, 28};
-  FormQueryUnload(ed);
+  CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("qapp5m.sys"), std::string::npos);
@@ -173,8 +173,8 @@ TEST_F(CompanionTest, AFloatingBoxIsNotDroppedIntoTheHandOff) {
   Click(1, 0, 0);
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {0, 0}});
-  Picture1MouseDownAt(Mid(0), Mid(0));  // lifted: the cell is erased under the box
-  FormQueryUnload(ed);
+  ViewPressAt(Mid(0), Mid(0));  // lifted: the cell is erased under the box
+  CloseRequest(ed);
   EXPECT_EQ(platform.files["/home/u1/.local/share/Editor/wmap.sys"][622] >> 4, 15);
 }
 

@@ -35,10 +35,10 @@ class StartupCommandLine : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartupCommandLine, BannerOnlyForExactlyTheToken) {
   FakePlatform platform;
   Editor ed(platform);
-  FormLoad(ed, GetParam().commandLine);
-  EXPECT_EQ(ed.BannerVisible, GetParam().banner);
-  EXPECT_EQ(ed.BannerText, GetParam().banner ? "[ ♪ナビロに置くアイコン画像を作成 ]" : "*");
-  EXPECT_EQ(ed.CommandLine, GetParam().commandLine);
+  StartUp(ed, GetParam().commandLine);
+  EXPECT_EQ(ed.bannerVisible, GetParam().banner);
+  EXPECT_EQ(ed.bannerText, GetParam().banner ? "[ ♪ナビロに置くアイコン画像を作成 ]" : "*");
+  EXPECT_EQ(ed.commandLine, GetParam().commandLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, StartupCommandLine,
@@ -51,18 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Startup, StartupCommandLine,
 using StartupTest = EditorTest;
 
 TEST_F(StartupTest, StateAfterStartUp) {
-  EXPECT_EQ(ed.DocTitle, "無題");
-  EXPECT_EQ(ed.Caption, "無題 - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.VersionText, "Ver. 23.00     ");
-  EXPECT_EQ(ed.VersionBandWidth, 798);
-  EXPECT_EQ(ed.DialogFileName, "/home/u1/Desktop/無題");
-  EXPECT_EQ(ed.Tool, 0);
-  EXPECT_EQ(ed.Dragging, kFalse);
-  EXPECT_FALSE(ed.Shape1.visible);
-  EXPECT_FALSE(ed.PictureFlt.visible);
-  EXPECT_FALSE(ed.PictureRet.HasPicture());
-  EXPECT_EQ(ed.SavePath, "");
-  EXPECT_EQ(ed.DataFolder, "/home/u1/.local/share/Editor");
+  EXPECT_EQ(ed.docTitle, "無題");
+  EXPECT_EQ(ed.caption, "無題 - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.versionText, "Ver. 23.00     ");
+  EXPECT_EQ(ed.versionBandWidth, 798);
+  EXPECT_EQ(ed.dialogFileName, "/home/u1/Desktop/無題");
+  EXPECT_EQ(ed.tool, 0);
+  EXPECT_EQ(ed.dragging, kFalse);
+  EXPECT_FALSE(ed.marquee.visible);
+  EXPECT_FALSE(ed.floatingBox.visible);
+  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
+  EXPECT_EQ(ed.savePath, "");
+  EXPECT_EQ(ed.dataFolder, "/home/u1/.local/share/Editor");
   EXPECT_EQ(platform.createdFolders, std::vector<std::string>{"/home/u1/.local/share/Editor"});
 }
 
@@ -70,7 +70,7 @@ TEST(StartupFolders, ExistingDataFolderIsLeftAlone) {
   FakePlatform platform;
   platform.folders.insert("/home/u1/.local/share/Editor");
   Editor ed(platform);
-  FormLoad(ed, "");
+  StartUp(ed, "");
   EXPECT_TRUE(platform.createdFolders.empty());
   EXPECT_TRUE(platform.messages.empty());
 }
@@ -81,10 +81,10 @@ TEST(StartupFolders, FailedLookupsAndFolderCreationStillStart) {
   platform.desktopFolder = "";
   platform.createFolderFails = true;
   Editor ed(platform);
-  FormLoad(ed, "");
-  EXPECT_EQ(ed.DataFolder, "/Editor");
-  EXPECT_EQ(ed.DialogFileName, "/無題");
-  EXPECT_EQ(ed.Caption, "無題 - ♪ドトラ[qumi soft♪アプリ]");
+  StartUp(ed, "");
+  EXPECT_EQ(ed.dataFolder, "/Editor");
+  EXPECT_EQ(ed.dialogFileName, "/無題");
+  EXPECT_EQ(ed.caption, "無題 - ♪ドトラ[qumi soft♪アプリ]");
 }
 
 }  // namespace

@@ -31,19 +31,19 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
   const BoxRoute& r = GetParam();
   Paint({"rr", "rr"}, 2, 2);
   if (r.wholeImage) {
-    FormKeyDown(ed, kKeyA, kCtrl);
+    KeyDown(ed, kKeyA, kCtrl);
     ViewAreaPress(ed, 1, 0, Mid(5), Mid(5));
   } else {
     ChooseTool(kMarquee);
     Drag(1, {{2, 2}, {3, 3}});
     ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
   }
-  ASSERT_EQ(ed.DraggingBox, kTrue);
+  ASSERT_EQ(ed.draggingBox, kTrue);
   ViewAreaMove(ed, 1, 0, r.x, r.y);
-  EXPECT_EQ(ed.PictureFlt.left, r.expectedLeft);
+  EXPECT_EQ(ed.floatingBox.left, r.expectedLeft);
   ViewAreaRelease(ed, 1, 0, 0, r.x, r.y);
-  EXPECT_EQ(ed.DraggingBox, kFalse);
-  EXPECT_TRUE(ed.PictureFlt.visible);
+  EXPECT_EQ(ed.draggingBox, kFalse);
+  EXPECT_TRUE(ed.floatingBox.visible);
 }
 
 const BoxRoute kBoxRoutes[] = {
@@ -70,10 +70,10 @@ TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped)
   ViewAreaMove(ed, 1, 0, Mid(4), Mid(2));
   ViewAreaMove(ed, 1, 0, 300, Mid(2));
   ViewAreaMove(ed, 1, 0, 900, 900);
-  EXPECT_EQ(ed.PictureFlt.left, 13 + 16);
+  EXPECT_EQ(ed.floatingBox.left, 13 + 16);
   ViewAreaMove(ed, 1, 0, Mid(6), Mid(2));
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(2));
-  FormKeyDown(ed, 27, 0);  // Esc drops it
+  KeyDown(ed, 27, 0);  // Esc drops it
   EXPECT_EQ(Cells(2, 2, 8, 2), (Art{"....rr..", "....rr.."}));
 }
 
@@ -100,14 +100,14 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const auto& [tool, side] = GetParam();
   ChooseTool(tool);
   Drag(1, {{1, 1}, {4, 3}});
-  ed.pCol = MakeColour(255, 0, 0);
-  ed.pCol2 = MakeColour(0, 0, 255);
-  const Picture image = ed.Picture2.Snapshot();
-  const Picture undo = ed.PictureRet.Snapshot();
-  const bool undoHeld = ed.PictureRet.HasPicture();
-  const auto readout = ed.LabelPos;
-  const auto marquee = ed.Shape1.visible;
-  const auto band = ed.Line1.visible;
+  ed.leftColour = MakeColour(255, 0, 0);
+  ed.rightColour = MakeColour(0, 0, 255);
+  const Picture image = ed.image.Snapshot();
+  const Picture undo = ed.undoSnapshot.Snapshot();
+  const bool undoHeld = ed.undoSnapshot.HasPicture();
+  const auto readout = ed.readout;
+  const auto marquee = ed.marquee.visible;
+  const auto band = ed.rubberBand.visible;
 
   for (int button : {1, 2}) {
     ViewAreaPress(ed, button, 0, side.x, side.y);
@@ -116,14 +116,14 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
     ViewAreaRelease(ed, button, 0, 0, side.x, side.y);
   }
 
-  EXPECT_EQ(ed.Picture2.Snapshot(), image);
-  EXPECT_EQ(ed.PictureRet.Snapshot(), undo);
-  EXPECT_EQ(ed.PictureRet.HasPicture(), undoHeld);
-  EXPECT_EQ(ed.LabelPos, readout);
-  EXPECT_EQ(ed.Shape1.visible, marquee);
-  EXPECT_EQ(ed.Line1.visible, band);
-  EXPECT_EQ(ed.Dragging, kFalse);
-  EXPECT_FALSE(ed.PictureFlt.visible);
+  EXPECT_EQ(ed.image.Snapshot(), image);
+  EXPECT_EQ(ed.undoSnapshot.Snapshot(), undo);
+  EXPECT_EQ(ed.undoSnapshot.HasPicture(), undoHeld);
+  EXPECT_EQ(ed.readout, readout);
+  EXPECT_EQ(ed.marquee.visible, marquee);
+  EXPECT_EQ(ed.rubberBand.visible, band);
+  EXPECT_EQ(ed.dragging, kFalse);
+  EXPECT_FALSE(ed.floatingBox.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
@@ -136,22 +136,22 @@ INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
 TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
   ChooseTool(kRectangle);
   Drag(1, {{1, 1}, {4, 3}});
-  const Picture image = ed.Picture2.Snapshot();
+  const Picture image = ed.image.Snapshot();
   ViewAreaPress(ed, 1, 0, 256, 40);
   ViewAreaPress(ed, 2, 0, 256, 40);
   ViewAreaMove(ed, 3, 0, 256, 60);
   ViewAreaRelease(ed, 2, 1, 0, 256, 60);
   ViewAreaRelease(ed, 1, 0, 0, 256, 60);
-  EXPECT_EQ(ed.Picture2.Snapshot(), image);
+  EXPECT_EQ(ed.image.Snapshot(), image);
 }
 
 TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
   ChooseTool(kLine);
   Drag(1, {{0, 0}, {5, 0}});
-  const Picture image = ed.Picture2.Snapshot();
+  const Picture image = ed.image.Snapshot();
   ViewAreaRelease(ed, 1, 0, 0, Mid(9), Mid(9));
   ViewAreaRelease(ed, 1, 0, 0, 300, 300);
-  EXPECT_EQ(ed.Picture2.Snapshot(), image);
+  EXPECT_EQ(ed.image.Snapshot(), image);
 }
 
 // Only a button pressed inside the drawing area keeps the pointer: moves
@@ -160,14 +160,14 @@ TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
   ChooseTool(kLine);
   ViewAreaPress(ed, 1, 0, Mid(1), Mid(1));
   ViewAreaMove(ed, 1, 0, 300, Mid(1));
-  EXPECT_EQ(ed.LabelPos[0], "37");  // the readout follows outside while captured
+  EXPECT_EQ(ed.readout[0], "37");  // the readout follows outside while captured
   ViewAreaMove(ed, 1, 0, Mid(6), Mid(1));
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(1));
   EXPECT_EQ(Cells(0, 1, 8, 1), (Art{".######."}));
   // Without a button held, moves over the border or outside do not reach the view.
   ViewAreaMove(ed, 0, 0, 256, Mid(3));
   ViewAreaMove(ed, 0, 0, 300, Mid(3));
-  EXPECT_EQ(ed.LabelPos[0], "6");
+  EXPECT_EQ(ed.readout[0], "6");
 }
 
 // Independently of the border: a press at the very edge of the drawing area
@@ -176,12 +176,12 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
   for (int tool : {static_cast<int>(kLine), static_cast<int>(kRectangle), static_cast<int>(kFilledEllipse)}) {
     ChooseTool(tool);
     Drag(1, {{1, 1}, {4, 3}});
-    ed.pCol = MakeColour(255, 0, 0);
-    const Picture image = ed.Picture2.Snapshot();
+    ed.leftColour = MakeColour(255, 0, 0);
+    const Picture image = ed.image.Snapshot();
     ViewAreaPress(ed, 1, 0, 255.6f, Mid(4));
     ViewAreaRelease(ed, 1, 0, 0, 255.6f, Mid(4));
-    EXPECT_EQ(ed.Picture2.Snapshot(), image) << "tool " << tool;
-    ed.pCol = kBlack;
+    EXPECT_EQ(ed.image.Snapshot(), image) << "tool " << tool;
+    ed.leftColour = kBlack;
   }
 }
 

@@ -23,52 +23,52 @@ TEST_F(ClipboardTest, CopyPutsOnePixelPerCell) {
   } cases[] = {{4, 5, 6, 6, 3, 2}, {6, 6, 4, 5, 3, 2}, {5, 5, 5, 5, 1, 1}};
   for (const auto& c : cases) {
     Select(c.c0, c.r0, c.c1, c.r1);
-    FormKeyDown(ed, kKeyC, kCtrlFlag);
+    KeyDown(ed, kKeyC, kCtrlFlag);
     ASSERT_TRUE(platform.clipboard);
     EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(c.w, c.h));
-    EXPECT_TRUE(ed.Shape1.visible);  // copying keeps the selection
+    EXPECT_TRUE(ed.marquee.visible);  // copying keeps the selection
   }
   Select(4, 5, 6, 6);
-  CommandOptionClick(ed, kCmdCopy);
+  ToolbarClick(ed, kCmdCopy);
   const Picture first = *platform.clipboard;
-  CommandOptionClick(ed, kCmdCopy);
+  ToolbarClick(ed, kCmdCopy);
   EXPECT_EQ(*platform.clipboard, first);
   EXPECT_EQ(first.At(0, 0), 0x000000FFu);
   EXPECT_EQ(first.At(2, 1), 0x00FFFF00u);
 }
 
 TEST_F(ClipboardTest, SelectAllCopyIs32By32) {
-  FormKeyDown(ed, kKeyA, kCtrlFlag);
-  FormKeyDown(ed, kKeyC, kCtrlFlag);
+  KeyDown(ed, kKeyA, kCtrlFlag);
+  KeyDown(ed, kKeyC, kCtrlFlag);
   EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(32, 32));
 }
 
 TEST_F(ClipboardTest, CopyWithoutAMarqueeDoesNothing) {
-  CommandOptionClick(ed, kCmdCopy);
-  CommandOptionClick(ed, kCmdCut);
-  FormKeyDown(ed, kKeyC, kCtrlFlag);
+  ToolbarClick(ed, kCmdCopy);
+  ToolbarClick(ed, kCmdCut);
+  KeyDown(ed, kKeyC, kCtrlFlag);
   EXPECT_EQ(platform.clipboardWrites, 0);
-  EXPECT_FALSE(ed.PictureRet.HasPicture());
+  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
 }
 
 TEST_F(ClipboardTest, TextOnlyClipboardPastesNothingAndKeepsTheMarquee) {
   Select(1, 1, 2, 2);
-  CommandOptionClick(ed, kCmdPaste);
-  EXPECT_TRUE(ed.Shape1.visible);
-  EXPECT_FALSE(ed.PictureFlt.visible);
+  ToolbarClick(ed, kCmdPaste);
+  EXPECT_TRUE(ed.marquee.visible);
+  EXPECT_FALSE(ed.floatingBox.visible);
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(ClipboardTest, WidePasteFloatsAtFiveFiveAndIsReducedWhenDropped) {
   Picture wide(40, 10, MakeColour(200, 100, 50));
   platform.clipboard = wide;
-  FormKeyDown(ed, kKeyV, 0);
-  const FloatingBox& box = ed.PictureFlt;
+  KeyDown(ed, kKeyV, 0);
+  const FloatingBox& box = ed.floatingBox;
   EXPECT_TRUE(box.visible);
   EXPECT_EQ(std::make_tuple(box.left, box.top, box.width, box.height), std::make_tuple(5, 5, 326, 86));
   EXPECT_EQ(Cells(1, 1, 1, 1), Art{"."});  // untouched while it floats
   EXPECT_EQ(box.cells.At(0, 0), MakeColour(200, 100, 50));  // its own colours while floating
-  FormKeyDown(ed, kKeyEscape, 0);
+  KeyDown(ed, kKeyEscape, 0);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});
   EXPECT_EQ(Cells(31, 10, 1, 1), Art{"r"});
   EXPECT_EQ(Cells(1, 11, 1, 1), Art{"."});
@@ -93,23 +93,23 @@ TEST_F(ClipboardTest, OddAndHugePicturesGiveTheMessageOrNothing) {
     platform.messages.clear();
     platform.clipboard = c.picture;
     platform.clipboardClaimedPixels = c.claimed;
-    FormKeyDown(ed, kKeyDelete, 0);
-    CommandOptionClick(ed, kCmdPaste);
+    KeyDown(ed, kKeyDelete, 0);
+    ToolbarClick(ed, kCmdPaste);
     EXPECT_EQ(platform.messages.size(), c.message ? 1u : 0u) << c.name;
     if (c.message) {
       EXPECT_EQ(platform.messages[0].text, "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です");
-      EXPECT_EQ(std::make_pair(ed.PictureFlt.left, ed.PictureFlt.top), std::make_pair(5, 5)) << c.name;
+      EXPECT_EQ(std::make_pair(ed.floatingBox.left, ed.floatingBox.top), std::make_pair(5, 5)) << c.name;
     }
-    EXPECT_EQ(ed.PictureFlt.visible, c.floats) << c.name;
+    EXPECT_EQ(ed.floatingBox.visible, c.floats) << c.name;
   }
 }
 
 TEST_F(ClipboardTest, CutThenUndoRestoresAndLeavesTheClipboard) {
   Paint({"rg"});
   Select(0, 0, 1, 0);
-  CommandOptionClick(ed, kCmdCut);
+  ToolbarClick(ed, kCmdCut);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{".."});
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"rg"});
   EXPECT_EQ(platform.clipboard->At(1, 0), 0x0000FF00u);
 }

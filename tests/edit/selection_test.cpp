@@ -33,17 +33,17 @@ void Select(EditorTest& t, int c0, int r0, int c1, int r1) {
 // A press at view pixel (x, y) and its release, with the drag of a lifted
 // box following the pointer through `moves` (view pixels).
 void PressViewAndDrag(EditorTest& t, float x, float y, std::vector<std::pair<float, float>> moves = {}) {
-  Picture1MouseDown(t.ed, 1, 0, x, y);
-  for (auto [mx, my] : moves) Picture1DragOver(t.ed, mx, my);
+  ViewPress(t.ed, 1, 0, x, y);
+  for (auto [mx, my] : moves) ViewDragOver(t.ed, mx, my);
   EndBoxDrag(t.ed);
 }
 
 TEST_P(SelectionScenarios, ImageBeforeAndAfterUndo) {
-  ed.pCol2 = 0x00FFFF00;  // right well cyan: erased cells show as 'c'
+  ed.rightColour = 0x00FFFF00;  // right well cyan: erased cells show as 'c'
   Paint(kStart);
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 8, 6), GetParam().after);
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 8, 6), GetParam().afterUndo);
 }
 
@@ -52,19 +52,19 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 1, 1, 2, 2);
        PressViewAndDrag(t, t.Mid(1), t.Mid(1));
-       EXPECT_TRUE(t.ed.PictureFlt.visible);
+       EXPECT_TRUE(t.ed.floatingBox.visible);
        EXPECT_EQ(t.Cells(1, 1, 2, 2), (Art{"cc", "cc"}));  // erased under the box
-       FormMouseDown(t.ed, 1, 0, 700, 400);                 // press on the window background drops
-       EXPECT_FALSE(t.ed.PictureFlt.visible);
-       EXPECT_FALSE(t.ed.Shape1.visible);
+       BackgroundPress(t.ed, 1, 0, 700, 400);                 // press on the window background drops
+       EXPECT_FALSE(t.ed.floatingBox.visible);
+       EXPECT_FALSE(t.ed.marquee.visible);
      },
      kStart, kStart},
     {"BoxMovedOneCellRight",
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 1);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(1), t.Mid(0)}});
-       EXPECT_EQ(t.ed.PictureFlt.left, 5);
-       FormKeyDown(t.ed, kKeyEscape, 0);
+       EXPECT_EQ(t.ed.floatingBox.left, 5);
+       KeyDown(t.ed, kKeyEscape, 0);
      },
      {"crrg....", "crrg....", "bbyy....", "bbyy....", "........", "........"}, kStart},
     {"BoxDraggedOffTheTopLeftKeepsOnlyItsInnerCells",
@@ -72,56 +72,56 @@ const SelectionCase kScenarios[] = {
        Select(t, 0, 0, 3, 3);
        // Offset (-2, -1): the box's outer corner at (-19, -11).
        PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(0) - 16, t.Mid(0) - 8}});
-       EXPECT_EQ(std::make_pair(t.ed.PictureFlt.left, t.ed.PictureFlt.top), std::make_pair(-19, -11));
-       FormKeyDown(t.ed, kKeyEscape, 0);
+       EXPECT_EQ(std::make_pair(t.ed.floatingBox.left, t.ed.floatingBox.top), std::make_pair(-19, -11));
+       KeyDown(t.ed, kKeyEscape, 0);
      },
      {"ggcc....", "yycc....", "yycc....", "cccc....", "........", "........"}, kStart},
     {"DeleteOnALiftedBoxLosesTheLiftedCells",
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 1);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0));
-       t.ed.pCol2 = 0x00FF00FF;  // magenta: the second erase uses the right well of its own time
-       FormKeyDown(t.ed, kKeyDelete, 0);
-       EXPECT_FALSE(t.ed.PictureFlt.visible);
-       EXPECT_FALSE(t.ed.Shape1.visible);
+       t.ed.rightColour = 0x00FF00FF;  // magenta: the second erase uses the right well of its own time
+       KeyDown(t.ed, kKeyDelete, 0);
+       EXPECT_FALSE(t.ed.floatingBox.visible);
+       EXPECT_FALSE(t.ed.marquee.visible);
      },
      {"mmgg....", "mmgg....", "bbyy....", "bbyy....", "........", "........"},
      {"ccgg....", "ccgg....", "bbyy....", "bbyy....", "........", "........"}},
     {"SelectAllThenPressLiftsTheWholeImage",
      [](EditorTest& t) {
-       FormKeyDown(t.ed, kKeyA, kCtrlFlag);
-       EXPECT_EQ(std::make_tuple(t.ed.Shape1.left, t.ed.Shape1.top, t.ed.Shape1.width, t.ed.Shape1.height),
+       KeyDown(t.ed, kKeyA, kCtrlFlag);
+       EXPECT_EQ(std::make_tuple(t.ed.marquee.left, t.ed.marquee.top, t.ed.marquee.width, t.ed.marquee.height),
                  std::make_tuple(-3, -3, 261, 261));
        PressViewAndDrag(t, 100, 100);
-       EXPECT_EQ(std::make_tuple(t.ed.PictureFlt.left, t.ed.PictureFlt.top, t.ed.PictureFlt.width),
+       EXPECT_EQ(std::make_tuple(t.ed.floatingBox.left, t.ed.floatingBox.top, t.ed.floatingBox.width),
                  std::make_tuple(-3, -3, 262));
        EXPECT_EQ(t.Cells(0, 0, 2, 1), (Art{"cc"}));
        // A press on the box starts a drag; it does not drop.
-       PictureFltMouseDown(t.ed, 1, 0, 50, 50);
+       BoxPress(t.ed, 1, 0, 50, 50);
        EndBoxDrag(t.ed);
-       EXPECT_TRUE(t.ed.PictureFlt.visible);
-       CommandOptionClick(t.ed, kCmdRotate);  // drops, then rotates
+       EXPECT_TRUE(t.ed.floatingBox.visible);
+       ToolbarClick(t.ed, kCmdRotate);  // drops, then rotates
        EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{"bbrr", "bbrr", "yygg", "yygg"}));
      },
      {"........", "........", "........", "........", "........", "........"}, kStart},
     {"CtrlXErasesWithoutCopying",
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
-       FormKeyDown(t.ed, kKeyX, kCtrlFlag);
+       KeyDown(t.ed, kKeyX, kCtrlFlag);
        EXPECT_EQ(t.platform.clipboardWrites, 0);
      },
      {"rrcc....", "rrcc....", "bbyy....", "bbyy....", "........", "........"}, kStart},
     {"CtrlShiftXIsNotCtrlX",
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
-       FormKeyDown(t.ed, kKeyX, kCtrlFlag | kShiftFlag);
-       EXPECT_TRUE(t.ed.Shape1.visible);
+       KeyDown(t.ed, kKeyX, kCtrlFlag | kShiftFlag);
+       EXPECT_TRUE(t.ed.marquee.visible);
      },
      kStart, kStart},
     {"ToolbarCutCopiesThenErases",
      [](EditorTest& t) {
        Select(t, 0, 2, 1, 3);
-       CommandOptionClick(t.ed, kCmdCut);
+       ToolbarClick(t.ed, kCmdCut);
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(t.platform.clipboard->width, 2);
        EXPECT_EQ(t.platform.clipboard->At(1, 1), 0x00FF0000u);  // blue
@@ -129,22 +129,22 @@ const SelectionCase kScenarios[] = {
      {"rrgg....", "rrgg....", "ccyy....", "ccyy....", "........", "........"}, kStart},
     {"SelectAllCopyPasteDropShiftsOneCell",
      [](EditorTest& t) {
-       FormKeyDown(t.ed, kKeyA, kCtrlFlag);
-       FormKeyDown(t.ed, kKeyC, kCtrlFlag);
-       FormKeyDown(t.ed, kKeyV, 0);
-       EXPECT_EQ(std::make_pair(t.ed.PictureFlt.left, t.ed.PictureFlt.top), std::make_pair(5, 5));
-       EXPECT_FALSE(t.ed.Shape1.visible);
-       FormKeyDown(t.ed, kKeyEscape, 0);
+       KeyDown(t.ed, kKeyA, kCtrlFlag);
+       KeyDown(t.ed, kKeyC, kCtrlFlag);
+       KeyDown(t.ed, kKeyV, 0);
+       EXPECT_EQ(std::make_pair(t.ed.floatingBox.left, t.ed.floatingBox.top), std::make_pair(5, 5));
+       EXPECT_FALSE(t.ed.marquee.visible);
+       KeyDown(t.ed, kKeyEscape, 0);
      },
      {"rrgg....", "rrrgg...", "brrgg...", "bbbyy...", ".bbyy...", "........"}, kStart},
     {"CtrlCOnAFloatingBoxReselectsTheDroppedCells",
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 0);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(4), t.Mid(4)}});
-       FormKeyDown(t.ed, kKeyC, kCtrlFlag);
-       EXPECT_FALSE(t.ed.PictureFlt.visible);
-       ASSERT_TRUE(t.ed.Shape1.visible);
-       EXPECT_EQ(std::make_tuple(t.ed.Shape1.left, t.ed.Shape1.top, t.ed.Shape1.width, t.ed.Shape1.height),
+       KeyDown(t.ed, kKeyC, kCtrlFlag);
+       EXPECT_FALSE(t.ed.floatingBox.visible);
+       ASSERT_TRUE(t.ed.marquee.visible);
+       EXPECT_EQ(std::make_tuple(t.ed.marquee.left, t.ed.marquee.top, t.ed.marquee.width, t.ed.marquee.height),
                  std::make_tuple(29, 29, 21, 13));
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 1));
@@ -154,8 +154,8 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 2, 2, 3, 3);
        PressViewAndDrag(t, t.Mid(2), t.Mid(2), {{t.Mid(5), t.Mid(2)}});
-       CommandOptionClick(t.ed, kCmdCopy);
-       EXPECT_TRUE(t.ed.Shape1.visible);
+       ToolbarClick(t.ed, kCmdCopy);
+       EXPECT_TRUE(t.ed.marquee.visible);
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(t.platform.clipboard->At(0, 0), 0x0000FFFFu);
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 2));
@@ -169,50 +169,50 @@ INSTANTIATE_TEST_SUITE_P(Selection, SelectionScenarios, ::testing::ValuesIn(kSce
 TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   ChooseTool(kMarquee);
   Drag(1, {{4, 4}, {5, 5}});
-  Picture1MouseDown(ed, 1, 0, Mid(4), Mid(4));  // lift; grab offset from the outer corner
+  ViewPress(ed, 1, 0, Mid(4), Mid(4));  // lift; grab offset from the outer corner
   EndBoxDrag(ed);
-  const int left = ed.PictureFlt.left;
+  const int left = ed.floatingBox.left;
   const struct {
     float dx;
     int cells;
   } cases[] = {{7, 0}, {-7, 0}, {7.4f, 0}, {8, 1}, {-8, -1}, {15, 1}, {16, 2}};
   for (const auto& c : cases) {
-    ed.PictureFlt.left = left;
-    PictureFltMouseDown(ed, 2, 0, 20, 20);  // any button, in box pixels
-    PictureFltDragOver(ed, 20 + c.dx, 20);
+    ed.floatingBox.left = left;
+    BoxPress(ed, 2, 0, 20, 20);  // any button, in box pixels
+    BoxDragOver(ed, 20 + c.dx, 20);
     EndBoxDrag(ed);
-    EXPECT_EQ(ed.PictureFlt.left, left + 8 * c.cells) << c.dx;
+    EXPECT_EQ(ed.floatingBox.left, left + 8 * c.cells) << c.dx;
   }
   // Over the view: the displacement is measured against the box's position.
-  ed.PictureFlt.left = left;
-  PictureFltMouseDown(ed, 1, 0, 20, 20);
-  Picture1DragOver(ed, static_cast<float>(left) + 20 + 7, 60);
-  EXPECT_EQ(ed.PictureFlt.left, left);
-  Picture1DragOver(ed, static_cast<float>(left) + 20 + 8, 60);
-  EXPECT_EQ(ed.PictureFlt.left, left + 8);
+  ed.floatingBox.left = left;
+  BoxPress(ed, 1, 0, 20, 20);
+  ViewDragOver(ed, static_cast<float>(left) + 20 + 7, 60);
+  EXPECT_EQ(ed.floatingBox.left, left);
+  ViewDragOver(ed, static_cast<float>(left) + 20 + 8, 60);
+  EXPECT_EQ(ed.floatingBox.left, left + 8);
 }
 
 TEST_F(EditorTest, PressOnTheMarqueeEdgeIsOutside) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
-  Picture1MouseDown(ed, 1, 0, 13, 20);  // x equal to the marquee's left: not inside
-  EXPECT_FALSE(ed.Shape1.visible);
-  EXPECT_FALSE(ed.PictureFlt.visible);
+  ViewPress(ed, 1, 0, 13, 20);  // x equal to the marquee's left: not inside
+  EXPECT_FALSE(ed.marquee.visible);
+  EXPECT_FALSE(ed.floatingBox.visible);
 }
 
 TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
   Paint({"r"});
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {0, 0}});
-  ed.Tool = kPencil;
-  Picture1MouseDown(ed, 1, 0, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
+  ed.tool = kPencil;
+  ViewPress(ed, 1, 0, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
   EndBoxDrag(ed);
-  Picture1MouseDown(ed, 1, 0, Mid(9), Mid(9));  // drops; nothing drawn
-  Picture1MouseUp(ed, 1, 0, Mid(9), Mid(9));
+  ViewPress(ed, 1, 0, Mid(9), Mid(9));  // drops; nothing drawn
+  ViewRelease(ed, 1, 0, Mid(9), Mid(9));
   EXPECT_EQ(Cells(9, 9, 1, 1), Art{"."});
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
   // The snapshot is still the image before the lift.
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
 }
 
@@ -221,11 +221,11 @@ TEST_F(EditorTest, DeleteOnAPastedBoxTakesNoSnapshot) {
   Paint({"g"});
   SaveUndo(ed);
   Paint({"b"});
-  FormKeyDown(ed, kKeyV, kCtrlFlag);
-  FormKeyDown(ed, kKeyDelete, 0);
-  EXPECT_FALSE(ed.PictureFlt.visible);
+  KeyDown(ed, kKeyV, kCtrlFlag);
+  KeyDown(ed, kKeyDelete, 0);
+  EXPECT_FALSE(ed.floatingBox.visible);
   EXPECT_EQ(Cells(0, 0, 3, 3), (Art{"b..", "...", "..."}));
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
 }
 
@@ -238,25 +238,25 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
   for (const auto& c : cases) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
-    Picture1MouseDown(ed, 1, 0, Mid(1), Mid(1));
+    ViewPress(ed, 1, 0, Mid(1), Mid(1));
     EndBoxDrag(ed);
-    ASSERT_TRUE(ed.PictureFlt.visible);
-    FormKeyDown(ed, c.key, c.shift);
-    EXPECT_FALSE(ed.PictureFlt.visible) << c.key << "/" << c.shift;
+    ASSERT_TRUE(ed.floatingBox.visible);
+    KeyDown(ed, c.key, c.shift);
+    EXPECT_FALSE(ed.floatingBox.visible) << c.key << "/" << c.shift;
     // Ctrl+X reselects and then erases, which ends the selection again.
     const bool expected = c.selectionAfter && c.key != kKeyX;
-    EXPECT_EQ(ed.Shape1.visible, expected) << c.key << "/" << c.shift;
+    EXPECT_EQ(ed.marquee.visible, expected) << c.key << "/" << c.shift;
   }
 }
 
 TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   ChooseTool(kRectangle);
-  Picture1MouseDown(ed, 1, 0, Mid(1), Mid(1));
-  FormKeyDown(ed, 66, 0);  // B: not a command
-  EXPECT_EQ(ed.Dragging, kTrue);
-  FormKeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
-  EXPECT_EQ(ed.Dragging, kFalse);
-  EXPECT_TRUE(ed.PictureRet.HasPicture());
+  ViewPress(ed, 1, 0, Mid(1), Mid(1));
+  KeyDown(ed, 66, 0);  // B: not a command
+  EXPECT_EQ(ed.dragging, kTrue);
+  KeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
+  EXPECT_EQ(ed.dragging, kFalse);
+  EXPECT_TRUE(ed.undoSnapshot.HasPicture());
 }
 
 }  // namespace
@@ -274,24 +274,24 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {1, 1}});
   ViewAreaPress(ed, 1, 0, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
-  ASSERT_TRUE(ed.PictureFlt.visible);
-  EXPECT_EQ(ed.DraggingBox, kTrue);
+  ASSERT_TRUE(ed.floatingBox.visible);
+  EXPECT_EQ(ed.draggingBox, kTrue);
   ViewAreaMove(ed, 1, 0, Mid(3), Mid(0));  // over the view: three cells right
-  EXPECT_EQ(ed.PictureFlt.left, 5 + 16);
+  EXPECT_EQ(ed.floatingBox.left, 5 + 16);
   ViewAreaMove(ed, 1, 0, 400, 400);  // elsewhere: the box stays
-  EXPECT_EQ(ed.PictureFlt.left, 21);
+  EXPECT_EQ(ed.floatingBox.left, 21);
   ViewAreaRelease(ed, 1, 0, 0, 400, 400);
-  EXPECT_EQ(ed.DraggingBox, kFalse);
-  const std::string readout = ed.LabelPos[0];
-  ViewAreaMove(ed, 0, 0, static_cast<float>(ed.PictureFlt.left + 5), 5);  // bare move over the box
-  EXPECT_EQ(ed.LabelPos[0], readout);
+  EXPECT_EQ(ed.draggingBox, kFalse);
+  const std::string readout = ed.readout[0];
+  ViewAreaMove(ed, 0, 0, static_cast<float>(ed.floatingBox.left + 5), 5);  // bare move over the box
+  EXPECT_EQ(ed.readout[0], readout);
   // A press on the box starts a drag in box pixels, inside its border.
-  ViewAreaPress(ed, 2, 0, static_cast<float>(ed.PictureFlt.left + 11), static_cast<float>(ed.PictureFlt.top + 11));
-  EXPECT_EQ(std::make_pair(ed.GrabX, ed.GrabY), std::make_pair(10.0f, 10.0f));
+  ViewAreaPress(ed, 2, 0, static_cast<float>(ed.floatingBox.left + 11), static_cast<float>(ed.floatingBox.top + 11));
+  EXPECT_EQ(std::make_pair(ed.grabOffsetX, ed.grabOffsetY), std::make_pair(10.0f, 10.0f));
   ViewAreaRelease(ed, 2, 0, 0, 0, 0);
   // A press beside the box drops it where it is.
   ViewAreaPress(ed, 1, 0, Mid(20), Mid(20));
-  EXPECT_FALSE(ed.PictureFlt.visible);
+  EXPECT_FALSE(ed.floatingBox.visible);
   EXPECT_EQ(Cells(0, 0, 5, 2), (Art{"...rr", "...rr"}));
 }
 

@@ -13,9 +13,9 @@ class TransformTest : public EditorTest {
   void RandomImage() {
     std::mt19937 random(11);
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) ed.Picture2.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
+      for (int x = 0; x < 32; ++x) ed.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
   }
-  Picture Now() const { return ed.Picture2.Snapshot(); }
+  Picture Now() const { return ed.image.Snapshot(); }
 };
 
 // The obvious version of each mapping, for comparison.
@@ -34,9 +34,9 @@ TEST_F(TransformTest, EachMatchesItsMappingAndIsOneUndoStep) {
   for (int command : {kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom}) {
     RandomImage();
     const Picture before = Now();
-    CommandOptionClick(ed, command);
+    ToolbarClick(ed, command);
     EXPECT_EQ(Now(), Expected(before, command)) << command;
-    CommandOptionClick(ed, kCmdUndo);
+    ToolbarClick(ed, kCmdUndo);
     EXPECT_EQ(Now(), before) << command;
   }
 }
@@ -52,7 +52,7 @@ TEST_F(TransformTest, Identities) {
   RotateImage(ed);
   RotateImage(ed);
   const Picture halfTurn = Now();
-  ed.Picture2.AssignPicture(start);
+  ed.image.AssignPicture(start);
   FlipImage(ed, kMirrorLeftRight);
   FlipImage(ed, kMirrorTopBottom);
   EXPECT_EQ(Now(), halfTurn);
@@ -65,18 +65,18 @@ TEST_F(TransformTest, SinglePixels) {
                {kCmdRotate, 5, 2, 29, 5},          {kCmdMirrorLeftRight, 0, 0, 31, 0},
                {kCmdMirrorTopBottom, 0, 0, 0, 31}};
   for (const auto& c : cases) {
-    ed.Picture2.Clear();
-    ed.Picture2.SetPixel(c.x, c.y, 0x000000FF);
-    CommandOptionClick(ed, c.command);
+    ed.image.Clear();
+    ed.image.SetPixel(c.x, c.y, 0x000000FF);
+    ToolbarClick(ed, c.command);
     EXPECT_EQ(Pixel(c.ex, c.ey), 0x000000FFu) << c.command << " " << c.x << "," << c.y;
-    EXPECT_EQ(ed.Picture1.ReadPixel(8 * c.ex + 2, 8 * c.ey + 2), 0x000000FF);
+    EXPECT_EQ(ed.view.ReadPixel(8 * c.ex + 2, 8 * c.ey + 2), 0x000000FF);
   }
 }
 
 TEST_F(TransformTest, EndsTheSelection) {
-  FormKeyDown(ed, kKeyA, kCtrlFlag);
+  KeyDown(ed, kKeyA, kCtrlFlag);
   RotateImage(ed);
-  EXPECT_FALSE(ed.Shape1.visible);
+  EXPECT_FALSE(ed.marquee.visible);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using UndoTest = EditorTest;
 
 TEST_F(UndoTest, RightAfterStartUpDoesNothing) {
   Paint({"rr"});
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"rr."});
 }
 
@@ -18,30 +18,30 @@ TEST_F(UndoTest, RestoresOnceThenDoesNothing) {
   Paint({"r"});
   SaveUndo(ed);
   Paint({"bb"});
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
-  EXPECT_EQ(ed.Picture1.ReadPixel(8 + 2, 2), static_cast<std::int32_t>(kWhite));  // view follows
-  EXPECT_EQ(ed.Picture1.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
-  EXPECT_FALSE(ed.PictureRet.HasPicture());
+  EXPECT_EQ(ed.view.ReadPixel(8 + 2, 2), static_cast<std::int32_t>(kWhite));  // view follows
+  EXPECT_EQ(ed.view.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
+  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
   Paint({"g"});
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
 }
 
 TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
   SaveUndo(ed);
   Paint({"rrr"});
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});
 }
 
 TEST_F(UndoTest, LeavesToolAndWellsAlone) {
-  ed.Tool = 4;
-  ed.pCol = 0x000000FF;
+  ed.tool = 4;
+  ed.leftColour = 0x000000FF;
   SaveUndo(ed);
-  CommandOptionClick(ed, kCmdUndo);
-  EXPECT_EQ(ed.Tool, 4);
-  EXPECT_EQ(ed.pCol, 0x000000FFu);
+  ToolbarClick(ed, kCmdUndo);
+  EXPECT_EQ(ed.tool, 4);
+  EXPECT_EQ(ed.leftColour, 0x000000FFu);
 }
 
 }  // namespace

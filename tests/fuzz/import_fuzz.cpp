@@ -7,7 +7,7 @@
 
 #include "app/Startup.h"
 #include "io/Import.h"
-#include "platform/QtPlatform.h"
+#include "shell/qt/QtPlatform.h"
 
 namespace {
 class SilentPlatform : public dotora::QtPlatform {
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file.close();
   SilentPlatform platform;
   dotora::Editor ed(platform);
-  dotora::FormLoad(ed, "");
+  dotora::StartUp(ed, "");
   dotora::OpenDroppedFile(ed, {path.toStdString()});
   return 0;
 }

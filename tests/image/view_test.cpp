@@ -37,46 +37,46 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
       {300, -5, "37", "0", 295, -1},
   };
   for (const auto& c : cases) {
-    Picture1MouseMove(ed, 0, 0, c.x, c.y);
-    EXPECT_EQ(ed.LabelPos[0], c.column);
-    EXPECT_EQ(ed.LabelPos[1], c.row);
-    EXPECT_EQ(ed.ShapeXLeft, c.shapeXLeft);
-    EXPECT_EQ(ed.ShapeYTop, c.shapeYTop);
+    ViewMove(ed, 0, 0, c.x, c.y);
+    EXPECT_EQ(ed.readout[0], c.column);
+    EXPECT_EQ(ed.readout[1], c.row);
+    EXPECT_EQ(ed.crossHairColumnLeft, c.shapeXLeft);
+    EXPECT_EQ(ed.crossHairRowTop, c.shapeYTop);
   }
 }
 
 TEST_F(ViewTest, StartsWithDashesAndTheCrossHairOnCellZero) {
-  EXPECT_EQ(ed.LabelPos[0], "-");
-  EXPECT_EQ(ed.LabelPos[1], "-");
-  EXPECT_EQ(ed.ShapeXLeft, -1);
-  EXPECT_EQ(ed.ShapeYTop, -1);
+  EXPECT_EQ(ed.readout[0], "-");
+  EXPECT_EQ(ed.readout[1], "-");
+  EXPECT_EQ(ed.crossHairColumnLeft, -1);
+  EXPECT_EQ(ed.crossHairRowTop, -1);
 }
 
 TEST_F(ViewTest, GridAfterStartUp) {
   for (int i = 0; i < 256; ++i) {
-    EXPECT_EQ(ed.Picture1.ReadPixel(7, i), static_cast<std::int32_t>(kGridColour));
-    EXPECT_EQ(ed.Picture1.ReadPixel(i, 255), static_cast<std::int32_t>(kGridColour));
+    EXPECT_EQ(ed.view.ReadPixel(7, i), static_cast<std::int32_t>(kGridColour));
+    EXPECT_EQ(ed.view.ReadPixel(i, 255), static_cast<std::int32_t>(kGridColour));
   }
-  EXPECT_EQ(ed.Picture1.ReadPixel(6, 6), static_cast<std::int32_t>(kWhite));
+  EXPECT_EQ(ed.view.ReadPixel(6, 6), static_cast<std::int32_t>(kWhite));
 }
 
 TEST_F(ViewTest, RefreshViewAloneLeavesNoGrid) {
   RefreshView(ed);
-  EXPECT_EQ(ed.Picture1.ReadPixel(7, 7), static_cast<std::int32_t>(kWhite));
+  EXPECT_EQ(ed.view.ReadPixel(7, 7), static_cast<std::int32_t>(kWhite));
   DrawGrid(ed);
-  EXPECT_EQ(ed.Picture1.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
+  EXPECT_EQ(ed.view.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
 }
 
 TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c) ed.Picture2.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
+    for (int c = 0; c < kImageSize; ++c) ed.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
   RefreshView(ed);
   DrawGrid(ed);
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {
       const bool grid = x % 8 == 7 || y % 8 == 7;
-      const auto expected = grid ? kGridColour : static_cast<ColourWord>(ed.Picture2.ReadPixel(x / 8, y / 8));
-      ASSERT_EQ(ed.Picture1.ReadPixel(x, y), static_cast<std::int32_t>(expected)) << x << "," << y;
+      const auto expected = grid ? kGridColour : static_cast<ColourWord>(ed.image.ReadPixel(x / 8, y / 8));
+      ASSERT_EQ(ed.view.ReadPixel(x, y), static_cast<std::int32_t>(expected)) << x << "," << y;
     }
   }
 }

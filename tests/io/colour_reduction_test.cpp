@@ -29,10 +29,10 @@ using ReductionTest = EditorTest;
 
 TEST_F(ReductionTest, PaletteAndKeyColoursStay) {
   const ColourWord key = KeyColour(ed);
-  ed.Picture2.SetPixel(0, 0, 0x00C0C0C0);  // light grey is never produced but stays
-  ed.Picture2.SetPixel(1, 0, key);
-  ed.Picture2.SetPixel(2, 0, key + 1);  // one step off the key colour
-  ed.Picture2.SetPixel(3, 0, MakeColour(200, 100, 50));
+  ed.image.SetPixel(0, 0, 0x00C0C0C0);  // light grey is never produced but stays
+  ed.image.SetPixel(1, 0, key);
+  ed.image.SetPixel(2, 0, key + 1);  // one step off the key colour
+  ed.image.SetPixel(3, 0, MakeColour(200, 100, 50));
   ReduceColors(ed);
   EXPECT_EQ(Pixel(0, 0), 0x00C0C0C0u);
   EXPECT_EQ(Pixel(1, 0), key);
@@ -43,16 +43,16 @@ TEST_F(ReductionTest, PaletteAndKeyColoursStay) {
 TEST_F(ReductionTest, EveryResultIsAPaletteColourAndReducingTwiceChangesNothing) {
   std::mt19937 random(7);
   for (int y = 0; y < kImageSize; ++y)
-    for (int x = 0; x < kImageSize; ++x) ed.Picture2.SetPixel(x, y, random() & 0xFFFFFF);
+    for (int x = 0; x < kImageSize; ++x) ed.image.SetPixel(x, y, random() & 0xFFFFFF);
   ReduceColors(ed);
-  const Picture once = ed.Picture2.Snapshot();
+  const Picture once = ed.image.Snapshot();
   for (ColourWord p : once.pixels) {
     bool inPalette = false;
-    for (const auto& s : ed.Label1) inPalette |= s.background == p;
+    for (const auto& s : ed.swatches) inPalette |= s.background == p;
     ASSERT_TRUE(inPalette || p == KeyColour(ed)) << std::hex << p;
   }
   ReduceColors(ed);
-  EXPECT_EQ(ed.Picture2.Snapshot(), once);
+  EXPECT_EQ(ed.image.Snapshot(), once);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ class FullDisk : public ::testing::Test {
     platform.appDataFolder = Path("");
     platform.appDataFolder.pop_back();
     platform.programFolder = "/opt/apps/dotora";
-    FormLoad(ed, commandLine);
-    ed.Picture2.FilledBox(0, 0, 32, 32, MakeColour(255, 0, 0));
+    StartUp(ed, commandLine);
+    ed.image.FilledBox(0, 0, 32, 32, MakeColour(255, 0, 0));
   }
 
   void ExpectDiskUnchangedAndToldOnce() {
@@ -81,8 +81,8 @@ TEST_F(FullDisk, SaveOverTheIconKeepsItsBytesAndTheDocumentsName) {
   EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
   platform.messages.erase(platform.messages.begin());  // the overwrite question
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(ed.DocTitle, "無題");
-  EXPECT_TRUE(ed.SavePath.empty());
+  EXPECT_EQ(ed.docTitle, "無題");
+  EXPECT_TRUE(ed.savePath.empty());
 }
 
 TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {
@@ -91,7 +91,7 @@ TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
   EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(ed.Caption, CaptionFor("無題"));
+  EXPECT_EQ(ed.caption, CaptionFor("無題"));
 }
 
 TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {
@@ -102,15 +102,15 @@ TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {
   NewImage(ed);
   platform.messages.erase(platform.messages.begin());  // the question
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(static_cast<ColourWord>(ed.Picture2.ReadPixel(5, 5)), MakeColour(255, 0, 0));
+  EXPECT_EQ(static_cast<ColourWord>(ed.image.ReadPixel(5, 5)), MakeColour(255, 0, 0));
 }
 
 TEST_F(FullDisk, CompanionHandOffWritesNothingAndSendsNothing) {
   platform.topLevelWindows.insert(kCompanionTitle);
   Start("qmap");
-  ASSERT_EQ(ed.DataFolder, Path("dotora"));
+  ASSERT_EQ(ed.dataFolder, Path("dotora"));
   Fill();
-  FormQueryUnload(ed);
+  CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
   EXPECT_TRUE(std::filesystem::is_empty(Path("dotora")));
   ASSERT_EQ(platform.messages.size(), 1u);

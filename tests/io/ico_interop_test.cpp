@@ -27,12 +27,11 @@ class IcoInterop : public QObject {
   std::vector<std::uint8_t> WriteIcon() {
     FakePlatform platform;
     Editor ed(platform);
-    FormLoad(ed, "");
+    StartUp(ed, "");
     for (int r = 0; r < 32; ++r)
-      for (int c = 0; c < 32; ++c) ed.Picture2.SetPixel(c, r, Expected(c, r));
+      for (int c = 0; c < 32; ++c) ed.image.SetPixel(c, r, Expected(c, r));
     RefreshView(ed);
     DrawGrid(ed);
-    BuildIconBits(ed);
     return IconFileBytes(ed);
   }
 

@@ -9,11 +9,10 @@ namespace {
 class IconFileTest : public EditorTest {
  public:
   std::vector<std::uint8_t> Bytes() {
-    BuildIconBits(ed);
     return IconFileBytes(ed);
   }
   void FillImage(ColourWord colour) {
-    ed.Picture2.FilledBox(0, 0, 31, 31, colour);
+    ed.image.FilledBox(0, 0, 31, 31, colour);
     RefreshView(ed);
     DrawGrid(ed);
   }
@@ -88,13 +87,13 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
   for (const auto& c : cases) {
     FillImage(kWhite);
     // Red (index 12) at the cell, the key colour beside... on its own.
-    ed.Picture2.SetPixel(c.column, c.row, 0x000000FF);
+    ed.image.SetPixel(c.column, c.row, 0x000000FF);
     RefreshView(ed);
     DrawGrid(ed);
     auto b = Bytes();
     const int nibble = c.highNibble ? b[c.colourByte] >> 4 : b[c.colourByte] & 0x0F;
     EXPECT_EQ(nibble, 12) << c.column << "," << c.row;
-    ed.Picture2.SetPixel(c.column, c.row, kDesktopColourWord);
+    ed.image.SetPixel(c.column, c.row, kDesktopColourWord);
     RefreshView(ed);
     b = Bytes();
     EXPECT_EQ((b[c.maskByte] >> c.maskBit) & 1, 1) << c.column << "," << c.row;
@@ -105,59 +104,56 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
 TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) {
   platform.desktopColour = 0x00FFFF00;  // palette cyan
   FillImage(kWhite);
-  ed.Picture2.SetPixel(3, 0, 0x00FFFF00);
+  ed.image.SetPixel(3, 0, 0x00FFFF00);
   RefreshView(ed);
-  BuildIconBits(ed);
+  const IconCells cells = ReadIconCells(ed);
   const int e = 31 * 32 + 3;
-  EXPECT_EQ(ed.IconBits[e], 0);
-  EXPECT_EQ(ed.IconMask[e], 1);
-  EXPECT_EQ(ed.IconBits[e + 1], 15);
-  EXPECT_EQ(ed.IconMask[e + 1], 0);
+  EXPECT_EQ(cells.bits[e], 0);
+  EXPECT_EQ(cells.mask[e], 1);
+  EXPECT_EQ(cells.bits[e + 1], 15);
+  EXPECT_EQ(cells.mask[e + 1], 0);
 }
 
 TEST_F(IconFileTest, SwatchesRenderingTheSameColourGiveTheHigherIndex) {
-  ed.Label1[3].tag = ed.Label1[9].tag;  // as if swatch 3 rendered as blue
+  ed.swatches[3].tag = ed.swatches[9].tag;  // as if swatch 3 rendered as blue
   FillImage(0x00FF0000);
-  BuildIconBits(ed);
-  EXPECT_EQ(ed.IconBits[0], 9);
-  ed.Label1[11].tag = ed.Label1[9].tag;
-  BuildIconBits(ed);
-  EXPECT_EQ(ed.IconBits[0], 11);
+  EXPECT_EQ(ReadIconCells(ed).bits[0], 9);
+  ed.swatches[11].tag = ed.swatches[9].tag;
+  EXPECT_EQ(ReadIconCells(ed).bits[0], 11);
 }
 
 TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
   FillImage(0x00123456);
-  BuildIconBits(ed);
-  EXPECT_EQ(ed.IconBits[500], 0);
-  EXPECT_EQ(ed.IconMask[500], 1);
+  const IconCells cells = ReadIconCells(ed);
+  EXPECT_EQ(cells.bits[500], 0);
+  EXPECT_EQ(cells.mask[500], 1);
 }
 
 TEST_F(IconFileTest, ReadsTheViewNotTheWorkingImage) {
-  ed.Picture2.SetPixel(0, 0, 0x000000FF);  // not yet repainted into the view
-  BuildIconBits(ed);
-  EXPECT_EQ(ed.IconBits[992], 15);
+  ed.image.SetPixel(0, 0, 0x000000FF);  // not yet repainted into the view
+  EXPECT_EQ(ReadIconCells(ed).bits[992], 15);
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
-  ed.SavePath = "/icons/a.ico";
-  platform.files[ed.SavePath] = std::vector<std::uint8_t>(2000, 0xAB);
-  EXPECT_TRUE(WriteIconFile(ed).ok);
-  EXPECT_EQ(platform.files[ed.SavePath].size(), 766u);
+  ed.savePath = "/icons/a.ico";
+  platform.files[ed.savePath] = std::vector<std::uint8_t>(2000, 0xAB);
+  EXPECT_TRUE(WriteIconFile(ed, ed.savePath).ok);
+  EXPECT_EQ(platform.files[ed.savePath].size(), 766u);
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
-  ed.SavePath = "/locked/a.ico";
+  ed.savePath = "/locked/a.ico";
   platform.unwritableFolders.insert("/locked");
-  platform.files[ed.SavePath] = {1, 2, 3};
-  const WriteOutcome outcome = WriteIconFile(ed);
+  platform.files[ed.savePath] = {1, 2, 3};
+  const WriteOutcome outcome = WriteIconFile(ed, ed.savePath);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(platform.files[ed.SavePath], (std::vector<std::uint8_t>{1, 2, 3}));
-  ShowWriteFailure(ed, ed.SavePath, outcome);
+  EXPECT_EQ(platform.files[ed.savePath], (std::vector<std::uint8_t>{1, 2, 3}));
+  ShowWriteFailure(ed, ed.savePath, outcome);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
   EXPECT_NE(platform.messages[0].text.find("書き込む権限がありません"), std::string::npos);
-  EXPECT_EQ(platform.messages[0].title, ed.Caption);
+  EXPECT_EQ(platform.messages[0].title, ed.caption);
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
 }
 

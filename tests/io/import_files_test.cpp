@@ -11,7 +11,7 @@
 #include "image/View.h"
 #include "io/IconFile.h"
 #include "io/Import.h"
-#include "platform/QtPlatform.h"
+#include "shell/qt/QtPlatform.h"
 
 using namespace dotora;
 
@@ -38,7 +38,7 @@ class ImportFiles : public QObject {
   std::unique_ptr<Editor> ed_;
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  QString Cell(int c, int r) const { return Hex(static_cast<ColourWord>(ed_->Picture2.ReadPixel(c, r))); }
+  QString Cell(int c, int r) const { return Hex(static_cast<ColourWord>(ed_->image.ReadPixel(c, r))); }
   void Drop(const QString& path) { OpenDroppedFile(*ed_, {path.toStdString()}); }
   void WriteBytes(const QString& name, const QByteArray& bytes) {
     QFile f(Path(name));
@@ -55,7 +55,7 @@ class ImportFiles : public QObject {
   void init() {
     platform_ = std::make_unique<RecordingPlatform>();
     ed_ = std::make_unique<Editor>(*platform_);
-    FormLoad(*ed_, "");
+    StartUp(*ed_, "");
   }
 
   void commonFormats_data() {
@@ -81,7 +81,7 @@ class ImportFiles : public QObject {
     QVERIFY(platform_->messages.empty());
     QCOMPARE(Cell(0, 0), QString("FF0000"));
     QCOMPARE(Cell(31, 31), QString("FF0000"));
-    QCOMPARE(QString::fromStdString(ed_->DocTitle), name);
+    QCOMPARE(QString::fromStdString(ed_->docTitle), name);
   }
 
   void pngWithAlphaShowsTheWindowColourWhereTransparent() {
@@ -142,16 +142,15 @@ class ImportFiles : public QObject {
   void ownIconRoundTripThroughQtsReader() {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
-        ed_->Picture2.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
+        ed_->image.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
     RefreshView(*ed_);
     DrawGrid(*ed_);
-    const Picture drawn = ed_->Picture2.Snapshot();
-    ed_->SavePath = Path("own.ico").toStdString();
-    QVERIFY(WriteIconFile(*ed_).ok);
-    ed_->Picture2.Clear();
+    const Picture drawn = ed_->image.Snapshot();
+    QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).ok);
+    ed_->image.Clear();
     Drop(Path("own.ico"));
     QVERIFY(platform_->messages.empty());
-    QVERIFY(ed_->Picture2.Snapshot() == drawn);
+    QVERIFY(ed_->image.Snapshot() == drawn);
   }
 
   // A decompression bomb's header: a valid PNG claiming 65535 x 65535.
@@ -208,18 +207,18 @@ class ImportFiles : public QObject {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     WriteBytes(name, bytes);
-    ed_->Picture2.SetPixel(0, 0, 0x0000FF00);
+    ed_->image.SetPixel(0, 0, 0x0000FF00);
     for (int road = 0; road < 2; ++road) {
       platform_->messages.clear();
       if (road == 0) {
         Drop(Path(name));
       } else {
-        ed_->CommandLine = "\"" + Path(name).toStdString() + "\"";
+        ed_->commandLine = "\"" + Path(name).toStdString() + "\"";
         OpenCommandLineFile(*ed_);
       }
       QCOMPARE(platform_->messages.size(), size_t(1));
       QCOMPARE(Cell(0, 0), QString("00FF00"));
-      QCOMPARE(QString::fromStdString(ed_->DocTitle), QString("無題"));
+      QCOMPARE(QString::fromStdString(ed_->docTitle), QString("無題"));
     }
   }
 

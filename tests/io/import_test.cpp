@@ -40,17 +40,17 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
     if (c.decodable) platform.pictures[c.file] = Picture(2, 2, 0x000000FF);
   }
   Paint({"g"});
-  const std::string captionBefore = ed.Caption;
+  const std::string captionBefore = ed.caption;
   switch (c.road) {
     case Road::Dialog:
       platform.openDialogAnswers.push_back(FakePlatform::Choice(c.path));
-      CommandOptionClick(ed, kCmdOpen);
+      ToolbarClick(ed, kCmdOpen);
       break;
     case Road::Drop:
       OpenDroppedFile(ed, {c.path});
       break;
     case Road::CommandLine:
-      ed.CommandLine = c.path;
+      ed.commandLine = c.path;
       OpenCommandLineFile(ed);
       break;
   }
@@ -64,10 +64,10 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
   }
   if (c.imported) {
     EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
-    EXPECT_EQ(ed.DocTitle, c.file.substr(c.file.find_last_of('/') + 1));
+    EXPECT_EQ(ed.docTitle, c.file.substr(c.file.find_last_of('/') + 1));
   } else {
     EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
-    EXPECT_EQ(ed.Caption, captionBefore);
+    EXPECT_EQ(ed.caption, captionBefore);
   }
 }
 
@@ -107,13 +107,13 @@ class ImportTest : public EditorTest {
 TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   AddPicture("/pics/cat.png", Picture(4, 4, kBlack));
   platform.files["/pics/cat.png"] = kPngHead;
-  ed.SavePath = "/icons/old.ico";
+  ed.savePath = "/icons/old.ico";
   OpenDroppedFile(ed, {"/pics/cat.png"});
-  EXPECT_EQ(ed.Caption, "cat.png - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.DialogFileName, "/pics/cat.png");
-  EXPECT_EQ(ed.SavePath, "/icons/old.ico");
+  EXPECT_EQ(ed.caption, "cat.png - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.dialogFileName, "/pics/cat.png");
+  EXPECT_EQ(ed.savePath, "/icons/old.ico");
   platform.saveDialogAnswers.push_back(std::nullopt);
-  CommandOptionClick(ed, kCmdSave);
+  ToolbarClick(ed, kCmdSave);
   EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.png");
 }
 
@@ -133,9 +133,9 @@ TEST_F(ImportTest, TakesNoSnapshotAndUndoRestoresTheEarlierOne) {
   AddPicture("/p/red.bmp", Picture(3, 3, 0x000000FF));
   OpenDroppedFile(ed, {"/p/red.bmp"});
   EXPECT_EQ(Cells(31, 31, 1, 1), Art{"r"});
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
-  EXPECT_EQ(ed.Caption, "red.bmp - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.caption, "red.bmp - ♪ドトラ[qumi soft♪アプリ]");
 }
 
 TEST_F(ImportTest, StretchesWithoutKeepingTheAspectAndReduces) {
@@ -153,10 +153,10 @@ TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
   ChooseTool(kMarquee);
   Drag(1, {{1, 1}, {2, 2}});
   OpenDroppedFile(ed, {"/p/a.bmp"});
-  EXPECT_TRUE(ed.Shape1.visible);
+  EXPECT_TRUE(ed.marquee.visible);
   platform.openDialogAnswers.push_back(FakePlatform::Choice("/p/a.bmp"));
-  CommandOptionClick(ed, kCmdOpen);
-  EXPECT_FALSE(ed.Shape1.visible);
+  ToolbarClick(ed, kCmdOpen);
+  EXPECT_FALSE(ed.marquee.visible);
   EXPECT_EQ(platform.openDialogRequests.back().filter,
             "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif");
 }
@@ -175,23 +175,21 @@ TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
 // An icon the editor wrote comes back cell for cell with its transparency.
 TEST_F(ImportTest, OwnIconRoundTrip) {
   Paint({"rk#", "kbk", "ygk"});
-  BuildIconBits(ed);
   const auto bytes = IconFileBytes(ed);
-  const Picture drawn = ed.Picture2.Snapshot();
+  const Picture drawn = ed.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.
   Picture decoded = drawn;
   for (ColourWord& p : decoded.pixels)
     if (p == KeyColour(ed)) p = kWhite;
   platform.files["/p/own.ico"] = bytes;
   platform.pictures["/p/own.ico"] = decoded;
-  ed.Picture2.Clear();
+  ed.image.Clear();
   OpenDroppedFile(ed, {"/p/own.ico"});
-  EXPECT_EQ(ed.Picture2.Snapshot(), drawn);
+  EXPECT_EQ(ed.image.Snapshot(), drawn);
 }
 
 TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
   Paint({"k"});
-  BuildIconBits(ed);
   const auto own = IconFileBytes(ed);
   struct Case {
     const char* name;

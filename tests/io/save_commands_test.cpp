@@ -18,16 +18,16 @@ class SaveTest : public EditorTest {
 TEST_F(SaveTest, SaveToANewFile) {
   Click(1, 0, 0);
   ChooseSave("/icons/a.ico");
-  CommandOptionClick(ed, kCmdSave);
+  ToolbarClick(ed, kCmdSave);
   ASSERT_EQ(platform.saveDialogRequests.size(), 1u);
   EXPECT_EQ(platform.saveDialogRequests[0].filter, "アイコンファイル (*.ico)|*.ico");
   EXPECT_EQ(platform.saveDialogRequests[0].proposedName, "/home/u1/Desktop/無題");
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(platform.files["/icons/a.ico"][622] >> 4, 0);  // the black cell
-  EXPECT_EQ(ed.Caption, "a.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.SavePath, "/icons/a.ico");
-  EXPECT_EQ(ed.DialogFileName, "/icons/a.ico");
+  EXPECT_EQ(ed.caption, "a.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.savePath, "/icons/a.ico");
+  EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");
 }
 
 TEST_F(SaveTest, ProposalIsUsedAsItIsWithoutAnExtension) {
@@ -47,22 +47,22 @@ TEST_F(SaveTest, OverwriteQuestionDeclinedAndAccepted) {
   EXPECT_EQ(platform.messages[0].title, "保　　存");
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(platform.files["/icons/a.ico"], (std::vector<std::uint8_t>{9, 9}));
-  EXPECT_EQ(ed.DocTitle, "無題");
-  EXPECT_EQ(ed.SavePath, "");
-  EXPECT_EQ(ed.DialogFileName, "/icons/a.ico");  // the declined name is proposed next
+  EXPECT_EQ(ed.docTitle, "無題");
+  EXPECT_EQ(ed.savePath, "");
+  EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");  // the declined name is proposed next
 
   ChooseSave("/icons/a.ico");
   Answer(MessageAnswer::Yes);
   EXPECT_EQ(SaveIconAs(ed), SaveResult::Saved);
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
-  EXPECT_EQ(ed.DocTitle, "a.ico");
+  EXPECT_EQ(ed.docTitle, "a.ico");
 }
 
 TEST_F(SaveTest, CancelChangesNothing) {
-  ed.DialogFileName = "/x/y.ico";
+  ed.dialogFileName = "/x/y.ico";
   EXPECT_EQ(SaveIconAs(ed), SaveResult::Cancelled);
-  EXPECT_EQ(ed.DialogFileName, "/x/y.ico");
-  EXPECT_EQ(ed.DocTitle, "無題");
+  EXPECT_EQ(ed.dialogFileName, "/x/y.ico");
+  EXPECT_EQ(ed.docTitle, "無題");
   EXPECT_TRUE(platform.files.empty());
 }
 
@@ -78,8 +78,8 @@ TEST_F(SaveTest, UnwritableFolderShowsAMessageAndKeepsNamesAndOldFile) {
   EXPECT_NE(platform.messages[1].text.find("/locked/b.ico"), std::string::npos);
   EXPECT_EQ(platform.messages[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(platform.files["/locked/b.ico"], std::vector<std::uint8_t>{7});
-  EXPECT_EQ(ed.Caption, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.SavePath, "/icons/first.ico");
+  EXPECT_EQ(ed.caption, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.savePath, "/icons/first.ico");
 }
 
 TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
@@ -87,7 +87,7 @@ TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
   ChooseSave("/icons/dir.ico");
   Answer(MessageAnswer::Yes);
   EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
-  EXPECT_EQ(ed.DocTitle, "無題");
+  EXPECT_EQ(ed.docTitle, "無題");
 }
 
 struct NewCase {
@@ -110,14 +110,14 @@ TEST_P(NewImageCases, ClearsUnlessCancelledOrTheSaveFailed) {
   for (auto a : c.answers) Answer(a);
   if (c.savePath) ChooseSave(*c.savePath);
   if (c.unwritable) platform.unwritableFolders.insert("/locked");
-  CommandOptionClick(ed, kCmdNew);
+  ToolbarClick(ed, kCmdNew);
   EXPECT_EQ(platform.messages[0].text, "現在の編集を保存しますか?");
   EXPECT_EQ(platform.messages[0].title, "無題 - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(Cells(4, 4, 1, 1), Art{c.cleared ? "." : "#"});
   EXPECT_EQ(platform.files.size(), c.written ? 1u : 0u);
   // New takes no snapshot: undo brings back the drawing.
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(4, 4, 1, 1), Art{"#"});
 }
 
@@ -136,9 +136,9 @@ TEST_F(SaveTest, NewKeepsNamesAndAsksEvenRightAfterASave) {
   Answer(MessageAnswer::No);
   NewImage(ed);
   EXPECT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(ed.Caption, "a.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.DialogFileName, "/icons/a.ico");
-  EXPECT_EQ(ed.SavePath, "/icons/a.ico");
+  EXPECT_EQ(ed.caption, "a.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");
+  EXPECT_EQ(ed.savePath, "/icons/a.ico");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ char CharOfColour(ColourWord colour, ColourWord key) {
 void EditorTest::Paint(const Art& art, int column, int row) {
   for (size_t j = 0; j < art.size(); ++j)
     for (size_t i = 0; i < art[j].size(); ++i)
-      ed.Picture2.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j), ColourOfChar(art[j][i], KeyColour(ed)));
+      ed.image.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j), ColourOfChar(art[j][i], KeyColour(ed)));
   RefreshView(ed);
   DrawGrid(ed);
 }
@@ -50,19 +50,19 @@ Art EditorTest::Cells(int column, int row, int columns, int rows) const {
 }
 
 void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
-  Picture1MouseDown(ed, button, 0, Mid(cells.front().first), Mid(cells.front().second));
-  for (size_t i = 1; i < cells.size(); ++i) Picture1MouseMove(ed, button, 0, Mid(cells[i].first), Mid(cells[i].second));
-  Picture1MouseUp(ed, button, 0, Mid(cells.back().first), Mid(cells.back().second));
+  ViewPress(ed, button, 0, Mid(cells.front().first), Mid(cells.front().second));
+  for (size_t i = 1; i < cells.size(); ++i) ViewMove(ed, button, 0, Mid(cells[i].first), Mid(cells[i].second));
+  ViewRelease(ed, button, 0, Mid(cells.back().first), Mid(cells.back().second));
 }
 
-void EditorTest::ChooseTool(int tool) { Image1Click(ed, tool); }
+void EditorTest::ChooseTool(int tool) { ToolClick(ed, tool); }
 
-void EditorTest::Picture1MouseDownAt(float x, float y) {
-  Picture1MouseDown(ed, 1, 0, x, y);
-  if (ed.DraggingBox != kFalse) {
+void EditorTest::ViewPressAt(float x, float y) {
+  ViewPress(ed, 1, 0, x, y);
+  if (ed.draggingBox != kFalse) {
     EndBoxDrag(ed);
   } else {
-    Picture1MouseUp(ed, 1, 0, x, y);
+    ViewRelease(ed, 1, 0, x, y);
   }
 }
 

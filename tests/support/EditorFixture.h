@@ -22,7 +22,7 @@ char CharOfColour(ColourWord colour, ColourWord key);
 class EditorTest : public ::testing::Test {
  public:
   EditorTest() : ed(platform) {}
-  void SetUp() override { FormLoad(ed, ""); }
+  void SetUp() override { StartUp(ed, ""); }
 
   // Paints art onto the working image at (column, row) and repaints the view.
   void Paint(const Art& art, int column = 0, int row = 0);
@@ -30,7 +30,7 @@ class EditorTest : public ::testing::Test {
   Art Cells(int column, int row, int columns, int rows) const;
   // The whole working image as art.
   Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
-  ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.Picture2.ReadPixel(c, r)); }
+  ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.image.ReadPixel(c, r)); }
   // View pixel at the middle of a cell's square.
   float Mid(int cell) const { return static_cast<float>(8 * cell + 3); }
 
@@ -39,7 +39,7 @@ class EditorTest : public ::testing::Test {
   void Click(int button, int c, int r) { Drag(button, {{c, r}}); }
   void ChooseTool(int tool);
   // A press on the view that ends with its button released (a lift's drag ends too).
-  void Picture1MouseDownAt(float x, float y);
+  void ViewPressAt(float x, float y);
 
   FakePlatform platform;
   Editor ed;

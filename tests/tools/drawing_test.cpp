@@ -26,8 +26,8 @@ struct DrawCase {
 // The wells: left red, right blue.
 void RedAndBlue(EditorTest& t, Editor& ed) {
   (void)t;
-  Label1MouseDown(ed, 12, kLeftButton, 0, 5, 5);
-  Label1MouseDown(ed, 9, kRightButton, 0, 5, 5);
+  SwatchPress(ed, 12, kLeftButton, 0, 5, 5);
+  SwatchPress(ed, 9, kRightButton, 0, 5, 5);
 }
 
 class Drawing : public EditorTest, public ::testing::WithParamInterface<DrawCase> {};
@@ -39,12 +39,12 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   const Art before = Image();
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 12, 8), GetParam().expected);
-  EXPECT_EQ(ed.Dragging, kFalse);
+  EXPECT_EQ(ed.dragging, kFalse);
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ASSERT_EQ(ed.Picture1.ReadPixel(8 * c + 2, 8 * r + 2), ed.Picture2.ReadPixel(c, r)) << c << "," << r;
-  CommandOptionClick(ed, kCmdUndo);
+      ASSERT_EQ(ed.view.ReadPixel(8 * c + 2, 8 * r + 2), ed.image.ReadPixel(c, r)) << c << "," << r;
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Image(), before);
 }
 
@@ -57,9 +57,9 @@ struct Step {
 void Run(EditorTest& t, Editor& ed, std::vector<Step> steps) {
   (void)t;
   for (const Step& s : steps) {
-    if (s.kind == Step::Down) Picture1MouseDown(ed, s.button, 0, s.x, s.y);
-    if (s.kind == Step::Move) Picture1MouseMove(ed, s.button, 0, s.x, s.y);
-    if (s.kind == Step::Up) Picture1MouseUp(ed, s.button, 0, s.x, s.y);
+    if (s.kind == Step::Down) ViewPress(ed, s.button, 0, s.x, s.y);
+    if (s.kind == Step::Move) ViewMove(ed, s.button, 0, s.x, s.y);
+    if (s.kind == Step::Up) ViewRelease(ed, s.button, 0, s.x, s.y);
   }
 }
 constexpr float M(int cell) { return static_cast<float>(8 * cell + 3); }
@@ -136,59 +136,59 @@ TEST_F(EditorTest, DragFromEitherCornerGivesTheSameShapeAndOutline) {
   ChooseTool(kFilledEllipse);
   Drag(1, {{9, 9}, {2, 4}});
   const Art one = Image();
-  CommandOptionClick(ed, kCmdUndo);
+  ToolbarClick(ed, kCmdUndo);
   Drag(1, {{2, 4}, {9, 9}});
   EXPECT_EQ(Image(), one);
 
   ChooseTool(kMarquee);
   Drag(1, {{9, 9}, {2, 4}});
-  const OutlineOverlay a = ed.Shape1;
+  const OutlineOverlay a = ed.marquee;
   ClearSelection(ed);
   Drag(1, {{2, 4}, {9, 9}});
   EXPECT_EQ(std::make_tuple(a.left, a.top, a.width, a.height),
-            std::make_tuple(ed.Shape1.left, ed.Shape1.top, ed.Shape1.width, ed.Shape1.height));
+            std::make_tuple(ed.marquee.left, ed.marquee.top, ed.marquee.width, ed.marquee.height));
   EXPECT_EQ(std::make_tuple(a.left, a.top, a.width, a.height), std::make_tuple(13, 29, 69, 53));
 }
 
 TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
   ChooseTool(kMarquee);
   Click(1, 4, 6);
-  EXPECT_TRUE(ed.Shape1.visible);
-  EXPECT_EQ(std::make_tuple(ed.Shape1.left, ed.Shape1.top, ed.Shape1.width, ed.Shape1.height),
+  EXPECT_TRUE(ed.marquee.visible);
+  EXPECT_EQ(std::make_tuple(ed.marquee.left, ed.marquee.top, ed.marquee.width, ed.marquee.height),
             std::make_tuple(29, 45, 13, 13));
-  EXPECT_FALSE(ed.PictureRet.HasPicture());
+  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   ChooseTool(kRectangle);
-  Picture1MouseDown(ed, 1, 0, M(1), M(1));
-  Picture1MouseMove(ed, 1, 0, M(5), M(5));
-  FormKeyDown(ed, 27, 0);  // Esc
-  EXPECT_FALSE(ed.Shape1.visible);
-  Picture1MouseUp(ed, 1, 0, M(5), M(5));
+  ViewPress(ed, 1, 0, M(1), M(1));
+  ViewMove(ed, 1, 0, M(5), M(5));
+  KeyDown(ed, 27, 0);  // Esc
+  EXPECT_FALSE(ed.marquee.visible);
+  ViewRelease(ed, 1, 0, M(5), M(5));
   EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
-  EXPECT_FALSE(ed.PictureRet.HasPicture());
+  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
   ChooseTool(kLine);
-  Picture1MouseDown(ed, 1, 0, M(2), M(5));
-  Picture1MouseMove(ed, 1, 0, M(9), M(6));
-  EXPECT_TRUE(ed.Line1.visible);
-  EXPECT_EQ(std::make_tuple(ed.Line1.x1, ed.Line1.y1, ed.Line1.x2, ed.Line1.y2), std::make_tuple(19, 43, 75, 51));
-  Picture1MouseMove(ed, 1, 0, 400, M(7));
-  EXPECT_EQ(ed.Line1.x2, 75);
-  EXPECT_EQ(ed.CurX, 50);
-  Picture1MouseUp(ed, 1, 0, 400, M(7));
-  EXPECT_FALSE(ed.Line1.visible);
+  ViewPress(ed, 1, 0, M(2), M(5));
+  ViewMove(ed, 1, 0, M(9), M(6));
+  EXPECT_TRUE(ed.rubberBand.visible);
+  EXPECT_EQ(std::make_tuple(ed.rubberBand.x1, ed.rubberBand.y1, ed.rubberBand.x2, ed.rubberBand.y2), std::make_tuple(19, 43, 75, 51));
+  ViewMove(ed, 1, 0, 400, M(7));
+  EXPECT_EQ(ed.rubberBand.x2, 75);
+  EXPECT_EQ(ed.pointerCellX, 50);
+  ViewRelease(ed, 1, 0, 400, M(7));
+  EXPECT_FALSE(ed.rubberBand.visible);
 }
 
 TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {4, 4}});
-  ed.Tool = kPencil;  // as if the tool changed without a tool click
+  ed.tool = kPencil;  // as if the tool changed without a tool click
   Click(1, 10, 10);
-  EXPECT_FALSE(ed.Shape1.visible);
+  EXPECT_FALSE(ed.marquee.visible);
   EXPECT_EQ(Cells(10, 10, 1, 1), Art{"."});
   Click(1, 10, 10);
   EXPECT_EQ(Cells(10, 10, 1, 1), Art{"#"});
@@ -196,19 +196,19 @@ TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
 
 TEST_F(EditorTest, FillWithTheTargetColourChangesNothingButTakesASnapshot) {
   Paint({"r"});
-  ed.pCol = kWhite;
+  ed.leftColour = kWhite;
   ChooseTool(kFloodFill);
   Click(1, 5, 5);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
-  EXPECT_TRUE(ed.PictureRet.HasPicture());
+  EXPECT_TRUE(ed.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
-  LabelHaikeiMouseDown(ed, kLeftButton, 0, 3, 3);
-  EXPECT_EQ(ed.pCol, kDesktopColourWord);
+  BackgroundSwatchPress(ed, kLeftButton, 0, 3, 3);
+  EXPECT_EQ(ed.leftColour, kDesktopColourWord);
   Click(1, 1, 1);
   EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
-  EXPECT_EQ(ed.Picture1.ReadPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
+  EXPECT_EQ(ed.view.ReadPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
 }
 
 TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
@@ -217,11 +217,11 @@ TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
     ColourWord left, right;
   } cases[] = {{kLeftButton, 0x000000FF, kWhite}, {kRightButton, kBlack, 0x000000FF}, {kMiddleButton, kBlack, kWhite}};
   for (const auto& c : cases) {
-    ed.pCol = kBlack;
-    ed.pCol2 = kWhite;
-    Label1MouseDown(ed, 12, c.button, 0, 1, 1);
-    EXPECT_EQ(ed.pCol, c.left) << c.button;
-    EXPECT_EQ(ed.pCol2, c.right) << c.button;
+    ed.leftColour = kBlack;
+    ed.rightColour = kWhite;
+    SwatchPress(ed, 12, c.button, 0, 1, 1);
+    EXPECT_EQ(ed.leftColour, c.left) << c.button;
+    EXPECT_EQ(ed.rightColour, c.right) << c.button;
   }
 }
 
@@ -229,10 +229,10 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
   for (int i = 0; i < kToolCount; ++i) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
-    Image1Click(ed, i);
-    EXPECT_EQ(ed.Tool, i);
-    EXPECT_FALSE(ed.Shape1.visible);
-    EXPECT_EQ(std::make_pair(ed.ShapeImg.left, ed.ShapeImg.top),
+    ToolClick(ed, i);
+    EXPECT_EQ(ed.tool, i);
+    EXPECT_FALSE(ed.marquee.visible);
+    EXPECT_EQ(std::make_pair(ed.toolFrame.left, ed.toolFrame.top),
               std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
   }
 }
@@ -240,9 +240,9 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
 TEST_F(EditorTest, PencilStrokeIsOneUndoStepAndPaintsOnlyItsSquare) {
   Drag(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
   // The pencil touches the cell's 7 x 7 square, not its grid lines.
-  EXPECT_EQ(ed.Picture1.ReadPixel(7, 3), static_cast<std::int32_t>(kGridColour));
-  EXPECT_EQ(ed.Picture1.ReadPixel(6, 6), static_cast<std::int32_t>(kBlack));
-  CommandOptionClick(ed, kCmdUndo);
+  EXPECT_EQ(ed.view.ReadPixel(7, 3), static_cast<std::int32_t>(kGridColour));
+  EXPECT_EQ(ed.view.ReadPixel(6, 6), static_cast<std::int32_t>(kBlack));
+  ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 4, 1), Art{"...."});
 }
 

@@ -7,8 +7,8 @@
 
 #include "app/Companion.h"
 #include "app/Startup.h"
-#include "platform/Win32Platform.h"
-#include "platform/Win32Services.h"
+#include "shell/win32/Win32Platform.h"
+#include "shell/win32/Win32Services.h"
 #include "tools/PointerDrawing.h"
 
 namespace {
@@ -27,12 +27,12 @@ int main() {
   QuietPlatform platform;
   platform.SetOwnWindow(window);
   dotora::Editor ed(platform);
-  dotora::FormLoad(ed, "qmap");
-  dotora::Picture1MouseDown(ed, 1, 0, 19, 19);  // cell (2, 2)
-  dotora::Picture1MouseUp(ed, 1, 0, 19, 19);
-  dotora::FormQueryUnload(ed);
+  dotora::StartUp(ed, "qmap");
+  dotora::ViewPress(ed, 1, 0, 19, 19);  // cell (2, 2)
+  dotora::ViewRelease(ed, 1, 0, 19, 19);
+  dotora::CloseRequest(ed);
   std::printf("codepage=%u\n", GetACP());
-  std::printf("datafolder=%s\n", dotora::win32::Utf8ToAnsi(ed.DataFolder).c_str());
+  std::printf("datafolder=%s\n", dotora::win32::Utf8ToAnsi(ed.dataFolder).c_str());
   std::printf("desktop=%s\n", dotora::win32::Utf8ToAnsi(platform.DesktopFolder()).c_str());
   DestroyWindow(window);
   return 0;

@@ -1,0 +1,68 @@
+#pragma once
+// The rules every part of the editor shares about the magnified view and
+// its input: where a cell lies in view pixels, where the marquee and the
+// floating box stand around cells, and the values of pointer buttons,
+// modifier flags and keys. Nothing else does arithmetic on view pixels
+// with bare numbers.
+#include <cstdint>
+
+namespace dotora {
+
+constexpr int kImageSize = 32;  // cells across and down
+constexpr int kCellPitch = 8;   // view pixels per cell, grid line included
+constexpr int kViewSize = kImageSize * kCellPitch;  // the view's drawing area, 256 x 256
+
+// --- a cell in the view ---
+// Cell c covers view pixels 8c ... 8c + 6; pixel 8c + 7 carries its grid line.
+constexpr int CellStart(int c) { return kCellPitch * c; }
+constexpr int CellEnd(int c) { return kCellPitch * c + 6; }
+constexpr int GridLineOf(int c) { return kCellPitch * c + 7; }
+// The middle of the cell's square: where the rubber band ends.
+constexpr int CellCentre(int c) { return kCellPitch * c + 3; }
+// The cell whose middle is view pixel p.
+constexpr int CellOfCentre(int p) { return (p - 3) / kCellPitch; }
+// The pixel a cell's colour is read from (the icon writer, a lift).
+constexpr int SamplingPixel(int c) { return kCellPitch * c + 2; }
+// The cross-hair band framing a column (or row) starts 1 pixel before it,
+// is 9 pixels across and runs the view's full length, border to border.
+constexpr int CrossHairStart(int c) { return kCellPitch * c - 1; }
+constexpr int kCrossHairWidth = kCellPitch + 1;
+constexpr int kCrossHairLength = kViewSize + 2;
+
+// --- the marquee: 3 view pixels outside its cells ---
+constexpr int MarqueeStart(int firstCell) { return kCellPitch * firstCell - 3; }
+constexpr int MarqueeExtent(int cells) { return kCellPitch * cells + 5; }
+constexpr int FirstCellOfMarquee(int start) { return (start + 3) / kCellPitch; }
+constexpr int CellsOfMarquee(int extent) { return (extent - 5) / kCellPitch; }
+
+// --- the floating box: its outer edge 3 view pixels before its first cell ---
+constexpr int BoxStart(int firstCell) { return kCellPitch * firstCell - 3; }
+constexpr int BoxExtent(int cells) { return kCellPitch * cells + 6; }
+constexpr int CellsOfBox(int extent) { return (extent - 6) / kCellPitch; }
+// The view pixel of the box's first cell, from its outer edge.
+constexpr int FirstCellPixelOfBox(int start) { return start + 3; }
+// The first cell of a box whose outer edge lies at p (division truncating
+// toward zero): 5 gives 1, -3 gives 0, -11 gives -1, 253 gives 32.
+constexpr int FirstCellOfBoxEdge(int p) { return p >= 0 ? p / kCellPitch + 1 : p / kCellPitch; }
+
+// --- pointer buttons: press and release report the changed button, moves
+// the sum of the held ones ---
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
+
+// --- modifier flags of pointer and key events ---
+constexpr int kShiftFlag = 1;
+constexpr int kCtrlFlag = 2;
+constexpr int kAltFlag = 4;
+
+// --- key codes the editor acts on ---
+constexpr int kKeyEscape = 27;
+constexpr int kKeyDelete = 46;
+constexpr int kKeyA = 65;
+constexpr int kKeyC = 67;
+constexpr int kKeyV = 86;
+constexpr int kKeyX = 88;
+constexpr int kKeyZ = 90;
+
+}  // namespace dotora

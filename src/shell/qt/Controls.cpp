@@ -1,0 +1,140 @@
+#include "shell/qt/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dotora {
+
+int ButtonValue(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int HeldButtonsValue(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int ShiftValue(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QColor ToQColor(ColourWord word, const SystemColours& system) {
+  const ColourWord c = Resolve(word, &system);
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+void StaticLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void StaticLabel::mouseMoveEvent(QMouseEvent* e) {
+  if (onMove) onMove();
+  e->accept();
+}
+
+void PaintSunkenBorder(QPainter& p, int w, int h) {
+  p.setPen(QColor(128, 128, 128));
+  p.drawLine(0, 0, w - 1, 0);
+  p.drawLine(0, 0, 0, h - 1);
+  p.setPen(QColor(255, 255, 255));
+  p.drawLine(w - 1, 0, w - 1, h - 1);
+  p.drawLine(0, h - 1, w - 1, h - 1);
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(1, 1, w - 2, 1);
+  p.drawLine(1, 1, 1, h - 2);
+  p.setPen(QColor(212, 208, 200));
+  p.drawLine(w - 2, 1, w - 2, h - 2);
+  p.drawLine(1, h - 2, w - 2, h - 2);
+}
+
+ColourBox::ColourBox(QWidget* parent, const SystemColours& system) : QWidget(parent), system_(system) {}
+
+void ColourBox::SetColour(ColourWord word) {
+  if (word == colour_) return;
+  colour_ = word;
+  update();
+}
+
+void ColourBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), ToQColor(colour_, system_));
+  PaintSunkenBorder(p, width(), height());
+}
+
+void ColourBox::mousePressEvent(QMouseEvent* e) {
+  if (onPress) {
+    onPress(ButtonValue(e->button()), ShiftValue(e->modifiers()), static_cast<float>(e->position().x()),
+            static_cast<float>(e->position().y()));
+  }
+  e->accept();
+}
+
+ImageButton::ImageButton(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {
+  setMouseTracking(true);
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, picture_);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
+  // A click: the left button released over the button it was pressed on.
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+  e->accept();
+}
+
+void ImageButton::mouseMoveEvent(QMouseEvent* e) {
+  if (onMove) onMove();
+  e->accept();
+}
+
+FrameShape::FrameShape(QWidget* parent, QColor colour, int borderWidth)
+    : QWidget(parent), colour_(colour), borderWidth_(borderWidth) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FrameShape::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int b = borderWidth_;
+  p.fillRect(0, 0, width(), b, colour_);
+  p.fillRect(0, height() - b, width(), b, colour_);
+  p.fillRect(0, 0, b, height(), colour_);
+  p.fillRect(width() - b, 0, b, height(), colour_);
+}
+
+MaskShape::MaskShape(QWidget* parent, QColor mask) : QWidget(parent), mask_(mask) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void MaskShape::paintEvent(QPaintEvent*) {
+  // A mask pen: whatever lies under the highlight (a button picture, the
+  // tool frame) is ANDed with the word 0x0080FFFF, so teal stays teal.
+  QPainter p(this);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.fillRect(rect(), mask_);
+}
+
+QImage SurfaceImage(const Surface& surface) {
+  // Colour words are 0x00BBGGRR: in memory that is R, G, B, X.
+  return QImage(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(), surface.Height(),
+                surface.Width() * 4, QImage::Format_RGBX8888);
+}
+
+SurfaceView::SurfaceView(QWidget* parent, const Surface& surface) : QWidget(parent), surface_(surface) {}
+
+void SurfaceView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, SurfaceImage(surface_));
+}
+
+}  // namespace dotora

@@ -1,0 +1,108 @@
+#pragma once
+// The small widgets of the window: labels with a background colour, sunken
+// colour swatches, image buttons, shape frames and the actual-size preview.
+// They only paint and report pointer events; the core decides everything.
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+#include "image/Editor.h"
+
+namespace dotora {
+
+// Pointer button and modifier values as the core takes them.
+int ButtonValue(Qt::MouseButton button);
+int HeldButtonsValue(Qt::MouseButtons buttons);
+int ShiftValue(Qt::KeyboardModifiers modifiers);
+QColor ToQColor(ColourWord word, const SystemColours& system);
+
+// A label that swallows presses (so they do not reach the window) and
+// reports moves.
+class StaticLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onMove;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A sunken-bordered box of one colour: palette swatches, the wells, the
+// background-colour swatch.
+class ColourBox : public QWidget {
+ public:
+  ColourBox(QWidget* parent, const SystemColours& system);
+  void SetColour(ColourWord word);
+  std::function<void(int button, int shift, float x, float y)> onPress;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  const SystemColours& system_;
+  ColourWord colour_ = kWhite;
+};
+
+// A picture that acts as a button: toolbar and tool buttons.
+class ImageButton : public QWidget {
+ public:
+  ImageButton(QWidget* parent, const QPixmap& picture);
+  std::function<void()> onClick;
+  std::function<void()> onMove;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  QPixmap picture_;
+};
+
+// A rectangle outline that lets the pointer through: the tool frame.
+class FrameShape : public QWidget {
+ public:
+  FrameShape(QWidget* parent, QColor colour, int borderWidth);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor colour_;
+  int borderWidth_;
+};
+
+// The hover highlight: its colour ANDed with whatever lies under it.
+class MaskShape : public QWidget {
+ public:
+  MaskShape(QWidget* parent, QColor mask);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor mask_;
+};
+
+// A surface shown at actual size: the working image as its preview.
+class SurfaceView : public QWidget {
+ public:
+  SurfaceView(QWidget* parent, const Surface& surface);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const Surface& surface_;
+};
+
+// Wraps a surface's pixels as an image without copying them.
+QImage SurfaceImage(const Surface& surface);
+
+// Draws the 2-pixel sunken border of a w x h box.
+void PaintSunkenBorder(QPainter& p, int w, int h);
+
+}  // namespace dotora

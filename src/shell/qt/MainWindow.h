@@ -1,0 +1,52 @@
+#pragma once
+// The one window, built from the core's layout table: every control at its
+// place, each event handed to the core, and what the core changed shown again.
+#include <QWidget>
+#include <vector>
+
+#include "image/Editor.h"
+#include "image/WindowLayout.h"
+#include "shell/qt/Controls.h"
+#include "shell/qt/ViewWidget.h"
+
+namespace dotora {
+
+class MainWindow : public QWidget {
+ public:
+  explicit MainWindow(Editor& ed);
+  // Shows what the core's state now says: texts, colours, frames, the view.
+  void SyncFromCore();
+  ViewWidget* View() const { return view_; }
+  // The widget standing for a control of the layout table.
+  QWidget* Control(ControlRole role, int index = 0) const;
+  // Whether files dragged to this window position would be opened.
+  bool AcceptsFilesAt(QPoint position) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  struct Placed {
+    const ControlSpec* spec;
+    QWidget* widget;
+  };
+
+  QWidget* MakeControl(const ControlSpec& spec);
+  QWidget* MakeLabel(const ControlSpec& spec);
+  QWidget* MakeColourBox(const ControlSpec& spec);
+  QWidget* MakeButton(const ControlSpec& spec);
+  void Show(const ControlSpec& spec, QWidget* widget);
+  const ControlSpec* SpecOf(const QWidget* widget) const;
+
+  Editor& ed_;
+  std::vector<Placed> controls_;
+  ViewWidget* view_ = nullptr;
+};
+
+}  // namespace dotora

@@ -1,0 +1,247 @@
+#include "shell/qt/QtPlatform.h"
+
+#include "platform/FileReplace.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPainter>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "shell/qt/X11Companion.h"
+
+namespace dotora {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// "description|pattern" as Qt's "description (pattern)" filter: the
+// description already names the patterns, so it is used as it stands.
+QString QtFilter(const std::string& filter) {
+  const QString f = Q(filter);
+  const int bar = f.indexOf('|');
+  if (bar < 0) return f;
+  QString patterns = f.mid(bar + 1);
+  patterns.replace(';', ' ');
+  QString description = f.left(bar);
+  const int paren = description.indexOf('(');
+  if (paren >= 0) description = description.left(paren).trimmed();
+  return description + " (" + patterns + ")";
+}
+
+// A picture as the editor keeps it: transparent areas laid over the background.
+Picture ToPicture(const QImage& image, QColor background = Qt::white) {
+  QImage flat;
+  if (image.hasAlphaChannel()) {
+    flat = QImage(image.size(), QImage::Format_RGB32);
+    flat.fill(background);
+    QPainter(&flat).drawImage(0, 0, image);
+  } else {
+    flat = image.convertToFormat(QImage::Format_RGB32);
+  }
+  Picture picture;
+  picture.width = flat.width();
+  picture.height = flat.height();
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  for (int y = 0; y < flat.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
+    ColourWord* out = &picture.pixels[static_cast<size_t>(y) * picture.width];
+    for (int x = 0; x < flat.width(); ++x) out[x] = MakeColour(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+  }
+  return picture;
+}
+
+bool TooLarge(QSize size, std::int64_t maxPixels) {
+  return size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > maxPixels;
+}
+
+FileChoice ChoiceFor(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  return {S(native), S(QFileInfo(path).fileName())};
+}
+}  // namespace
+
+ColourWord QtPlatform::SystemColour(int index) const {
+  switch (index) {
+    case 1:
+      return kStandInDesktopColour;
+    case 5:
+      return kWhite;
+    default:
+      return 0x00C0C0C0;
+  }
+}
+
+std::string QtPlatform::AppDataFolder() {
+  return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+}
+
+std::string QtPlatform::DesktopFolder() {
+  return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+}
+
+std::string QtPlatform::ProgramFolder() {
+  const QFileInfo exe(QCoreApplication::applicationFilePath());
+  const QString real = exe.canonicalFilePath().isEmpty() ? exe.absoluteFilePath() : exe.canonicalFilePath();
+  return S(QDir::toNativeSeparators(QFileInfo(real).absolutePath()));
+}
+
+char QtPlatform::PathSeparator() const { return QDir::separator().toLatin1(); }
+
+bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFileInfo::exists(Q(path)); }
+
+// The data folder's parent (the per-user data home) may not exist yet on a
+// fresh account, so the missing levels are made too.
+bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
+
+WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const FileFailure failure = ReplaceFileContents(SystemFileSteps(), path, bytes);
+  return {!failure, FileFailureText(failure)};
+}
+
+std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
+  QFile file(Q(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray data = file.read(static_cast<qint64>(maxBytes));
+  return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
+                                          ColourWord background) {
+  QImageReader reader(Q(path), format != nullptr ? QByteArray(format) : QByteArray());
+  // The size comes from the header alone; a picture too large to decode is
+  // refused before any pixel memory is taken.
+  // Up to 8 bytes a pixel (16-bit channels) for any picture within the bound.
+  reader.setAllocationLimit(static_cast<int>(std::min<std::int64_t>(maxPixels * 8 / (1024 * 1024) + 1, 4096)));
+  const QSize size = reader.size();
+  if (TooLarge(size, maxPixels)) {
+    return {LoadedPicture::Status::TooLarge, {}, QString("%1 × %2").arg(size.width()).arg(size.height()).toStdString()};
+  }
+  // Large JPEG photographs decode at a reduced scale, which the JPEG
+  // decoder does for a fraction of the cost; the import shrinks them anyway.
+  constexpr int kEnough = 256;
+  if (reader.format() == "jpeg" && size.isValid() && (size.width() > kEnough || size.height() > kEnough)) {
+    reader.setScaledSize(QSize(std::min(size.width(), kEnough), std::min(size.height(), kEnough)));
+  }
+  const QImage image = reader.read();
+  if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
+  if (TooLarge(image.size(), maxPixels)) return {LoadedPicture::Status::TooLarge, {}, {}};
+  const ColourWord back = Resolve(background, this);
+  return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
+}
+
+MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
+  BeforeModal();
+  QMessageBox box(QMessageBox::Warning, Q(request.title), Q(request.text), QMessageBox::NoButton, parent_);
+  switch (request.buttons) {
+    case MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    default:
+      return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+}
+
+std::optional<FileChoice> QtPlatform::ShowSaveDialog(const FileDialogRequest& request) {
+  BeforeModal();
+  // The editor asks its own overwrite question, once.
+  const QString path = QFileDialog::getSaveFileName(parent_, QString(), Q(request.proposedName),
+                                                    QtFilter(request.filter), nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+  if (path.isEmpty()) return std::nullopt;
+  return ChoiceFor(path);
+}
+
+std::optional<FileChoice> QtPlatform::ShowOpenDialog(const FileDialogRequest& request) {
+  BeforeModal();
+  const QString path =
+      QFileDialog::getOpenFileName(parent_, QString(), Q(request.proposedName), QtFilter(request.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return ChoiceFor(path);
+}
+
+void QtPlatform::PutClipboardPicture(const Picture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const ColourWord c = picture.At(x, y);
+      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* mime = clipboard->mimeData();
+  if (mime == nullptr) return {};
+  if (clipboard->ownsClipboard() && mime->hasImage()) {
+    const auto image = qvariant_cast<QImage>(mime->imageData());
+    if (image.isNull()) return {};
+    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+    return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+  }
+  // Another program's picture arrives encoded: its size is read from the
+  // header before anything is decoded.
+  for (const QString& format : mime->formats()) {
+    if (!format.startsWith("image/")) continue;
+    QByteArray data = mime->data(format);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) continue;
+    if (TooLarge(reader.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+    const QImage image = reader.read();
+    if (image.isNull()) continue;
+    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+    return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+  }
+  return {};
+}
+
+bool QtPlatform::OpenLocalFile(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
+bool QtPlatform::OpenAddress(const std::string& url) { return QDesktopServices::openUrl(QUrl(Q(url))); }
+
+namespace {
+std::uint32_t OwnWindowId(const QWidget* window) {
+  return window != nullptr ? static_cast<std::uint32_t>(window->winId()) : 0;
+}
+}  // namespace
+
+bool QtPlatform::ActivateWindowByTitle(const std::string& title) {
+  return x11::ActivateWindow(title, OwnWindowId(parent_));
+}
+
+bool QtPlatform::SendCompanionMessage(const std::string& title, const std::string& text) {
+  return x11::SendCopyData(title, OwnWindowId(parent_), text);
+}
+
+}  // namespace dotora

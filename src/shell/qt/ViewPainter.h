@@ -1,0 +1,27 @@
+#pragma once
+// Paints the magnified view in one place and one order: the view's image
+// (cells and grid), the cross-hair, the inverting marquee and rubber band,
+// then the floating box over everything.
+#include <QImage>
+#include <QRect>
+
+#include "image/Editor.h"
+
+namespace dotora {
+
+// Fills `frame` (256 x 256, RGB32) with the view and its overlays.
+void PaintViewFrame(QImage& frame, const Editor& ed);
+
+// The overlays' state, to find what a handler changed.
+struct OverlayState {
+  int crossHairColumnLeft = 0, crossHairRowTop = 0;
+  OutlineOverlay marquee;
+  LineOverlay rubberBand;
+  OverlayRect box;
+  const void* boxCells = nullptr;
+};
+OverlayState CaptureOverlays(const Editor& ed);
+// The view pixels that differ between two overlay states.
+QRect ChangedOverlayArea(const OverlayState& before, const OverlayState& after);
+
+}  // namespace dotora

@@ -1,0 +1,60 @@
+#include "shell/qt/ViewWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/qt/Controls.h"
+#include "app/ViewPointer.h"
+
+namespace dotora {
+
+namespace {
+// The drawing area lies inside a 1-pixel border.
+QPointF ViewPos(const QMouseEvent* e) { return e->position() - QPointF(1, 1); }
+}  // namespace
+
+ViewWidget::ViewWidget(QWidget* parent, Editor& ed) : QWidget(parent), ed_(ed) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  shown_ = CaptureOverlays(ed_);
+}
+
+void ViewWidget::SyncFromCore() {
+  const PixelRect d = ed_.view.TakeDamage();
+  QRect area = d.Empty() ? QRect() : QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  const OverlayState now = CaptureOverlays(ed_);
+  area |= ChangedOverlayArea(shown_, now);
+  shown_ = now;
+  if (!area.isEmpty()) update(area.translated(1, 1));
+}
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+  PaintViewFrame(frame_, ed_);
+  QPainter p(this);
+  p.setPen(Qt::black);
+  p.drawRect(0, 0, width() - 1, height() - 1);
+  p.drawImage(1, 1, frame_);
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* e) {
+  const QPointF v = ViewPos(e);
+  ViewAreaPress(ed_, ButtonValue(e->button()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
+                static_cast<float>(v.y()));
+  if (afterEvent) afterEvent();
+}
+
+void ViewWidget::mouseMoveEvent(QMouseEvent* e) {
+  const QPointF v = ViewPos(e);
+  ViewAreaMove(ed_, HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()), static_cast<float>(v.x()),
+               static_cast<float>(v.y()));
+  if (afterEvent) afterEvent();
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const QPointF v = ViewPos(e);
+  ViewAreaRelease(ed_, ButtonValue(e->button()), HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()),
+                  static_cast<float>(v.x()), static_cast<float>(v.y()));
+  if (afterEvent) afterEvent();
+}
+
+}  // namespace dotora

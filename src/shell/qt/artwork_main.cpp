@@ -1,0 +1,63 @@
+// Build-time tool: draws the program's own icon with the editor itself
+// (written by its own .ico writer, plus a PNG for the desktop) and renders
+// the window for the manual's screenshot.
+// Usage: dotora_artwork OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "app/ButtonPictures.h"
+#include "shell/qt/MainWindow.h"
+#include "app/Startup.h"
+#include "image/WindowLayout.h"
+#include "image/View.h"
+#include "io/IconFile.h"
+#include "platform/FakePlatform.h"
+#include "tools/PointerDrawing.h"
+#include "tools/ToolChoice.h"
+
+using namespace dotora;
+
+namespace {
+// Paints the icon's rows into the working image: '.' is transparent.
+void PaintIcon(Editor& ed) {
+  const auto& rows = AppIconRows();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
+  RefreshView(ed);
+  DrawGrid(ed);
+}
+
+bool Save(const QString& path, const std::vector<std::uint8_t>& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) &&
+         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+             static_cast<qint64>(bytes.size());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) return 2;
+  const QDir out(argv[1]);
+  FakePlatform platform;
+  Editor ed(platform);
+  MainWindow window(ed);
+  StartUp(ed, "");
+  PaintIcon(ed);
+  if (!Save(out.filePath("dotora.ico"), IconFileBytes(ed))) return 1;
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const auto c = static_cast<ColourWord>(ed.image.ReadPixel(x, y));
+      icon.setPixel(x, y, c == KeyColour(ed) ? 0 : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+  if (!icon.save(out.filePath("dotora.png"))) return 1;
+  // The window as a user sees it after choosing red and drawing a line.
+  SwatchPress(ed, 12, 1, 0, 1, 1);
+  ViewMove(ed, 0, 0, 100, 60);
+  window.SyncFromCore();
+  window.resize(kClientWidth, kClientHeight);
+  return window.grab().save(out.filePath("dotora-window.png")) ? 0 : 1;
+}

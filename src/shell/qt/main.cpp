@@ -1,0 +1,72 @@
+// dotora: a 32 x 32 pixel-icon editor.
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+
+#include "shell/qt/MainWindow.h"
+#include "app/Startup.h"
+#include "image/WindowLayout.h"
+#include "shell/qt/QtPlatform.h"
+
+namespace {
+// For start-up timing: with DOTORA_EXIT_AFTER_FIRST_PAINT set, the program
+// prints "painted" once its window has first been painted, then quits.
+class FirstPaintProbe : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      QTimer::singleShot(0, [] {
+        std::puts("painted");
+        std::fflush(stdout);
+        QApplication::quit();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool done_ = false;
+};
+
+// The text after the program's name, as one line.
+std::string CommandLineText(const QStringList& args) {
+  return args.mid(1).join(' ').toStdString();
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QFont font = app.font();
+  font.setFamilies({"IPAPGothic", "IPAGothic", "ＭＳ Ｐゴシック"});
+  font.setPointSize(9);
+  app.setFont(font);
+
+  // Dialog buttons and the file dialog speak Japanese, whatever the process locale.
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qtTranslator);
+  }
+
+  dotora::QtPlatform platform;
+  dotora::Editor editor(platform);
+  dotora::MainWindow window(editor);
+  platform.SetDialogParent(&window);
+  platform.SetBeforeModal([&window] { window.SyncFromCore(); });
+  dotora::StartUp(editor, CommandLineText(app.arguments()));
+  window.SyncFromCore();
+  if (QScreen* screen = app.primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window.move(area.center() - QPoint(dotora::kClientWidth / 2, dotora::kClientHeight / 2));
+  }
+  FirstPaintProbe probe;
+  if (qEnvironmentVariableIsSet("DOTORA_EXIT_AFTER_FIRST_PAINT")) window.installEventFilter(&probe);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,163 @@
+#include <ostream>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/FakePlatform.h"
+#include "image/pixels/Surface.h"
+
+namespace dotora {
+namespace {
+
+constexpr ColourWord R = 0x000000FF;
+constexpr ColourWord W = kWhite;
+
+// An 8 x 8 white surface, something drawn on it, and the expected picture
+// as art ('#' set to red, '.' white).
+struct SurfaceCase {
+  const char* name;
+  std::function<void(Surface&)> draw;
+  std::vector<std::string> expected;
+  // Tests are named by the case, not by its bytes.
+  friend void PrintTo(const SurfaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<std::string> Art(const Surface& s) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < s.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < s.Width(); ++x) row += s.ReadPixel(x, y) == static_cast<std::int32_t>(R) ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class SurfaceCases : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(SurfaceCases, DrawsExactlyTheExpectedPixels) {
+  FakePlatform platform;
+  Surface s(8, 8, W, &platform);
+  GetParam().draw(s);
+  EXPECT_EQ(Art(s), GetParam().expected);
+}
+
+const SurfaceCase kSurfaceCases[] = {
+    {"LineLeavesOutItsEndPoint", [](Surface& s) { s.Line(1, 1, 5, 1, R); },
+     {"........", ".####...", "........", "........", "........", "........", "........", "........"}},
+    {"LineOfZeroLengthDrawsNothing", [](Surface& s) { s.Line(3, 3, 3, 3, R); },
+     {"........", "........", "........", "........", "........", "........", "........", "........"}},
+    {"DiagonalLine", [](Surface& s) { s.Line(0, 0, 4, 4, R); },
+     {"#.......", ".#......", "..#.....", "...#....", "........", "........", "........", "........"}},
+    {"FilledBoxIncludesBothCorners", [](Surface& s) { s.FilledBox(5, 4, 2, 2, R); },
+     {"........", "........", "..####..", "..####..", "..####..", "........", "........", "........"}},
+    // 0.5 rounds to 0 and 2.5 to 2 (halves to even); 1.625 to 2 and 3.25 to 3.
+    {"FilledBoxRoundsHalvesToEven", [](Surface& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, R); },
+     {"........", "........", "####....", "........", "........", "........", "........", "........"}},
+    {"FilledBoxIsClipped", [](Surface& s) { s.FilledBox(-3, 6, 1, 20, R); },
+     {"........", "........", "........", "........", "........", "........", "##......", "##......"}},
+    {"SetPixelOutsideDoesNothing",
+     [](Surface& s) {
+       s.SetPixel(-1, 0, R);
+       s.SetPixel(8, 8, R);
+       s.SetPixel(7, 0, R);
+     },
+     {".......#", "........", "........", "........", "........", "........", "........", "........"}},
+    {"FloodFillDoesNotPassDiagonals",
+     [](Surface& s) {
+       // A diagonal wall of blue: the fill from the top-left stays on its side.
+       for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, 0x00FF0000);
+       s.FloodFill(0, 0, R);
+       for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, W);
+     },
+     {"#######.", "######..", "#####...", "####....", "###.....", "##......", "#.......", "........"}},
+    {"FloodFillStopsAtAnyOtherColour",
+     [](Surface& s) {
+       s.SetPixel(3, 0, 0x00FEFFFF);  // one step off white
+       s.SetPixel(3, 1, 0x00FEFFFF);
+       s.FilledBox(0, 2, 7, 2, 0x00FEFFFF);
+       s.FloodFill(0, 0, R);
+       s.FilledBox(0, 2, 7, 2, W);
+       s.SetPixel(3, 0, W);
+       s.SetPixel(3, 1, W);
+     },
+     {"###.....", "###.....", "........", "........", "........", "........", "........", "........"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Surface, SurfaceCases, ::testing::ValuesIn(kSurfaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Surface, ReadOutsideGivesMinusOne) {
+  FakePlatform platform;
+  Surface s(4, 3, W, &platform);
+  EXPECT_EQ(s.ReadPixel(-1, 0), -1);
+  EXPECT_EQ(s.ReadPixel(0, -1), -1);
+  EXPECT_EQ(s.ReadPixel(4, 0), -1);
+  EXPECT_EQ(s.ReadPixel(0, 3), -1);
+  EXPECT_EQ(s.ReadPixel(3, 2), static_cast<std::int32_t>(W));
+}
+
+TEST(Surface, StretchOf32To256GivesEightByEightBlocks) {
+  FakePlatform platform;
+  Picture small(32, 32, W);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) small.At(x, y) = static_cast<ColourWord>(x * 32 + y);
+  Surface view(256, 256, W, &platform);
+  view.StretchCopy(small, 0, 0, 256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      ASSERT_EQ(view.ReadPixel(x, y), static_cast<std::int32_t>(small.At(x / 8, y / 8))) << x << "," << y;
+}
+
+TEST(Surface, StretchCopyOfASourceArea) {
+  FakePlatform platform;
+  Picture source(4, 4, W);
+  source.At(2, 1) = R;
+  Surface s(2, 2, 0x00000000, &platform);
+  s.StretchCopy(source, 0, 0, 2, 2, 1, 1, 2, 2);
+  EXPECT_EQ(s.ReadPixel(1, 0), static_cast<std::int32_t>(R));
+  EXPECT_EQ(s.ReadPixel(0, 0), static_cast<std::int32_t>(W));
+}
+
+TEST(Surface, SnapshotIsACopyAndAnAllWhiteOneStillCounts) {
+  FakePlatform platform;
+  Surface source(32, 32, W, &platform), undo(32, 32, W, &platform);
+  EXPECT_FALSE(undo.HasPicture());
+  undo.AssignPicture(source.Snapshot());
+  EXPECT_TRUE(undo.HasPicture());
+  source.SetPixel(0, 0, R);
+  EXPECT_EQ(undo.ReadPixel(0, 0), static_cast<std::int32_t>(W));
+  undo.AssignPicture(std::nullopt);
+  EXPECT_FALSE(undo.HasPicture());
+}
+
+TEST(Surface, SystemColourWordsResolveAtEachUse) {
+  FakePlatform platform;
+  platform.desktopColour = 0x00102030;
+  Surface s(2, 1, W, &platform);
+  s.SetPixel(0, 0, kDesktopColourWord);
+  platform.desktopColour = 0x00405060;
+  s.SetPixel(1, 0, kDesktopColourWord);
+  EXPECT_EQ(s.ReadPixel(0, 0), 0x00102030);
+  EXPECT_EQ(s.ReadPixel(1, 0), 0x00405060);
+
+  Surface square(4, 4, kDesktopColourWord, &platform, /*keepsImage=*/false);
+  platform.desktopColour = 0x00010203;
+  EXPECT_EQ(square.ReadPixel(0, 0), 0x00010203);
+}
+
+TEST(Surface, AssignWithAutoSizeTakesThePicturesSize) {
+  FakePlatform platform;
+  Surface s(81, 81, W, &platform);
+  s.AssignPicture(Picture(3, 2, R), /*autoSize=*/true);
+  EXPECT_EQ(s.Width(), 3);
+  EXPECT_EQ(s.Height(), 2);
+  EXPECT_EQ(s.ReadPixel(2, 1), static_cast<std::int32_t>(R));
+}
+
+TEST(Surface, RoundHalfEven) {
+  const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-7.5, -8}, {3.49, 3}};
+  for (auto [v, expected] : cases) EXPECT_EQ(RoundHalfEven(v), expected) << v;
+}
+
+}  // namespace
+}  // namespace dotora
