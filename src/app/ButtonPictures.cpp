@@ -2,7 +2,7 @@
 
 #include "image/WindowLayout.h"
 #include "image/pixels/Sketch.h"
-#include "tools/ToolChoice.h"
+#include "tools/ToolTable.h"
 
 namespace dotora {
 

@@ -11,6 +11,7 @@ namespace dotora {
 constexpr int kImageSize = 32;  // cells across and down
 constexpr int kCellPitch = 8;   // view pixels per cell, grid line included
 constexpr int kViewSize = kImageSize * kCellPitch;  // the view's drawing area, 256 x 256
+constexpr int kViewBorder = 1;  // the view's flat border around its drawing area
 
 // --- a cell in the view ---
 // Cell c covers view pixels 8c ... 8c + 6; pixel 8c + 7 carries its grid line.

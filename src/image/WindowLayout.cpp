@@ -91,6 +91,51 @@ constexpr auto kLayout = std::to_array<ControlSpec>({
 
 std::span<const ControlSpec> WindowLayout() { return kLayout; }
 
+const ControlSpec* ControlAt(int x, int y) {
+  for (const ControlSpec& c : kLayout) {
+    if (!c.shownAtStart) continue;
+    if (x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height) return &c;
+  }
+  return nullptr;
+}
+
+void BackgroundPoint(int* x, int* y) {
+  // Searched from near the bottom-right corner inwards, away from every control.
+  for (int py = kClientHeight - 40; py > 0; py -= 10) {
+    for (int px = kClientWidth - 40; px > 0; px -= 10) {
+      if (ControlAt(px, py) == nullptr) {
+        *x = px;
+        *y = py;
+        return;
+      }
+    }
+  }
+  *x = *y = -1;
+}
+
+const char* RoleName(ControlRole role) {
+  switch (role) {
+    case R::Preview: return "PREVIEW";
+    case R::View: return "VIEW";
+    case R::DesktopSquare: return "DESKTOP_SQUARE";
+    case R::HoverHighlight: return "HOVER_HIGHLIGHT";
+    case R::ToolbarButton: return "TOOLBAR_BUTTON";
+    case R::Banner: return "BANNER";
+    case R::Caption: return "CAPTION";
+    case R::LeftWell: return "LEFT_WELL";
+    case R::RightWell: return "RIGHT_WELL";
+    case R::Readout: return "READOUT";
+    case R::ToolFrame: return "TOOL_FRAME";
+    case R::ShadowBand: return "SHADOW_BAND";
+    case R::ToolButton: return "TOOL_BUTTON";
+    case R::Swatch: return "SWATCH";
+    case R::BackgroundSwatch: return "BACKGROUND_SWATCH";
+    case R::VersionBand: return "VERSION_BAND";
+    case R::LightBand: return "LIGHT_BAND";
+  }
+  return "UNKNOWN";
+}
+
 const ControlSpec& ControlOf(ControlRole role, int index) {
   for (const ControlSpec& c : kLayout)
     if (c.role == role && c.index == index) return c;

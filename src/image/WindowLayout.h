@@ -97,5 +97,13 @@ std::span<const ControlSpec> WindowLayout();
 
 // The control of a role and index; the table holds each exactly once.
 const ControlSpec& ControlOf(ControlRole role, int index = 0);
+// The topmost control shown at start that covers window pixel (x, y) and
+// is seen there (the hidden highlight is not); none over the bare window.
+const ControlSpec* ControlAt(int x, int y);
+// A pixel of the bare window background, for tests.
+void BackgroundPoint(int* x, int* y);
+// The role's name in capitals and underscores ("TOOLBAR_BUTTON"), for
+// scripts and test names.
+const char* RoleName(ControlRole role);
 
 }  // namespace dotora

@@ -10,7 +10,8 @@
 namespace dotora {
 
 void ViewPress(Editor& ed, int button, int shift, float x, float y) {
-  if (ed.tool == kPencil) SaveUndo(ed);
+  const ToolSpec& tool = ToolOf(ed.tool);
+  if (tool.pressKeepsUndo) SaveUndo(ed);
   if (ed.floatingBox.visible) {
     DropFloating(ed);
     return;
@@ -23,35 +24,26 @@ void ViewPress(Editor& ed, int button, int shift, float x, float y) {
   ed.dragStartY = static_cast<float>(CellOf(y));
   ed.dragging = kTrue;
   ViewMove(ed, button, shift, x, y);
-  if (ed.tool == kFloodFill) FloodFillAtStart(ed, button);
+  if (tool.pressFills) FloodFillAtStart(ed, button);
 }
 
 void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
   TrackPointer(ed, x, y);
   if (ed.dragging == kFalse) return;
   if (!CellInsideImage(ed.pointerCellX, ed.pointerCellY)) return;
-  switch (ed.tool) {
-    case kPencil:
+  const ToolSpec& tool = ToolOf(ed.tool);
+  switch (tool.drag) {
+    case DragShows::PencilCells:
       PencilDab(ed, buttons);
       break;
-    case kLine:
+    case DragShows::RubberBand:
       ed.rubberBand = {true, CellCentre(static_cast<int>(ed.dragStartX)), CellCentre(static_cast<int>(ed.dragStartY)),
                        CellCentre(ed.pointerCellX), CellCentre(ed.pointerCellY)};
       break;
-    case kMarquee:
-    case kRectangle:
-      ShowShapeOutline(ed, kShapeRectangle, kFillTransparent);
+    case DragShows::Outline:
+      ShowShapeOutline(ed, tool.shapeKind, tool.fillStyle);
       break;
-    case kFilledRectangle:
-      ShowShapeOutline(ed, kShapeRectangle, kFillSolid);
-      break;
-    case kEllipse:
-      ShowShapeOutline(ed, kShapeEllipse, kFillTransparent);
-      break;
-    case kFilledEllipse:
-      ShowShapeOutline(ed, kShapeEllipse, kFillSolid);
-      break;
-    default:
+    case DragShows::Nothing:
       break;
   }
 }
@@ -62,17 +54,14 @@ void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/
   // Only what this drag has shown is committed: a drag that never reached
   // a cell of the image shows nothing, and the coordinates an earlier drag
   // left behind are not drawn again.
-  switch (ed.tool) {
-    case kLine:
+  switch (ToolOf(ed.tool).release) {
+    case ReleaseCommits::Line:
       if (ed.rubberBand.visible) CommitLine(ed, button);
       break;
-    case kRectangle:
-    case kFilledRectangle:
-    case kEllipse:
-    case kFilledEllipse:
+    case ReleaseCommits::Shape:
       if (ed.marquee.visible) CommitShape(ed, button);
       break;
-    default:
+    case ReleaseCommits::Nothing:
       break;
   }
 }

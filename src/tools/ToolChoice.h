@@ -1,20 +1,10 @@
 #pragma once
 // Choosing the tool and the two drawing colours.
 #include "image/Editor.h"
+#include "tools/ToolTable.h"
 
 namespace dotora {
 
-enum ToolNumber : std::uint8_t {
-  kPencil = 0,
-  kMarquee = 1,
-  kLine = 2,
-  kFloodFill = 3,
-  kRectangle = 4,
-  kFilledRectangle = 5,
-  kEllipse = 6,
-  kFilledEllipse = 7,
-};
-constexpr int kToolCount = 8;
 
 
 // The colour a drawing operation uses: the right well for exactly the

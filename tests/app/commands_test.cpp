@@ -12,7 +12,6 @@ namespace dotora::test {
 namespace {
 
 enum class Start { Nothing, Selected, Floating };
-enum class Box { None, Dropped };
 
 struct DispatchCase {
   const char* name;

@@ -1,6 +1,10 @@
 # Helpers for the end-to-end tests: a private Xvfb display, the real
 # program started in a scratch home, pointer input and screenshot pixels.
+# Every position comes from the window's layout table (DOTORA_LAYOUT, a
+# file the build writes from it).
 set -euo pipefail
+# shellcheck disable=SC1090
+source "${DOTORA_LAYOUT:?the build writes the layout file; run the tests through ctest}"
 
 DOTORA=${1:?usage: test_x.sh path/to/dotora}
 WORK=$(mktemp -d)
@@ -67,9 +71,22 @@ expect_pixel() {  # x y RRGGBB what
   [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
 }
 
+# A control's place from the layout table: ROLE INDEX.
+control_left() { local v="${1}_${2}_LEFT"; echo "${!v}"; }
+control_top() { local v="${1}_${2}_TOP"; echo "${!v}"; }
+control_width() { local v="${1}_${2}_WIDTH"; echo "${!v}"; }
+control_height() { local v="${1}_${2}_HEIGHT"; echo "${!v}"; }
+# Window position of a control's middle, or of a point dx, dy inside it.
+centre_x() { echo $(($(control_left "$1" "$2") + $(control_width "$1" "$2") / 2)); }
+centre_y() { echo $(($(control_top "$1" "$2") + $(control_height "$1" "$2") / 2)); }
+inside_x() { echo $(($(control_left "$1" "$2") + $3)); }
+inside_y() { echo $(($(control_top "$1" "$2") + $3)); }
+# Window position of a pixel of the view's drawing area (inside its border).
+view_x() { echo $((VIEW_0_LEFT + VIEW_BORDER + $1)); }
+view_y() { echo $((VIEW_0_TOP + VIEW_BORDER + $1)); }
 # Window position of the middle of cell (c, r) of the view.
-cell_x() { echo $((265 + 8 * $1 + 3)); }
-cell_y() { echo $((233 + 8 * $1 + 3)); }
+cell_x() { view_x $((CELL_PITCH * $1 + CELL_CENTRE)); }
+cell_y() { view_y $((CELL_PITCH * $1 + CELL_CENTRE)); }
 # Colour of a cell as the view shows it.
 expect_cell() {  # c r RRGGBB what
   expect_pixel "$(cell_x "$1")" "$(cell_y "$2")" "$3" "$4"
@@ -80,6 +97,9 @@ click_at() {  # x y [button]
   move_to "$1" "$2"
   xdotool click "${3:-1}"
   sleep 0.1
+}
+click_control() {  # ROLE INDEX [button]
+  click_at "$(centre_x "$1" "$2")" "$(centre_y "$1" "$2")" "${3:-1}"
 }
 # Drag with a button through view cells: button c1 r1 c2 r2 ...
 drag_cells() {

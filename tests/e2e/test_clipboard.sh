@@ -5,10 +5,10 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_editor
 
-click_at 420 124          # left press on red
-click_at 24 80            # pencil
+click_control SWATCH "$SWATCH_RED"
+click_control TOOL_BUTTON "$TOOL_PENCIL"
 drag_cells 1 0 0 1 0      # two red cells
-click_at 24 120           # marquee tool
+click_control TOOL_BUTTON "$TOOL_MARQUEE"
 drag_cells 1 0 0 2 1      # select 3 x 2 cells
 xdotool key ctrl+c
 sleep 0.5
@@ -27,7 +27,7 @@ sleep 0.5
 xdotool key v
 sleep 0.3
 shot
-expect_pixel $((265 + 8 + 3)) $((233 + 8 + 3)) E06020 "pasted picture floats over cell (1, 1) in its own colours"
+expect_cell 1 1 E06020 "pasted picture floats over cell (1, 1) in its own colours"
 expect_cell 3 3 FFFFFF "beside the pasted picture"
 xdotool key Escape
 sleep 0.3

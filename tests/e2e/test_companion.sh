@@ -30,7 +30,7 @@ close_editor() {
 start_peer 20
 start_editor qmap
 shot
-teal=$(convert "$WORK/shot.png" -crop "703x12+$WIN_X+$WIN_Y" -fill black +opaque '#008080' -fill white -opaque '#008080' -format '%[fx:mean*w*h]' info:)
+teal=$(convert "$WORK/shot.png" -crop "${BANNER_0_WIDTH}x${BANNER_0_HEIGHT}+$((WIN_X + BANNER_0_LEFT))+$((WIN_Y + BANNER_0_TOP))" -fill black +opaque '#008080' -fill white -opaque '#008080' -format '%[fx:mean*w*h]' info:)
 [ "${teal%.*}" -gt 50 ] || fail "no companion banner ($teal teal pixels)"
 drag_cells 1 2 2 3 2 4 2 5 2
 close_editor

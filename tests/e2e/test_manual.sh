@@ -12,8 +12,8 @@ export PATH="$WORK/bin:$PATH"
 start_display
 start_editor
 
-click_at 768 40     # manual
-click_at 720 40     # home page
+click_control TOOLBAR_BUTTON "$CMD_MANUAL"
+click_control TOOLBAR_BUTTON "$CMD_HOME_PAGE"
 for _ in $(seq 30); do [ "$(wc -l <"$WORK/opened.txt" 2>/dev/null)" = 2 ] && break; sleep 0.1; done
 manual="file://$(dirname "$(readlink -f "$DOTORA")")/dotora.htm"
 [ "$(sed -n 1p "$WORK/opened.txt")" = "$manual" ] || fail "manual opened as '$(sed -n 1p "$WORK/opened.txt")', expected $manual"

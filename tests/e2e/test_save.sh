@@ -7,7 +7,7 @@ start_editor
 
 drag_cells 1 0 0
 target=$WORK/saved.ico
-click_at 120 40                      # Save
+click_control TOOLBAR_BUTTON "$CMD_SAVE"
 sleep 1
 xdotool type --delay 20 "$target"
 xdotool key Return
@@ -21,7 +21,7 @@ sleep 0.3
 
 # Again to the same file: the dialog proposes it, the editor asks once, Yes is the default.
 drag_cells 1 1 0
-click_at 120 40
+click_control TOOLBAR_BUTTON "$CMD_SAVE"
 sleep 1
 xdotool key Return                   # accept the proposed name
 sleep 1

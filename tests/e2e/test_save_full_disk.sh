@@ -22,7 +22,7 @@ start_display
 start_editor
 before=$(caption)
 drag_cells 1 0 0
-click_at 120 40                      # Save
+click_control TOOLBAR_BUTTON "$CMD_SAVE"
 sleep 1
 xdotool type --delay 20 "$disk/old.ico"
 xdotool key Return

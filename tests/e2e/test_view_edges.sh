@@ -15,9 +15,9 @@ sleep 0.2
 move_to "$(cell_x 5)" "$(cell_y 5)"
 xdotool mousedown 1
 move_to "$(cell_x 8)" "$(cell_y 5)"
-move_to 521 "$(cell_y 5)"              # the view's right border
-move_to 523 "$(cell_y 5)"              # just outside the view
-move_to 700 "$(cell_y 5)"
+move_to "$(view_x "$VIEW_SIZE")" "$(cell_y 5)"        # the view's right border
+move_to "$(view_x $((VIEW_SIZE + 2)))" "$(cell_y 5)"  # just outside the view
+move_to "$BACKGROUND_X" "$(cell_y 5)"
 xdotool mouseup 1
 sleep 0.2
 xdotool key Escape                     # drops the box where it is
@@ -27,14 +27,14 @@ expect_cell 2 0 000000 "the dropped cell, two cells right"
 expect_cell 0 0 FFFFFF "the lifted cell's place"
 
 # A line, then red as the left colour and a press on the right border.
-click_at 60 85                         # the line tool
+click_control TOOL_BUTTON "$TOOL_LINE"
 drag_cells 1 1 3 6 3
-click_at $((312 + 24 * 4 + 12)) $((112 + 12))  # red, left button
-move_to 521 "$(cell_y 10)"
+click_control SWATCH "$SWATCH_RED"        # red, left button
+move_to "$(view_x "$VIEW_SIZE")" "$(cell_y 10)"
 xdotool mousedown 1
-move_to 521 "$(cell_y 12)"
+move_to "$(view_x "$VIEW_SIZE")" "$(cell_y 12)"
 xdotool mouseup 1
-move_to 522 "$(cell_y 20)"
+move_to "$(view_x "$VIEW_SIZE")" "$(cell_y 20)"
 xdotool mousedown 1
 xdotool mouseup 1
 sleep 0.3

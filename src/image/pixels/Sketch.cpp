@@ -9,21 +9,37 @@ namespace dotora {
 namespace {
 constexpr int kSamplesPerSide = 4;
 
-// Nonzero winding: the point is inside when the polygon winds around it.
-bool Inside(const Path& polygon, double x, double y) {
-  int winding = 0;
+// Marks the samples of rows sy0 ... sy1 that the polygon holds, by the
+// nonzero winding rule: along each row of sample centres, the edges it
+// crosses are sorted and the spans where the winding is not zero marked.
+void MarkRows(const Path& polygon, int side, int sy0, int sy1, int samplesWide, std::vector<bool>& covered) {
+  struct Crossing {
+    double x;
+    int direction;
+  };
+  std::vector<Crossing> crossings;
   const size_t n = polygon.size();
-  for (size_t i = 0; i < n; ++i) {
-    const PointF& a = polygon[i];
-    const PointF& b = polygon[(i + 1) % n];
-    const double cross = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
-    if (a.y <= y) {
-      if (b.y > y && cross > 0) ++winding;
-    } else if (b.y <= y && cross < 0) {
-      --winding;
+  for (int sy = sy0; sy <= sy1; ++sy) {
+    const double y = (sy + 0.5) / side;
+    crossings.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const PointF& a = polygon[i];
+      const PointF& b = polygon[(i + 1) % n];
+      if ((a.y <= y) == (b.y <= y)) continue;
+      const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+      crossings.push_back({x, b.y > a.y ? 1 : -1});
+    }
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+    int winding = 0;
+    for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+      winding += crossings[i].direction;
+      if (winding == 0) continue;
+      // Samples whose centre lies between the two crossings.
+      const int first = std::max(0, static_cast<int>(std::ceil(crossings[i].x * side - 0.5)));
+      const int last = std::min(samplesWide - 1, static_cast<int>(std::ceil(crossings[i + 1].x * side - 0.5)) - 1);
+      for (int sx = first; sx <= last; ++sx) covered[static_cast<size_t>(sy) * samplesWide + sx] = true;
     }
   }
-  return winding != 0;
 }
 
 int Channel(int source, int destination, double coverage) {
@@ -112,39 +128,39 @@ void Sketch::SetPlacement(double dx, double dy, double degrees) {
 PointF Sketch::Place(PointF p) const { return {p.x * cos_ - p.y * sin_ + dx_, p.x * sin_ + p.y * cos_ + dy_}; }
 
 void Sketch::Cover(const std::vector<Path>& polygons, ColourWord colour) {
-  std::vector<Path> placed;
-  double minX = picture_.width, minY = picture_.height, maxX = 0, maxY = 0;
+  // Each polygon marks the samples it holds in one mask over the picture,
+  // looking only inside its own bounds; the union is then blended once.
+  const int side = smooth_ ? kSamplesPerSide : 1;
+  const int samplesWide = picture_.width * side, samplesHigh = picture_.height * side;
+  std::vector<bool> covered(static_cast<size_t>(samplesWide) * samplesHigh, false);
+  int x0 = picture_.width, y0 = picture_.height, x1 = -1, y1 = -1;
   for (const Path& polygon : polygons) {
-    Path out;
+    if (polygon.size() < 3) continue;
+    Path placed;
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
     for (const PointF& p : polygon) {
       const PointF q = Place(p);
       minX = std::min(minX, q.x);
       minY = std::min(minY, q.y);
       maxX = std::max(maxX, q.x);
       maxY = std::max(maxY, q.y);
-      out.push_back(q);
+      placed.push_back(q);
     }
-    if (out.size() >= 3) placed.push_back(std::move(out));
+    const int sx0 = std::max(0, static_cast<int>(std::floor(minX * side)));
+    const int sy0 = std::max(0, static_cast<int>(std::floor(minY * side)));
+    const int sx1 = std::min(samplesWide - 1, static_cast<int>(std::ceil(maxX * side)));
+    const int sy1 = std::min(samplesHigh - 1, static_cast<int>(std::ceil(maxY * side)));
+    MarkRows(placed, side, sy0, sy1, samplesWide, covered);
+    x0 = std::min(x0, sx0 / side);
+    y0 = std::min(y0, sy0 / side);
+    x1 = std::max(x1, sx1 / side);
+    y1 = std::max(y1, sy1 / side);
   }
-  if (placed.empty()) return;
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX))), y0 = std::max(0, static_cast<int>(std::floor(minY)));
-  const int x1 = std::min(picture_.width - 1, static_cast<int>(std::ceil(maxX)));
-  const int y1 = std::min(picture_.height - 1, static_cast<int>(std::ceil(maxY)));
-  const int side = smooth_ ? kSamplesPerSide : 1;
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       int hits = 0;
-      for (int j = 0; j < side; ++j) {
-        for (int i = 0; i < side; ++i) {
-          const double sx = x + (i + 0.5) / side, sy = y + (j + 0.5) / side;
-          for (const Path& polygon : placed) {
-            if (Inside(polygon, sx, sy)) {
-              ++hits;
-              break;
-            }
-          }
-        }
-      }
+      for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) hits += covered[static_cast<size_t>(y * side + j) * samplesWide + x * side + i];
       if (hits > 0) picture_.At(x, y) = Blend(colour, picture_.At(x, y), static_cast<double>(hits) / (side * side));
     }
   }

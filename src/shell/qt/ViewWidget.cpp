@@ -9,8 +9,8 @@
 namespace dotora {
 
 namespace {
-// The drawing area lies inside a 1-pixel border.
-QPointF ViewPos(const QMouseEvent* e) { return e->position() - QPointF(1, 1); }
+// The drawing area lies inside the view's border.
+QPointF ViewPos(const QMouseEvent* e) { return e->position() - QPointF(kViewBorder, kViewBorder); }
 }  // namespace
 
 ViewWidget::ViewWidget(QWidget* parent, Editor& ed) : QWidget(parent), ed_(ed) {
@@ -25,7 +25,7 @@ void ViewWidget::SyncFromCore() {
   const OverlayState now = CaptureOverlays(ed_);
   area |= ChangedOverlayArea(shown_, now);
   shown_ = now;
-  if (!area.isEmpty()) update(area.translated(1, 1));
+  if (!area.isEmpty()) update(area.translated(kViewBorder, kViewBorder));
 }
 
 void ViewWidget::paintEvent(QPaintEvent*) {
@@ -33,7 +33,7 @@ void ViewWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(Qt::black);
   p.drawRect(0, 0, width() - 1, height() - 1);
-  p.drawImage(1, 1, frame_);
+  p.drawImage(kViewBorder, kViewBorder, frame_);
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* e) {

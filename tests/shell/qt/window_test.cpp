@@ -4,9 +4,34 @@
 #include "app/Commands.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
+#include "image/WindowLayout.h"
 #include "platform/FakePlatform.h"
 
 using namespace dotora;
+
+namespace {
+using R = ControlRole;
+
+// A window pixel dx, dy inside a control of the layout table.
+QPoint In(ControlRole role, int index, int dx, int dy) {
+  const ControlSpec& c = ControlOf(role, index);
+  return {c.left + dx, c.top + dy};
+}
+QPoint Centre(ControlRole role, int index = 0) {
+  const ControlSpec& c = ControlOf(role, index);
+  return {c.left + c.width / 2, c.top + c.height / 2};
+}
+QRect RectOf(ControlRole role, int index = 0) {
+  const ControlSpec& c = ControlOf(role, index);
+  return {c.left, c.top, c.width, c.height};
+}
+QPoint Background() {
+  int x = 0, y = 0;
+  BackgroundPoint(&x, &y);
+  return {x, y};
+}
+QPoint ViewPixel(int x, int y) { return In(R::View, 0, kViewBorder + x, kViewBorder + y); }
+}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -28,27 +53,47 @@ class WindowTest : public QObject {
   }
 
   void clientAreaIsFixed() {
-    QCOMPARE(window_->size(), QSize(798, 573));
+    QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window_->windowTitle(), QString("無題 - ♪ドトラ[qumi soft♪アプリ]"));
   }
 
+  // Every control of the layout table stands where the table says, in the
+  // table's stacking order; labels sized to their text keep their corner.
+  void everyControlSitsWhereTheTableSays() {
+    const QObjectList children = window_->children();
+    int previousPosition = static_cast<int>(children.size());
+    for (const ControlSpec& c : WindowLayout()) {
+      QWidget* w = window_->Control(c.role, c.index);
+      const QString name = QString("%1 %2").arg(RoleName(c.role)).arg(c.index);
+      QVERIFY2(w != nullptr, qPrintable(name));
+      QCOMPARE(w->pos(), QPoint(c.left, c.top));
+      if (!c.sizedToText && c.role != R::VersionBand) QCOMPARE(w->size(), QSize(c.width, c.height));
+      if (c.role == R::VersionBand) QCOMPARE(w->width(), kClientWidth);  // widened at start-up
+      // Earlier rows lie on top: they come later among the window's children.
+      const int position = static_cast<int>(children.indexOf(w));
+      QVERIFY2(position < previousPosition, qPrintable(name));
+      previousPosition = position;
+    }
+  }
+
   void controlsAtTheirPlaces_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("window background") << QPoint(700, 400) << QColor(0xC0, 0xFF, 0xC0);
-    QTest::newRow("version band") << QPoint(600, 5) << QColor(0x40, 0x40, 0x40);
-    QTest::newRow("light band") << QPoint(200, 140) << QColor(0x80, 0xFF, 0x80);
-    QTest::newRow("view cell") << QPoint(265 + 2, 233 + 2) << QColor(255, 255, 255);
-    QTest::newRow("view grid line") << QPoint(265 + 15, 233 + 20) << QColor(0xE0, 0xE0, 0xE0);
-    QTest::newRow("shadow band") << QPoint(525, 495) << QColor(0x00, 0x80, 0x80);
-    QTest::newRow("left well") << QPoint(270, 100) << QColor(0, 0, 0);
-    QTest::newRow("right well") << QPoint(270, 124) << QColor(255, 255, 255);
-    QTest::newRow("swatch 12") << QPoint(312 + 24 * 4 + 12, 112 + 12) << QColor(255, 0, 0);
-    QTest::newRow("desktop square") << QPoint(565, 190) << QColor(58, 110, 165);
-    QTest::newRow("preview") << QPoint(590, 214) << QColor(255, 255, 255);
-    QTest::newRow("tool frame") << QPoint(10, 74) << QColor(0x00, 0x80, 0x80);
+    QTest::newRow("window background") << Background() << QColor(0xC0, 0xFF, 0xC0);
+    QTest::newRow("version band") << In(R::VersionBand, 0, 600, 5) << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("version band widened") << In(R::VersionBand, 0, kClientWidth - 2, 40) << QColor(0x40, 0x40, 0x40);
+    QTest::newRow("light band") << In(R::LightBand, 0, 200, 76) << QColor(0x80, 0xFF, 0x80);
+    QTest::newRow("view cell") << ViewPixel(CellStart(0) + 2, CellStart(0) + 2) << QColor(255, 255, 255);
+    QTest::newRow("view grid line") << ViewPixel(GridLineOf(1), 20) << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("shadow band") << In(R::ShadowBand, 0, 253, 255) << QColor(0x00, 0x80, 0x80);
+    QTest::newRow("left well") << Centre(R::LeftWell) << QColor(0, 0, 0);
+    QTest::newRow("right well") << Centre(R::RightWell) << QColor(255, 255, 255);
+    QTest::newRow("swatch 12") << Centre(R::Swatch, 12) << QColor(255, 0, 0);
+    QTest::newRow("desktop square") << In(R::DesktopSquare, 0, 5, 6) << QColor(58, 110, 165);
+    QTest::newRow("preview") << In(R::Preview, 0, 6, 6) << QColor(255, 255, 255);
+    QTest::newRow("tool frame") << In(R::ToolButton, 0, 2, 2) << QColor(0x00, 0x80, 0x80);
   }
 
   void controlsAtTheirPlaces() {
@@ -62,17 +107,18 @@ class WindowTest : public QObject {
     QTest::addColumn<QPoint>("over");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("toolbar Save") << QPoint(120, 40) << true << QRect(96, 16, 48, 48);
-    QTest::newRow("toolbar manual") << QPoint(760, 30) << true << QRect(744, 16, 48, 48);
-    QTest::newRow("tool button 5") << QPoint(100, 125) << true << QRect(88, 112, 32, 32);
-    QTest::newRow("light band") << QPoint(200, 140) << false << QRect();
-    QTest::newRow("version band") << QPoint(600, 5) << false << QRect();
-    QTest::newRow("window background") << QPoint(700, 400) << false << QRect();
-    // Controls without a move handler leave it where it was.
-    QTest::newRow("swatch") << QPoint(320, 95) << true << QRect(8, 72, 32, 32);
-    QTest::newRow("preview") << QPoint(590, 214) << true << QRect(8, 72, 32, 32);
-    QTest::newRow("shadow band") << QPoint(525, 495) << true << QRect(8, 72, 32, 32);
-    QTest::newRow("view") << QPoint(300, 300) << true << QRect(8, 72, 32, 32);
+    QTest::newRow("toolbar Save") << Centre(R::ToolbarButton, kCmdSave) << true << RectOf(R::ToolbarButton, kCmdSave);
+    QTest::newRow("toolbar manual") << In(R::ToolbarButton, kCmdManual, 16, 14) << true
+                                    << RectOf(R::ToolbarButton, kCmdManual);
+    QTest::newRow("tool button 5") << Centre(R::ToolButton, 5) << true << RectOf(R::ToolButton, 5);
+    QTest::newRow("light band") << In(R::LightBand, 0, 200, 76) << false << QRect();
+    QTest::newRow("version band") << In(R::VersionBand, 0, 600, 5) << false << QRect();
+    QTest::newRow("window background") << Background() << false << QRect();
+    // Controls without a move handler leave it where it was (over tool 0).
+    QTest::newRow("swatch") << Centre(R::Swatch, 0) << true << RectOf(R::ToolButton, 0);
+    QTest::newRow("preview") << Centre(R::Preview) << true << RectOf(R::ToolButton, 0);
+    QTest::newRow("shadow band") << In(R::ShadowBand, 0, 253, 255) << true << RectOf(R::ToolButton, 0);
+    QTest::newRow("view") << Centre(R::View) << true << RectOf(R::ToolButton, 0);
   }
 
   void hoverHighlightFollowsTheButtons() {
@@ -80,7 +126,7 @@ class WindowTest : public QObject {
     QFETCH(bool, shown);
     QFETCH(QRect, geometry);
     // First over a button, so that hiding can be seen too.
-    Move(QPoint(24, 80));
+    Move(Centre(R::ToolButton, 0));
     QVERIFY(editor_->hoverHighlight.visible);
     Move(over);
     QCOMPARE(editor_->hoverHighlight.visible, shown);
@@ -96,34 +142,34 @@ class WindowTest : public QObject {
 
   // The highlight ANDs what lies under it: the teal tool frame stays teal.
   void highlightOverTheChosenToolKeepsTheFrame() {
-    Move(QPoint(24, 80));
+    Move(Centre(R::ToolButton, 0));
     QVERIFY(editor_->hoverHighlight.visible);
     const QImage shot = window_->grab().toImage();
-    QCOMPARE(shot.pixelColor(10, 74), QColor(0x00, 0x80, 0x80));
-    QCOMPARE(shot.pixelColor(38, 102), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(shot.pixelColor(In(R::ToolButton, 0, 2, 2)), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(shot.pixelColor(In(R::ToolButton, 0, 30, 30)), QColor(0x00, 0x80, 0x80));
   }
 
   void pressesOnControlsWithoutAHandlerKeepTheBoxFloating_data() {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("floating");
-    QTest::newRow("preview") << QPoint(590, 214) << true;
-    QTest::newRow("desktop square") << QPoint(565, 190) << true;
-    QTest::newRow("left well") << QPoint(270, 100) << true;
-    QTest::newRow("right well") << QPoint(270, 124) << true;
-    QTest::newRow("caption 背景色") << QPoint(508, 76) << true;
-    QTest::newRow("caption 実サイズ") << QPoint(600, 174) << true;
-    QTest::newRow("readout") << QPoint(226, 172) << true;
-    QTest::newRow("light band") << QPoint(200, 140) << true;
-    QTest::newRow("version band") << QPoint(600, 5) << true;
-    QTest::newRow("shadow band") << QPoint(525, 495) << true;
-    QTest::newRow("window background") << QPoint(700, 400) << false;
+    QTest::newRow("preview") << Centre(R::Preview) << true;
+    QTest::newRow("desktop square") << In(R::DesktopSquare, 0, 5, 6) << true;
+    QTest::newRow("left well") << Centre(R::LeftWell) << true;
+    QTest::newRow("right well") << Centre(R::RightWell) << true;
+    QTest::newRow("caption 背景色") << In(R::Caption, 4, 4, 4) << true;
+    QTest::newRow("caption 実サイズ") << Centre(R::Caption, 0) << true;
+    QTest::newRow("readout") << In(R::Readout, 0, 2, 4) << true;
+    QTest::newRow("light band") << In(R::LightBand, 0, 200, 76) << true;
+    QTest::newRow("version band") << In(R::VersionBand, 0, 600, 5) << true;
+    QTest::newRow("shadow band") << In(R::ShadowBand, 0, 253, 255) << true;
+    QTest::newRow("window background") << Background() << false;
   }
 
   void pressesOnControlsWithoutAHandlerKeepTheBoxFloating() {
     QFETCH(QPoint, at);
     QFETCH(bool, floating);
     KeyDown(*editor_, 65, 2);  // Ctrl+A, then a press on the view lifts the whole image
-    Click(QPoint(300, 300));
+    Click(Centre(R::View));
     QVERIFY(editor_->floatingBox.visible);
     Click(at);
     QCOMPARE(editor_->floatingBox.visible, floating);
@@ -132,13 +178,13 @@ class WindowTest : public QObject {
   void filesAreTakenOnlyOnTheBackgroundTheViewAndItsShadow_data() {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("window background") << QPoint(700, 400) << true;
-    QTest::newRow("view") << QPoint(300, 300) << true;
-    QTest::newRow("shadow band") << QPoint(525, 495) << true;
-    QTest::newRow("preview") << QPoint(590, 214) << false;
-    QTest::newRow("swatch") << QPoint(320, 95) << false;
-    QTest::newRow("toolbar button") << QPoint(120, 40) << false;
-    QTest::newRow("light band") << QPoint(200, 140) << false;
+    QTest::newRow("window background") << Background() << true;
+    QTest::newRow("view") << Centre(R::View) << true;
+    QTest::newRow("shadow band") << In(R::ShadowBand, 0, 253, 255) << true;
+    QTest::newRow("preview") << Centre(R::Preview) << false;
+    QTest::newRow("swatch") << Centre(R::Swatch, 0) << false;
+    QTest::newRow("toolbar button") << Centre(R::ToolbarButton, kCmdSave) << false;
+    QTest::newRow("light band") << In(R::LightBand, 0, 200, 76) << false;
   }
 
   void filesAreTakenOnlyOnTheBackgroundTheViewAndItsShadow() {
@@ -148,8 +194,8 @@ class WindowTest : public QObject {
   }
 
   void clickHidesTheHighlight() {
-    Move(QPoint(24, 80));
-    QWidget* button = window_->childAt(QPoint(24, 80));
+    Move(Centre(R::ToolButton, 0));
+    QWidget* button = window_->childAt(Centre(R::ToolButton, 0));
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(!editor_->hoverHighlight.visible);
   }

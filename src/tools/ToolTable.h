@@ -1,0 +1,48 @@
+#pragma once
+// The eight tools as data: what a press does, what a drag shows and what
+// the release commits. The view's pointer handlers read the row of the
+// chosen tool; adding a tool is one row here and its button picture.
+#include <cstdint>
+
+#include "image/pixels/ShapeRaster.h"
+
+namespace dotora {
+
+enum ToolNumber : std::uint8_t {
+  kPencil = 0,
+  kMarquee = 1,
+  kLine = 2,
+  kFloodFill = 3,
+  kRectangle = 4,
+  kFilledRectangle = 5,
+  kEllipse = 6,
+  kFilledEllipse = 7,
+};
+constexpr int kToolCount = 8;
+
+enum class DragShows {
+  Nothing,
+  PencilCells,  // every cell the pointer crosses is painted at once
+  RubberBand,   // a line from the start cell to the pointer cell
+  Outline,      // the marquee around the cells between start and pointer
+};
+
+enum class ReleaseCommits {
+  Nothing,
+  Line,   // the rubber band's line, end cell included
+  Shape,  // the outlined rectangle or ellipse
+};
+
+struct ToolSpec {
+  bool pressKeepsUndo;  // the press takes the undo snapshot (the pencil's stroke)
+  bool pressFills;      // the press floods the start cell's region
+  DragShows drag;
+  int shapeKind;        // for outlines: kShapeRectangle or kShapeEllipse
+  int fillStyle;        // kFillTransparent, or kFillSolid: the other well fills it
+  ReleaseCommits release;
+};
+
+// The row of a tool; a number outside the table gives a tool that does nothing.
+const ToolSpec& ToolOf(int tool);
+
+}  // namespace dotora
