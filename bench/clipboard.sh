@@ -27,15 +27,7 @@ editor=$!
 pids+=($editor)
 wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$editor" --class dotora | head -n 1)
 before=$(ps -o rss= -p "$editor")
-/usr/bin/python3 - "$work/huge.png" <<'PY'
-import struct, sys, zlib
-ihdr = b"IHDR" + struct.pack(">IIBBBBB", 20000, 20000, 8, 2, 0, 0, 0)
-idat = b"IDAT" + zlib.compress(b"\0" * 1000)
-png = b"\x89PNG\r\n\x1a\n"
-for chunk in (ihdr, idat):
-    png += struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
-open(sys.argv[1], "wb").write(png)
-PY
+python3 "$(dirname "$0")/../tests/support/png_claiming_size.py" "$work/huge.png" 20000 20000
 xclip -selection clipboard -t image/png -i "$work/huge.png" 2>/dev/null &
 pids+=($!)
 sleep 0.5

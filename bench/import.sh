@@ -33,17 +33,8 @@ done
 # Refusals: a PNG whose header claims 20000 x 20000 pixels and one claiming
 # 65535 x 65535 with its data cut short; the figures to watch are time and
 # peak memory, which must not grow with the size the header claims.
-/usr/bin/python3 - "$work" <<'PY'
-import struct, sys, zlib
-def png(path, w, h, idat):
-    ihdr = b"IHDR" + struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    out = b"\x89PNG\r\n\x1a\n"
-    for chunk in (ihdr, b"IDAT" + idat):
-        out += struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
-    open(path, "wb").write(out)
-png(sys.argv[1] + "/claims-huge.png", 20000, 20000, zlib.compress(b"\0" * 1000))
-png(sys.argv[1] + "/bomb.png", 65535, 65535, b"x" * 8)
-PY
+python3 "$(dirname "$0")/../tests/support/png_claiming_size.py" "$work/claims-huge.png" 20000 20000
+python3 "$(dirname "$0")/../tests/support/png_claiming_size.py" "$work/bomb.png" 65535 65535 cut
 for f in claims-huge.png bomb.png; do
   refused=$(time_ms "$build/bench/dotora_import_bench" import "$work/$f")
   mem=$(peak_kib "$build/bench/dotora_import_bench" import "$work/$f")

@@ -13,8 +13,6 @@
 namespace dotora::test {
 namespace {
 
-constexpr int kCtrl = 2;
-constexpr int kKeyA = 65;
 
 // --- the box drag ---
 
@@ -31,7 +29,7 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
   const BoxRoute& r = GetParam();
   Paint({"rr", "rr"}, 2, 2);
   if (r.wholeImage) {
-    KeyDown(ed, kKeyA, kCtrl);
+    KeyDown(ed, kKeyA, kCtrlFlag);
     ViewAreaPress(ed, 1, 0, Mid(5), Mid(5));
   } else {
     ChooseTool(kMarquee);
@@ -49,14 +47,14 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
 const BoxRoute kBoxRoutes[] = {
     // Grabbed at cell 2's middle, 6 pixels into the box; box pixels lie 1
     // inside its border, so 15 pixels right over the box make one cell.
-    {"over_the_box_inside_the_view", false, 8 * 4 + 2, 8 * 2 + 3, 13 + 8},
-    {"over_the_rest_of_the_view", false, 8 * 12 + 3, 8 * 2 + 3, 13 + 80},
-    {"over_the_right_border", false, 256, 8 * 2 + 3, 13},
-    {"over_the_left_border", false, -1, 8 * 2 + 3, 13},
-    {"outside_the_view", false, 400, 8 * 2 + 3, 13},
-    {"whole_image_inside_the_view", true, 8 * 7 + 3, 8 * 5 + 3, -3 + 8},
-    {"whole_image_past_the_right_edge", true, 257, 8 * 5 + 3, -3},
-    {"whole_image_far_outside", true, 600, 8 * 5 + 3, -3},
+    {"over_the_box_inside_the_view", false, CellCentre(4) - 1, CellCentre(2), 13 + 8},
+    {"over_the_rest_of_the_view", false, CellCentre(12), CellCentre(2), 13 + 80},
+    {"over_the_right_border", false, kViewSize, CellCentre(2), 13},
+    {"over_the_left_border", false, -kViewBorder, CellCentre(2), 13},
+    {"outside_the_view", false, 400, CellCentre(2), 13},
+    {"whole_image_inside_the_view", true, CellCentre(7), CellCentre(5), -3 + 8},
+    {"whole_image_past_the_right_edge", true, kViewSize + 1, CellCentre(5), -3},
+    {"whole_image_far_outside", true, 600, CellCentre(5), -3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, BoxDrag, ::testing::ValuesIn(kBoxRoutes),
@@ -73,7 +71,7 @@ TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped)
   EXPECT_EQ(ed.floatingBox.left, 13 + 16);
   ViewAreaMove(ed, 1, 0, Mid(6), Mid(2));
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(2));
-  KeyDown(ed, 27, 0);  // Esc drops it
+  KeyDown(ed, kKeyEscape, 0);  // Esc drops it
   EXPECT_EQ(Cells(2, 2, 8, 2), (Art{"....rr..", "....rr.."}));
 }
 
@@ -85,10 +83,10 @@ struct BorderSide {
 };
 
 const BorderSide kSides[] = {
-    {"left", -1, 8 * 4 + 3},
-    {"top", 8 * 4 + 3, -1},
-    {"right", 256, 8 * 4 + 3},
-    {"bottom", 8 * 4 + 3, 256},
+    {"left", -kViewBorder, CellCentre(4)},
+    {"top", CellCentre(4), -kViewBorder},
+    {"right", kViewSize, CellCentre(4)},
+    {"bottom", CellCentre(4), kViewSize},
 };
 
 class BorderPress : public EditorTest, public ::testing::WithParamInterface<std::tuple<int, BorderSide>> {};
@@ -137,11 +135,11 @@ TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
   ChooseTool(kRectangle);
   Drag(1, {{1, 1}, {4, 3}});
   const Picture image = ed.image.Snapshot();
-  ViewAreaPress(ed, 1, 0, 256, 40);
-  ViewAreaPress(ed, 2, 0, 256, 40);
-  ViewAreaMove(ed, 3, 0, 256, 60);
-  ViewAreaRelease(ed, 2, 1, 0, 256, 60);
-  ViewAreaRelease(ed, 1, 0, 0, 256, 60);
+  ViewAreaPress(ed, 1, 0, kViewSize, 40);
+  ViewAreaPress(ed, 2, 0, kViewSize, 40);
+  ViewAreaMove(ed, 3, 0, kViewSize, 60);
+  ViewAreaRelease(ed, 2, 1, 0, kViewSize, 60);
+  ViewAreaRelease(ed, 1, 0, 0, kViewSize, 60);
   EXPECT_EQ(ed.image.Snapshot(), image);
 }
 
@@ -165,7 +163,7 @@ TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(1));
   EXPECT_EQ(Cells(0, 1, 8, 1), (Art{".######."}));
   // Without a button held, moves over the border or outside do not reach the view.
-  ViewAreaMove(ed, 0, 0, 256, Mid(3));
+  ViewAreaMove(ed, 0, 0, kViewSize, Mid(3));
   ViewAreaMove(ed, 0, 0, 300, Mid(3));
   EXPECT_EQ(ed.readout[0], "6");
 }
@@ -178,8 +176,8 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
     Drag(1, {{1, 1}, {4, 3}});
     ed.leftColour = MakeColour(255, 0, 0);
     const Picture image = ed.image.Snapshot();
-    ViewAreaPress(ed, 1, 0, 255.6f, Mid(4));
-    ViewAreaRelease(ed, 1, 0, 0, 255.6f, Mid(4));
+    ViewAreaPress(ed, 1, 0, kViewSize - 0.4f, Mid(4));
+    ViewAreaRelease(ed, 1, 0, 0, kViewSize - 0.4f, Mid(4));
     EXPECT_EQ(ed.image.Snapshot(), image) << "tool " << tool;
     ed.leftColour = kBlack;
   }

@@ -38,15 +38,7 @@ expect_cell 3 1 FFFFFF "beyond the pasted picture"
 # A picture claiming 20000 x 20000 pixels (a valid PNG header, no pixel
 # data): refused with the Error480 message (bench/clipboard.sh measures the
 # memory this takes).
-/usr/bin/python3 - "$WORK/huge.png" <<'PY'
-import struct, sys, zlib
-ihdr = b"IHDR" + struct.pack(">IIBBBBB", 20000, 20000, 8, 2, 0, 0, 0)
-idat = b"IDAT" + zlib.compress(b"\0" * 1000)
-png = b"\x89PNG\r\n\x1a\n"
-for chunk in (ihdr, idat):
-    png += struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
-open(sys.argv[1], "wb").write(png)
-PY
+python3 "$(dirname "$0")/../support/png_claiming_size.py" "$WORK/huge.png" 20000 20000
 xclip -selection clipboard -t image/png -i "$WORK/huge.png" 2>/dev/null &
 PIDS+=($!)
 sleep 0.5

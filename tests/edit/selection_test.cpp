@@ -252,7 +252,7 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
 TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   ChooseTool(kRectangle);
   ViewPress(ed, 1, 0, Mid(1), Mid(1));
-  KeyDown(ed, 66, 0);  // B: not a command
+  KeyDown(ed, kKeyA + 1, 0);  // B: not a command
   EXPECT_EQ(ed.dragging, kTrue);
   KeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
   EXPECT_EQ(ed.dragging, kFalse);

@@ -32,7 +32,7 @@ class EditorTest : public ::testing::Test {
   Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
   ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.image.ReadPixel(c, r)); }
   // View pixel at the middle of a cell's square.
-  float Mid(int cell) const { return static_cast<float>(8 * cell + 3); }
+  float Mid(int cell) const { return static_cast<float>(CellCentre(cell)); }
 
   // A press, moves through the given cells and a release, as the window reports them.
   void Drag(int button, std::vector<std::pair<int, int>> cells);

@@ -43,7 +43,7 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ASSERT_EQ(ed.view.ReadPixel(8 * c + 2, 8 * r + 2), ed.image.ReadPixel(c, r)) << c << "," << r;
+      ASSERT_EQ(ed.view.ReadPixel(SamplingPixel(c), SamplingPixel(r)), ed.image.ReadPixel(c, r)) << c << "," << r;
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Image(), before);
 }
@@ -62,7 +62,7 @@ void Run(EditorTest& t, Editor& ed, std::vector<Step> steps) {
     if (s.kind == Step::Up) ViewRelease(ed, s.button, 0, s.x, s.y);
   }
 }
-constexpr float M(int cell) { return static_cast<float>(8 * cell + 3); }
+constexpr float M(int cell) { return static_cast<float>(CellCentre(cell)); }
 
 const DrawCase kDrawCases[] = {
     {"PencilClickPaintsThePressedCell", kPencil, [](EditorTest& t) { t.Click(1, 3, 2); },
@@ -163,7 +163,7 @@ TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   ChooseTool(kRectangle);
   ViewPress(ed, 1, 0, M(1), M(1));
   ViewMove(ed, 1, 0, M(5), M(5));
-  KeyDown(ed, 27, 0);  // Esc
+  KeyDown(ed, kKeyEscape, 0);
   EXPECT_FALSE(ed.marquee.visible);
   ViewRelease(ed, 1, 0, M(5), M(5));
   EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
