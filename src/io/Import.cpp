@@ -7,6 +7,7 @@
 #include "image/View.h"
 #include "io/ColourReduction.h"
 #include "io/IconFile.h"
+#include "io/PictureProbe.h"
 #include "image/pixels/Scaling.h"
 
 namespace dotora {
@@ -17,7 +18,6 @@ const char* const kPictureFilter =
 namespace {
 constexpr std::array<const char*, 10> kAcceptedEndings = {".bmp", ".BMP", ".jpg", ".JPG", ".gif",
                                                           ".GIF", ".ico", ".ICO", ".png", ".PNG"};
-constexpr std::array<std::uint8_t, 8> kPngSignature = {137, 80, 78, 71, 13, 10, 26, 10};
 
 std::string Ending(const std::string& path) { return path.size() >= 4 ? path.substr(path.size() - 4) : path; }
 
@@ -38,42 +38,126 @@ std::string FileNameOf(const Editor& ed, const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// A picture the loader could not read: nothing changes, and the user is told.
-void ShowUnreadable(Editor& ed, const std::string& path, const LoadedPicture& loaded) {
-  const std::string why = loaded.status == LoadedPicture::Status::TooLarge
-                              ? "画像が大きすぎます。"
-                              : "画像として読み込めませんでした。";
-  Exclaim(ed, FileNameOf(ed, path) + " を開けません。\r\n" + why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
+void ShowCannotOpen(Editor& ed, const std::string& path, const std::string& why) {
+  Exclaim(ed, FileNameOf(ed, path) + " を開けません。\r\n" + why);
 }
 
-// Decodes a picture other than PNG; none (and a message) when the loader
-// refuses it.
-std::optional<Picture> LoadOtherPicture(Editor& ed, const std::string& path) {
-  LoadedPicture loaded = ed.platform.LoadPictureFile(path, nullptr, kMaxImportPixels, kWindowColourWord);
-  if (loaded.status != LoadedPicture::Status::Ok) {
-    ShowUnreadable(ed, path, loaded);
+// Why a path cannot be read as a file, in Japanese; empty when it can.
+std::string WhyNotReadable(const FileStatus& status) {
+  switch (status.kind) {
+    case FileStatus::Kind::Regular:
+      return {};
+    case FileStatus::Kind::Folder:
+      return "フォルダーです。";
+    case FileStatus::Kind::Special:
+      return "通常のファイルではありません。";
+    case FileStatus::Kind::NoPermission:
+      return "ファイルを読む権限がありません。";
+    case FileStatus::Kind::Missing:
+      break;
+  }
+  return "ファイルが見つかりません。";
+}
+
+std::string WhyRefused(const ProbeResult& probe) {
+  switch (probe.verdict) {
+    case ProbeVerdict::Ok:
+      return {};
+    case ProbeVerdict::NotAPicture:
+      return "対応していない種類のファイルです。";
+    case ProbeVerdict::TooLarge:
+      return "画像が大きすぎます。\r\n" + probe.detail;
+    case ProbeVerdict::Damaged:
+      break;
+  }
+  return "画像が壊れています。\r\n" + probe.detail;
+}
+
+PictureFormat FormatOf(PictureType type) {
+  switch (type) {
+    case PictureType::Jpeg:
+      return PictureFormat::Jpeg;
+    case PictureType::Gif:
+      return PictureFormat::Gif;
+    case PictureType::Bmp:
+      return PictureFormat::Bmp;
+    case PictureType::Ico:
+      return PictureFormat::Ico;
+    default:
+      return PictureFormat::Png;
+  }
+}
+
+// Reads what the probe needs and judges the file; none (and a message)
+// when it cannot be read or is refused. A name ending in ".png" promises a
+// PNG: anything else there gets the PNG reader's message.
+std::optional<ProbeResult> ProbeFile(Editor& ed, const std::string& path, bool namedPng) {
+  Platform& p = ed.platform;
+  const FileStatus status = p.InspectFile(path);
+  if (const std::string why = WhyNotReadable(status); !why.empty()) {
+    ShowCannotOpen(ed, path, why);
     return std::nullopt;
   }
-  return std::move(loaded.picture);
+  auto bytes = p.ReadFileHead(path, kProbeHeadBytes);
+  if (!bytes) {
+    ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
+    return std::nullopt;
+  }
+  const PictureType type = PictureTypeOf(*bytes);
+  if (namedPng && type != PictureType::Png) {
+    ShowNotPng(ed);
+    return std::nullopt;
+  }
+  if (ProbeNeedsWholeFile(type) && status.size > bytes->size()) {
+    if (status.size > kMaxWalkedFileBytes) {
+      ShowCannotOpen(ed, path, "画像が大きすぎます。");
+      return std::nullopt;
+    }
+    bytes = p.ReadFileHead(path, static_cast<std::size_t>(status.size));
+    if (!bytes) {
+      ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
+      return std::nullopt;
+    }
+  }
+  const ProbeResult probe = ProbePicture(*bytes, std::max<std::uint64_t>(status.size, bytes->size()));
+  if (probe.verdict != ProbeVerdict::Ok) {
+    ShowCannotOpen(ed, path, WhyRefused(probe));
+    return std::nullopt;
+  }
+  return probe;
 }
 
-// The PNG road; none when nothing can be imported.
-std::optional<Picture> LoadPngPicture(Editor& ed, const std::string& path) {
-  Picture picture;
-  switch (ReadPngFile(ed, path, &picture)) {
-    case PngRead::Ok:
-      return picture;
-    case PngRead::NotPng:
-      ShowNotPng(ed);
-      return std::nullopt;
-    case PngRead::Failed:
-      return std::nullopt;  // already told
+// Decodes a file the probe has passed; none (and a message) when the
+// decoder refuses it.
+std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeResult& probe, bool namedPng) {
+  PictureRequest request;
+  request.format = FormatOf(probe.type);
+  request.background = kWindowColourWord;
+  request.cropWidth = static_cast<int>(probe.width);
+  request.cropHeight = static_cast<int>(probe.height);
+  if (probe.type == PictureType::Png) {
+    // Only the low 16 bits of a PNG header's width and height are taken;
+    // the decoded pixels are laid in from the top-left corner.
+    request.cropWidth = static_cast<int>(probe.width & 0xFFFF);
+    request.cropHeight = static_cast<int>(probe.height & 0xFFFF);
+  }
+  LoadedPicture loaded = ed.platform.LoadPictureFile(path, request);
+  if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
+  if (namedPng && loaded.status == LoadedPicture::Status::Unreadable) {
+    ShowNotPng(ed);
+  } else {
+    const std::string why = loaded.status == LoadedPicture::Status::TooLarge ? "画像が大きすぎます。"
+                                                                             : "画像として読み込めませんでした。";
+    ShowCannotOpen(ed, path, why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
   }
   return std::nullopt;
 }
 
 std::optional<Picture> LoadPicture(Editor& ed, const std::string& path) {
-  return LowerEnding(path) == ".png" ? LoadPngPicture(ed, path) : LoadOtherPicture(ed, path);
+  const bool namedPng = LowerEnding(path) == ".png";
+  const auto probe = ProbeFile(ed, path, namedPng);
+  if (!probe) return std::nullopt;
+  return Decode(ed, path, *probe, namedPng);
 }
 
 void OpenAndImport(Editor& ed, const std::string& path) {
@@ -93,8 +177,11 @@ void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files) {
 }
 
 void OpenCommandLineFile(Editor& ed) {
+  // A command line that names a file opens it as it stands (a shell has
+  // already taken its quotes away); otherwise every double quote is
+  // removed, as a Windows command line quotes a name with spaces.
   std::string path = ed.commandLine;
-  path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
+  if (!ed.platform.Exists(path)) path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
   OpenPicturePath(ed, path);
 }
 
@@ -106,41 +193,6 @@ void OpenPicturePath(Editor& ed, const std::string& path) {
     return;
   }
   OpenAndImport(ed, path);
-}
-
-PngRead ReadPngFile(Editor& ed, const std::string& path, Picture* picture) {
-  const auto head = ed.platform.ReadFileHead(path, 24);
-  if (!head) {
-    Exclaim(ed, FileNameOf(ed, path) + " を開けません。\r\nファイルを読み込めませんでした。");
-    return PngRead::Failed;
-  }
-  for (size_t i = 0; i < kPngSignature.size(); ++i) {
-    if (i >= head->size() || (*head)[i] != kPngSignature[i]) return PngRead::NotPng;
-  }
-  if (head->size() < 24) return PngRead::NotPng;
-  // Only the low 16 bits of the header's width and height are taken.
-  const int width = (*head)[18] * 256 + (*head)[19];
-  const int height = (*head)[22] * 256 + (*head)[23];
-  if (static_cast<std::int64_t>(width) * height > kMaxImportPixels) {
-    ShowUnreadable(ed, path, {LoadedPicture::Status::TooLarge, {}, std::to_string(width) + " × " + std::to_string(height)});
-    return PngRead::Failed;
-  }
-  LoadedPicture loaded = ed.platform.LoadPictureFile(path, "png", kMaxImportPixels, kWindowColourWord);
-  if (loaded.status == LoadedPicture::Status::Unreadable) return PngRead::NotPng;
-  if (loaded.status == LoadedPicture::Status::TooLarge) {
-    ShowUnreadable(ed, path, loaded);
-    return PngRead::Failed;
-  }
-  if (loaded.picture.width == width && loaded.picture.height == height) {
-    *picture = std::move(loaded.picture);
-  } else {
-    // A size beyond 16 bits: the picture keeps the header's low 16 bits,
-    // the decoded pixels laid in from its top-left corner.
-    Surface sized(width, height, kWindowColourWord, &ed.platform);
-    sized.StretchCopy(loaded.picture, 0, 0);
-    *picture = sized.Snapshot();
-  }
-  return PngRead::Ok;
 }
 
 void ImportPicture(Editor& ed, const std::string& path, const Picture& picture) {

@@ -13,22 +13,16 @@ namespace dotora {
 
 extern const char* const kPictureFilter;  // the Open dialog's filter
 
-// Pictures over this many pixels are refused unread (128 MiB decoded).
-constexpr std::int64_t kMaxImportPixels = 32LL * 1024 * 1024;
-
-enum class PngRead { Ok, NotPng, Failed };
 
 // The Open command.
 void OpenWithDialog(Editor& ed);
 // Files dropped on the window, the view or its shadow band: the first opens.
 void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
-// The command line names a picture: every double quote removed.
+// The command line names a picture: as it stands when that file exists,
+// else with every double quote removed.
 void OpenCommandLineFile(Editor& ed);
 // Opens the picture at `path` if its name ends in one of the accepted forms.
 void OpenPicturePath(Editor& ed, const std::string& path);
-// Checks the PNG signature, takes the picture's size from the header and
-// decodes it into `picture`.
-PngRead ReadPngFile(Editor& ed, const std::string& path, Picture* picture);
 // Makes the decoded picture of `path` the working image and names the document.
 void ImportPicture(Editor& ed, const std::string& path, const Picture& picture);
 // Paints the transparent cells of a 32 x 32, 16-colour single icon in the

@@ -14,7 +14,7 @@ ColourWord FakePlatform::SystemColour(int index) const {
 }
 
 bool FakePlatform::Exists(const std::string& path) {
-  return folders.count(path) > 0 || files.count(path) > 0;
+  return folders.count(path) > 0 || files.count(path) > 0 || specialFiles.count(path) > 0;
 }
 
 bool FakePlatform::CreateFolder(const std::string& path) {
@@ -66,9 +66,18 @@ bool FakePlatform::SendCompanionMessage(const std::string& title, const std::str
   return true;
 }
 
-LoadedPicture FakePlatform::LoadPictureFile(const std::string& path, const char* /*format*/, std::int64_t /*maxPixels*/,
-                                            ColourWord /*background*/) {
+FileStatus FakePlatform::InspectFile(const std::string& path) {
+  if (specialFiles.count(path) > 0) return {FileStatus::Kind::Special, 0};
+  if (folders.count(path) > 0) return {FileStatus::Kind::Folder, 0};
+  auto it = files.find(path);
+  if (it == files.end()) return {FileStatus::Kind::Missing, 0};
+  if (unreadableFiles.count(path) > 0) return {FileStatus::Kind::NoPermission, it->second.size()};
+  return {FileStatus::Kind::Regular, it->second.size()};
+}
+
+LoadedPicture FakePlatform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
   loadRequests.push_back(path);
+  pictureRequests.push_back(request);
   if (tooLargePictures.count(path) > 0) return {LoadedPicture::Status::TooLarge, {}, "too large"};
   auto it = pictures.find(path);
   if (it == pictures.end()) return {LoadedPicture::Status::Unreadable, {}, "unsupported format"};

@@ -42,6 +42,9 @@ class FakePlatform : public Platform {
   std::map<std::string, Picture> pictures;
   std::set<std::string> tooLargePictures;
   std::vector<std::string> loadRequests;
+  std::vector<PictureRequest> pictureRequests;
+  // Paths that are not regular files (pipes, devices), or not readable.
+  std::set<std::string> specialFiles, unreadableFiles;
   // The clipboard: a picture, or none (text only), or a claimed size.
   std::optional<Picture> clipboard;
   std::int64_t clipboardClaimedPixels = 0;  // > 0: a picture of this many pixels, not decoded
@@ -53,6 +56,7 @@ class FakePlatform : public Platform {
   std::string ProgramFolder() override { return programFolder; }
   char PathSeparator() const override { return '/'; }
   bool Exists(const std::string& path) override;
+  FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
@@ -60,8 +64,7 @@ class FakePlatform : public Platform {
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
-  LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
-                                ColourWord background) override;
+  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;

@@ -47,11 +47,34 @@ struct ClipboardPicture {
   Picture picture;  // rendered colours, when kind is Picture
 };
 
+// What kind of thing a path names, found without opening it (opening a
+// named pipe or a device can block for ever).
+struct FileStatus {
+  enum class Kind { Regular, Folder, Special, Missing, NoPermission } kind = Kind::Missing;
+  std::uint64_t size = 0;
+};
+
+// The picture types the editor decodes; the caller has checked the content.
+enum class PictureFormat { Png, Jpeg, Gif, Bmp, Ico };
+
+// How the import wants a picture file decoded.
+struct PictureRequest {
+  PictureFormat format = PictureFormat::Png;
+  ColourWord background = kWindowColourWord;  // under transparent areas
+  // Only this top-left part of the picture is taken (a PNG's size is taken
+  // from the low 16 bits of its header).
+  int cropWidth = 0, cropHeight = 0;
+  // The import shrinks every picture to this square: a decoder may deliver
+  // the area average at this size at once instead of the whole picture.
+  int averageTo = 32;
+};
+
 // A picture file decoded by the platform's loader.
 struct LoadedPicture {
   enum class Status { Ok, Unreadable, TooLarge } status = Status::Unreadable;
-  Picture picture;    // rendered colours, transparent areas over the given background
-  std::string error;  // why it could not be read
+  Picture picture;        // rendered colours, transparent areas over the given background
+  std::string error;      // why it could not be read
+  bool averaged = false;  // the picture is already the average at the requested size
 };
 
 class Platform : public SystemColours {
@@ -62,6 +85,7 @@ class Platform : public SystemColours {
   virtual std::string ProgramFolder() = 0;  // no trailing separator
   virtual char PathSeparator() const = 0;
   virtual bool Exists(const std::string& path) = 0;
+  virtual FileStatus InspectFile(const std::string& path) = 0;
   virtual bool CreateFolder(const std::string& path) = 0;
   // Writes the whole file or nothing: on failure an existing file keeps its
   // bytes, a new one is not created, and the outcome says why in Japanese.
@@ -82,13 +106,12 @@ class Platform : public SystemColours {
   virtual bool SendCompanionMessage(const std::string& title, const std::string& text) = 0;
 
   // --- picture decoding ---
-  // Decodes a picture file (format by content, or the given one, such as
-  // "png"); one larger than maxPixels is refused before it is decoded. A
-  // large photograph may come back scaled down to at most 256 pixels a side,
-  // without keeping its aspect, when that decode is much cheaper: the import
-  // stretches every picture to 32 x 32 anyway.
-  virtual LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
-                                        ColourWord background) = 0;
+  // Decodes a picture file of the given format only (never another decoder,
+  // whatever the content), whole or not at all: a file the decoder finds
+  // damaged comes back unreadable. A large photograph may come back scaled
+  // down to at most 256 pixels a side, without keeping its aspect, when
+  // that decode is much cheaper: the import stretches every picture anyway.
+  virtual LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) = 0;
 
   // --- user dialogs (modal) ---
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;

@@ -8,6 +8,7 @@
 #include "image/View.h"
 #include "io/IconFile.h"
 #include "support/EditorFixture.h"
+#include "support/PictureBytes.h"
 #include "tools/ToolChoice.h"
 
 namespace dotora::test {
@@ -36,7 +37,7 @@ class ImportRoads : public EditorTest, public ::testing::WithParamInterface<Road
 TEST_P(ImportRoads, ChecksAndOutcome) {
   const RoadCase& c = GetParam();
   if (!c.file.empty()) {
-    platform.files[c.file] = c.bytes.empty() ? std::vector<std::uint8_t>{1, 2, 3} : c.bytes;
+    platform.files[c.file] = c.bytes.empty() ? PictureBytesFor(c.file) : c.bytes;
     if (c.decodable) platform.pictures[c.file] = Picture(2, 2, 0x000000FF);
   }
   Paint({"g"});
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Import, ImportRoads, ::testing::ValuesIn(kRoads),
 class ImportTest : public EditorTest {
  public:
   void AddPicture(const std::string& path, const Picture& picture) {
-    platform.files[path] = {1};
+    platform.files[path] = PictureBytesFor(path, picture.width, picture.height);
     platform.pictures[path] = picture;
   }
 };
@@ -205,6 +206,13 @@ TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
       {"empty", [](auto& b) { b.clear(); }, false},
   };
   for (const auto& c : cases) {
+    auto bytes = own;
+    c.change(bytes);
+    EXPECT_EQ(ReadIconMask(bytes).has_value(), c.masked) << c.name;
+  }
+  // On import, the mask of the editor's own kind of icon is applied; an
+  // icon of another kind keeps the colours the loader gave.
+  for (const auto& c : {cases[0], cases[1]}) {
     auto bytes = own;
     c.change(bytes);
     platform.files["/p/i.ico"] = bytes;

@@ -1,74 +1,87 @@
 #include "image/pixels/Scaling.h"
 
 #include <algorithm>
-#include <array>
 
 namespace dotora {
 
-namespace {
-// The source pixels one target pixel covers along an axis. The target pixel
-// t covers [t * s, (t + 1) * s) in units where one source pixel is
-// targetLength long; Weight gives each source pixel's share of it.
-struct Span {
-  std::int64_t begin = 0, end = 0;
-  int first = 0, last = 0;  // source indices, inclusive
-  std::int64_t unit = 1;    // the target length
-
-  Span(int t, int sourceLength, int targetLength)
-      : begin(static_cast<std::int64_t>(t) * sourceLength),
-        end(begin + sourceLength),
-        first(static_cast<int>(begin / targetLength)),
-        last(static_cast<int>((end - 1) / targetLength)),
-        unit(targetLength) {}
-  std::int64_t Weight(int i) const { return std::min(end, (i + 1) * unit) - std::max(begin, i * unit); }
-};
-
-std::vector<Span> Spans(int sourceLength, int targetLength) {
-  std::vector<Span> spans;
-  spans.reserve(static_cast<size_t>(targetLength));
-  for (int t = 0; t < targetLength; ++t) spans.emplace_back(t, sourceLength, targetLength);
-  return spans;
+// Along an axis, source pixel i covers [i * T, (i + 1) * T) and target
+// pixel t covers [t * S, (t + 1) * S), where S and T are the source and
+// target lengths: both then span the same S * T units.
+void AreaAverager::SharesOf(int index, int sourceLength, int targetLength, std::vector<Share>& out) {
+  out.clear();
+  const std::int64_t begin = static_cast<std::int64_t>(index) * targetLength, end = begin + targetLength;
+  const int first = static_cast<int>(begin / sourceLength);
+  const int last = static_cast<int>((end - 1) / sourceLength);
+  for (int t = first; t <= last; ++t) {
+    const std::int64_t tBegin = static_cast<std::int64_t>(t) * sourceLength, tEnd = tBegin + sourceLength;
+    out.push_back({t, std::min(end, tEnd) - std::max(begin, tBegin)});
+  }
 }
-}  // namespace
 
-Picture ScaleAreaAverage(const Picture& source, int width, int height) {
-  Picture out(width, height, kWhite);
-  if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return out;
-  const auto columns = Spans(source.width, width);
-  const auto rows = Spans(source.height, height);
-  const std::int64_t total = static_cast<std::int64_t>(source.width) * source.height;
-  // One target row at a time: each source row it covers is summed across
-  // into the target columns and added with its weight, so memory stays at
-  // one row of sums whatever the source's size.
-  std::vector<std::array<std::int64_t, 3>> across(static_cast<size_t>(width));
-  std::vector<std::array<std::int64_t, 3>> sums(static_cast<size_t>(width));
-  for (int ty = 0; ty < height; ++ty) {
-    std::fill(sums.begin(), sums.end(), std::array<std::int64_t, 3>{});
-    const Span& rowSpan = rows[ty];
-    for (int y = rowSpan.first; y <= rowSpan.last; ++y) {
-      const std::int64_t rowWeight = rowSpan.Weight(y);
-      for (int x = 0; x < width; ++x) {
-        std::array<std::int64_t, 3> sum{};
-        const Span& span = columns[x];
-        for (int i = span.first; i <= span.last; ++i) {
-          const ColourWord c = source.At(i, y);
-          const std::int64_t weight = span.Weight(i);
-          sum[0] += RedOf(c) * weight;
-          sum[1] += GreenOf(c) * weight;
-          sum[2] += BlueOf(c) * weight;
-        }
-        across[x] = sum;
-      }
-      for (int x = 0; x < width; ++x)
-        for (int ch = 0; ch < 3; ++ch) sums[x][ch] += across[x][ch] * rowWeight;
-    }
-    for (int x = 0; x < width; ++x) {
-      // Rounded to the nearest level.
-      auto level = [&](int ch) { return static_cast<int>((sums[x][ch] * 2 + total) / (2 * total)); };
-      out.At(x, ty) = MakeColour(level(0), level(1), level(2));
+AreaAverager::AreaAverager(int sourceWidth, int sourceHeight, int width, int height)
+    : sourceWidth_(sourceWidth),
+      sourceHeight_(sourceHeight),
+      width_(width),
+      height_(height),
+      sums_(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0)),
+      across_(static_cast<size_t>(std::max(width, 0))) {}
+
+void AreaAverager::AddAcross(int y) {
+  SharesOf(y, sourceHeight_, height_, rowShares_);
+  for (const Share& row : rowShares_) {
+    std::array<std::int64_t, 3>* target = &sums_[static_cast<size_t>(row.target) * width_];
+    for (int x = 0; x < width_; ++x)
+      for (int ch = 0; ch < 3; ++ch) target[x][ch] += across_[x][ch] * row.weight;
+  }
+}
+
+void AreaAverager::AddRow(int y, const ColourWord* row) {
+  if (y < 0 || y >= sourceHeight_ || width_ <= 0 || height_ <= 0) return;
+  std::fill(across_.begin(), across_.end(), std::array<std::int64_t, 3>{});
+  for (int x = 0; x < sourceWidth_; ++x) {
+    const ColourWord c = row[x];
+    SharesOf(x, sourceWidth_, width_, columnShares_);
+    for (const Share& column : columnShares_) {
+      auto& sum = across_[column.target];
+      sum[0] += RedOf(c) * column.weight;
+      sum[1] += GreenOf(c) * column.weight;
+      sum[2] += BlueOf(c) * column.weight;
     }
   }
+  AddAcross(y);
+}
+
+void AreaAverager::AddPixel(int x, int y, ColourWord colour) {
+  if (x < 0 || y < 0 || x >= sourceWidth_ || y >= sourceHeight_ || width_ <= 0 || height_ <= 0) return;
+  SharesOf(x, sourceWidth_, width_, columnShares_);
+  SharesOf(y, sourceHeight_, height_, rowShares_);
+  for (const Share& row : rowShares_) {
+    for (const Share& column : columnShares_) {
+      auto& sum = sums_[static_cast<size_t>(row.target) * width_ + column.target];
+      const std::int64_t weight = row.weight * column.weight;
+      sum[0] += RedOf(colour) * weight;
+      sum[1] += GreenOf(colour) * weight;
+      sum[2] += BlueOf(colour) * weight;
+    }
+  }
+}
+
+Picture AreaAverager::Result() const {
+  Picture out(std::max(width_, 0), std::max(height_, 0), kWhite);
+  if (sourceWidth_ <= 0 || sourceHeight_ <= 0 || width_ <= 0 || height_ <= 0) return out;
+  const std::int64_t total = static_cast<std::int64_t>(sourceWidth_) * sourceHeight_;
+  for (int i = 0; i < width_ * height_; ++i) {
+    // Rounded to the nearest level.
+    auto level = [&](int ch) { return static_cast<int>((sums_[i][ch] * 2 + total) / (2 * total)); };
+    out.pixels[static_cast<size_t>(i)] = MakeColour(level(0), level(1), level(2));
+  }
   return out;
+}
+
+Picture ScaleAreaAverage(const Picture& source, int width, int height) {
+  AreaAverager averager(source.width, source.height, width, height);
+  for (int y = 0; y < source.height; ++y) averager.AddRow(y, &source.pixels[static_cast<size_t>(y) * source.width]);
+  return averager.Result();
 }
 
 }  // namespace dotora

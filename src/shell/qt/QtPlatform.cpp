@@ -1,6 +1,13 @@
 #include "shell/qt/QtPlatform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/FileReplace.h"
+#include "shell/qt/PngStream.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -110,34 +117,99 @@ WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std:
   return {!failure, FileFailureText(failure)};
 }
 
-std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
-  QFile file(Q(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray data = file.read(static_cast<qint64>(maxBytes));
-  return std::vector<std::uint8_t>(data.begin(), data.end());
+FileStatus QtPlatform::InspectFile(const std::string& path) {
+  // stat looks at the name without opening it: a named pipe or a device
+  // is told apart before anything could block on it.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    return {errno == EACCES ? FileStatus::Kind::NoPermission : FileStatus::Kind::Missing, 0};
+  }
+  if (S_ISDIR(info.st_mode)) return {FileStatus::Kind::Folder, 0};
+  if (!S_ISREG(info.st_mode)) return {FileStatus::Kind::Special, 0};
+  if (::access(path.c_str(), R_OK) != 0) return {FileStatus::Kind::NoPermission, static_cast<std::uint64_t>(info.st_size)};
+  return {FileStatus::Kind::Regular, static_cast<std::uint64_t>(info.st_size)};
 }
 
-LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
-                                          ColourWord background) {
-  QImageReader reader(Q(path), format != nullptr ? QByteArray(format) : QByteArray());
-  // The size comes from the header alone; a picture too large to decode is
-  // refused before any pixel memory is taken.
-  // Up to 8 bytes a pixel (16-bit channels) for any picture within the bound.
-  reader.setAllocationLimit(static_cast<int>(std::min<std::int64_t>(maxPixels * 8 / (1024 * 1024) + 1, 4096)));
-  const QSize size = reader.size();
-  if (TooLarge(size, maxPixels)) {
-    return {LoadedPicture::Status::TooLarge, {}, QString("%1 × %2").arg(size.width()).arg(size.height()).toStdString()};
+std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
+  // Opened without waiting, and read only if it is a regular file: a name
+  // swapped for a pipe after it was inspected cannot block the window.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    std::vector<std::uint8_t> data(std::min<std::uint64_t>(maxBytes, static_cast<std::uint64_t>(info.st_size)));
+    std::size_t done = 0;
+    while (done < data.size()) {
+      const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    data.resize(done);
+    bytes = std::move(data);
   }
+  ::close(fd);
+  return bytes;
+}
+
+namespace {
+const char* QtFormatName(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return "png";
+    case PictureFormat::Jpeg:
+      return "jpeg";
+    case PictureFormat::Gif:
+      return "gif";
+    case PictureFormat::Bmp:
+      return "bmp";
+    case PictureFormat::Ico:
+      return "ico";
+  }
+  return "";
+}
+
+// The busy cursor while a picture is decoded: a large one takes a while.
+class BusyCursor {
+ public:
+  BusyCursor() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      shown_ = true;
+    }
+  }
+  ~BusyCursor() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  bool shown_ = false;
+};
+}  // namespace
+
+LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
+  BusyCursor busy;
+  const ColourWord back = Resolve(request.background, this);
+  if (request.format == PictureFormat::Png) return AveragePngFile(path, request, back);
+  // Only the decoder of the format the content showed, whatever plugins
+  // this machine has: no guessing from the name or the content here.
+  QImageReader reader(Q(path), QtFormatName(request.format));
+  reader.setAutoDetectImageFormat(false);
+  // The caller has checked the size from the headers; the limit is a second
+  // guard against a decoder that believes another size.
+  reader.setAllocationLimit(256);
+  const QSize size = reader.size();
   // Large JPEG photographs decode at a reduced scale, which the JPEG
   // decoder does for a fraction of the cost; the import shrinks them anyway.
   constexpr int kEnough = 256;
-  if (reader.format() == "jpeg" && size.isValid() && (size.width() > kEnough || size.height() > kEnough)) {
+  if (request.format == PictureFormat::Jpeg && size.isValid() && (size.width() > kEnough || size.height() > kEnough)) {
     reader.setScaledSize(QSize(std::min(size.width(), kEnough), std::min(size.height(), kEnough)));
   }
   const QImage image = reader.read();
   if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
-  if (TooLarge(image.size(), maxPixels)) return {LoadedPicture::Status::TooLarge, {}, {}};
-  const ColourWord back = Resolve(background, this);
   return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
 }
 

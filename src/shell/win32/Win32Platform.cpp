@@ -33,6 +33,16 @@ std::string Win32Platform::AppDataFolder() { return win32::ShellFolder(win32::kC
 std::string Win32Platform::DesktopFolder() { return win32::ShellFolder(win32::kCsidlDesktop, ownWindow_); }
 std::string Win32Platform::ProgramFolder() { return win32::ProgramFolder(); }
 bool Win32Platform::Exists(const std::string& path) { return win32::Exists(path); }
+
+FileStatus Win32Platform::InspectFile(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(win32::Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+    return {GetLastError() == ERROR_ACCESS_DENIED ? FileStatus::Kind::NoPermission : FileStatus::Kind::Missing, 0};
+  }
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {FileStatus::Kind::Folder, 0};
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) return {FileStatus::Kind::Special, 0};
+  return {FileStatus::Kind::Regular, (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow};
+}
 bool Win32Platform::CreateFolder(const std::string& path) { return win32::CreateFolder(path); }
 
 WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -57,7 +67,7 @@ bool Win32Platform::SendCompanionMessage(const std::string& title, const std::st
   return win32::SendCopyData(title, ownWindow_, text);
 }
 
-LoadedPicture Win32Platform::LoadPictureFile(const std::string&, const char*, std::int64_t, ColourWord) {
+LoadedPicture Win32Platform::LoadPictureFile(const std::string&, const PictureRequest&) {
   return {LoadedPicture::Status::Unreadable, {}, "no picture decoder in this build"};
 }
 

@@ -21,6 +21,7 @@ class Win32Platform : public Platform {
   std::string ProgramFolder() override;
   char PathSeparator() const override { return '\\'; }
   bool Exists(const std::string& path) override;
+  FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
@@ -28,8 +29,7 @@ class Win32Platform : public Platform {
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
-  LoadedPicture LoadPictureFile(const std::string& path, const char* format, std::int64_t maxPixels,
-                                ColourWord background) override;
+  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest&) override { return std::nullopt; }

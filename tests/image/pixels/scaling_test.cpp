@@ -33,5 +33,21 @@ TEST(ScaleAreaAverage, SizesTable) {
   }
 }
 
+// Interlaced pictures arrive pixel by pixel in passes: any order of adding
+// gives the very same result as adding whole rows.
+TEST(AreaAverager, PixelsInAnyOrderEqualRows) {
+  const std::pair<int, int> sizes[] = {{7, 5}, {33, 31}, {100, 3}, {64, 64}};
+  for (auto [w, h] : sizes) {
+    Picture source(w, h, kWhite);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) source.At(x, y) = MakeColour((x * 37 + y) % 256, (y * 53) % 256, (x * y) % 256);
+    AreaAverager byPixel(w, h, 32, 32);
+    for (int pass = 0; pass < 2; ++pass)  // odd columns first, then even ones, bottom row up
+      for (int y = h - 1; y >= 0; --y)
+        for (int x = pass == 0 ? 1 : 0; x < w; x += 2) byPixel.AddPixel(x, y, source.At(x, y));
+    EXPECT_EQ(byPixel.Result(), ScaleAreaAverage(source, 32, 32)) << w << "x" << h;
+  }
+}
+
 }  // namespace
 }  // namespace dotora

@@ -1,0 +1,238 @@
+#include "io/PictureProbe.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dotora {
+
+namespace {
+using Bytes = std::span<const std::uint8_t>;
+
+std::uint32_t Le16(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint32_t Le32(Bytes b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::uint32_t Be16(Bytes b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
+std::uint32_t Be32(Bytes b, std::size_t at) {
+  return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+}
+
+bool StartsWith(Bytes b, std::initializer_list<std::uint8_t> prefix) {
+  return b.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), b.begin());
+}
+
+ProbeResult Verdict(PictureType type, ProbeVerdict verdict, std::int64_t w, std::int64_t h, std::string detail = {}) {
+  return {type, verdict, w, h, std::move(detail)};
+}
+
+ProbeResult Damaged(PictureType type, const char* why) { return Verdict(type, ProbeVerdict::Damaged, 0, 0, why); }
+
+// Sizes above the bound are refused; zero or negative sizes are damage.
+ProbeResult Sized(PictureType type, std::int64_t w, std::int64_t h, std::int64_t bound) {
+  if (w <= 0 || h <= 0) return Damaged(type, "画像の大きさが正しくありません。");
+  if (w > bound || h > bound || w * h > bound) {
+    return Verdict(type, ProbeVerdict::TooLarge, w, h,
+                   std::to_string(w) + " × " + std::to_string(h) + " ピクセルの画像です。");
+  }
+  return Verdict(type, ProbeVerdict::Ok, w, h);
+}
+
+ProbeResult ProbePng(Bytes b) {
+  if (b.size() < 24 || Be32(b, 12) != 0x49484452u) return Damaged(PictureType::Png, "PNG のヘッダーが壊れています。");
+  return Sized(PictureType::Png, Be32(b, 16), Be32(b, 20), kMaxStreamedPixels);
+}
+
+bool IsStartOfFrame(std::uint8_t m) {
+  return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
+
+// Walks the markers: the frame's size, the number of scans, and the end.
+ProbeResult ProbeJpeg(Bytes b) {
+  std::int64_t w = 0, h = 0;
+  int scans = 0;
+  std::size_t at = 2;
+  while (true) {
+    // Fill bytes may stand before a marker.
+    while (at < b.size() && b[at] == 0xFF && at + 1 < b.size() && b[at + 1] == 0xFF) ++at;
+    if (at + 2 > b.size()) return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
+    if (b[at] != 0xFF) return Damaged(PictureType::Jpeg, "JPEG の構造が壊れています。");
+    const std::uint8_t marker = b[at + 1];
+    at += 2;
+    if (marker == 0xD9) break;                                // end of image
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    if (at + 2 > b.size()) return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
+    const std::size_t length = Be16(b, at);
+    if (length < 2 || at + length > b.size()) return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
+    if (IsStartOfFrame(marker)) {
+      if (length < 7) return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
+      h = Be16(b, at + 3);
+      w = Be16(b, at + 5);
+    }
+    at += length;
+    if (marker == 0xDA) {
+      if (++scans > kMaxJpegScans) {
+        return Verdict(PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0,
+                       "JPEG のスキャンが " + std::to_string(kMaxJpegScans) + " を超えています。");
+      }
+      // The entropy-coded data runs to the next marker that is not a
+      // stuffed zero or a restart marker.
+      while (at + 1 < b.size() &&
+             !(b[at] == 0xFF && b[at + 1] != 0x00 && !(b[at + 1] >= 0xD0 && b[at + 1] <= 0xD7))) {
+        ++at;
+      }
+    }
+  }
+  if (w == 0 && h == 0) return Damaged(PictureType::Jpeg, "JPEG に画像がありません。");
+  if (scans == 0) return Damaged(PictureType::Jpeg, "JPEG に画像データがありません。");
+  return Sized(PictureType::Jpeg, w, h, kMaxStreamedPixels);
+}
+
+// Skips a chain of GIF sub-blocks; false when the file ends inside it.
+bool SkipSubBlocks(Bytes b, std::size_t& at) {
+  while (at < b.size()) {
+    const std::size_t n = b[at++];
+    if (n == 0) return true;
+    at += n;
+  }
+  return false;
+}
+
+ProbeResult ProbeGif(Bytes b) {
+  constexpr auto kType = PictureType::Gif;
+  if (b.size() < 13) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+  const std::int64_t w = Le16(b, 6), h = Le16(b, 8);
+  std::size_t at = 13;
+  if (b[10] & 0x80) at += 3u << ((b[10] & 7) + 1);
+  bool hasImage = false;
+  while (true) {
+    if (at >= b.size()) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+    const std::uint8_t block = b[at++];
+    if (block == 0x3B) break;  // the trailer
+    if (block == 0x21) {
+      if (++at > b.size() || !SkipSubBlocks(b, at)) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+    } else if (block == 0x2C) {
+      if (at + 9 > b.size()) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+      const std::int64_t fw = Le16(b, at + 4), fh = Le16(b, at + 6);
+      const ProbeResult frame = Sized(kType, fw, fh, kMaxDecodedPixels);
+      if (frame.verdict != ProbeVerdict::Ok) return frame;
+      const std::uint8_t flags = b[at + 8];
+      at += 9;
+      if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+      ++at;  // the LZW code size
+      if (at > b.size() || !SkipSubBlocks(b, at)) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+      hasImage = true;
+    } else {
+      return Damaged(kType, "GIF の構造が壊れています。");
+    }
+  }
+  if (!hasImage) return Damaged(kType, "GIF に画像がありません。");
+  return Sized(kType, w, h, kMaxDecodedPixels);
+}
+
+// A device-independent bitmap's header at `at`: its size, and for pictures
+// stored uncompressed, whether all its rows are there.
+ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint64_t available, PictureType type,
+                     bool inIcon) {
+  if (at + 16 > b.size()) return Damaged(type, "ビットマップのヘッダーが壊れています。");
+  const std::uint32_t headerSize = Le32(b, at);
+  std::int64_t w = 0, h = 0;
+  std::uint32_t bits = 0, compression = 0;
+  if (headerSize == 12) {
+    w = Le16(b, at + 4);
+    h = Le16(b, at + 6);
+    bits = Le16(b, at + 10);
+  } else if (headerSize >= 40 && at + 20 <= b.size()) {
+    w = static_cast<std::int32_t>(Le32(b, at + 4));
+    h = static_cast<std::int32_t>(Le32(b, at + 8));
+    bits = Le16(b, at + 14);
+    compression = Le32(b, at + 16);
+  } else {
+    return Damaged(type, "ビットマップのヘッダーが壊れています。");
+  }
+  if (h < 0) h = -h;  // rows stored top-down
+  if (inIcon) h /= 2;  // an icon's image holds the colours, then the mask
+  const ProbeResult sized = Sized(type, w, h, kMaxDecodedPixels);
+  if (sized.verdict != ProbeVerdict::Ok) return sized;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+    return Damaged(type, "ビットマップの色数が正しくありません。");
+  }
+  // Uncompressed rows have a known length; the data must hold them all.
+  const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+  if (uncompressed) {
+    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(w) * bits + 31) / 32 * 4;
+    if (pixelsAt + rowBytes * static_cast<std::uint64_t>(h) > available) {
+      return Damaged(type, "画像データが途中で切れています。");
+    }
+  } else if (pixelsAt >= available) {
+    return Damaged(type, "画像データがありません。");
+  }
+  return sized;
+}
+
+ProbeResult ProbeBmp(Bytes b, std::uint64_t fileSize) {
+  if (b.size() < 18) return Damaged(PictureType::Bmp, "ビットマップのヘッダーが壊れています。");
+  return ProbeDib(b, 14, Le32(b, 10), fileSize, PictureType::Bmp, false);
+}
+
+ProbeResult ProbeIco(Bytes b, std::uint64_t fileSize) {
+  constexpr auto kType = PictureType::Ico;
+  const std::size_t count = Le16(b, 4);
+  if (count == 0 || 6 + 16 * count > b.size()) return Damaged(kType, "アイコンの目録が壊れています。");
+  ProbeResult first;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const std::uint64_t size = Le32(b, entry + 8), offset = Le32(b, entry + 12);
+    if (offset + 8 > b.size()) return Damaged(kType, "アイコンの画像が途中で切れています。");
+    ProbeResult inner;
+    const Bytes image = b.subspan(static_cast<std::size_t>(offset));
+    if (StartsWith(image, {137, 80, 78, 71, 13, 10, 26, 10})) {
+      inner = ProbePng(image);
+      inner.type = kType;
+      if (inner.verdict == ProbeVerdict::Ok) inner = Sized(kType, inner.width, inner.height, kMaxDecodedPixels);
+    } else {
+      inner = ProbeDib(b, static_cast<std::size_t>(offset), offset + Le32(b, static_cast<std::size_t>(offset)),
+                       offset + size, kType, true);
+    }
+    if (inner.verdict != ProbeVerdict::Ok) return inner;
+    // The size from the headers comes first: a huge image is too large
+    // whether or not its data is all there.
+    if (offset + size > fileSize) return Damaged(kType, "アイコンの画像が途中で切れています。");
+    if (i == 0) first = inner;
+  }
+  return first;
+}
+}  // namespace
+
+PictureType PictureTypeOf(std::span<const std::uint8_t> head) {
+  if (StartsWith(head, {137, 80, 78, 71, 13, 10, 26, 10})) return PictureType::Png;
+  if (StartsWith(head, {0xFF, 0xD8, 0xFF})) return PictureType::Jpeg;
+  if (StartsWith(head, {'G', 'I', 'F', '8', '7', 'a'}) || StartsWith(head, {'G', 'I', 'F', '8', '9', 'a'}))
+    return PictureType::Gif;
+  if (StartsWith(head, {'B', 'M'})) return PictureType::Bmp;
+  if (StartsWith(head, {0, 0, 1, 0})) return PictureType::Ico;
+  return PictureType::Unknown;
+}
+
+bool ProbeNeedsWholeFile(PictureType type) {
+  return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico;
+}
+
+ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
+  switch (PictureTypeOf(bytes)) {
+    case PictureType::Png:
+      return ProbePng(bytes);
+    case PictureType::Jpeg:
+      return ProbeJpeg(bytes);
+    case PictureType::Gif:
+      return ProbeGif(bytes);
+    case PictureType::Bmp:
+      return ProbeBmp(bytes, fileSize);
+    case PictureType::Ico:
+      return ProbeIco(bytes, fileSize);
+    case PictureType::Unknown:
+      break;
+  }
+  return {};
+}
+
+}  // namespace dotora

@@ -1,0 +1,50 @@
+#pragma once
+// What a picture file is, judged from its bytes before any decoder sees it:
+// one of the five types the editor opens (by content, never by name), its
+// size from the headers (an .ico's inner image included), and whether it
+// is complete. A picture too large or damaged is refused here, so that no
+// decoder ever spends time or memory on it.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace dotora {
+
+enum class PictureType { Unknown, Png, Jpeg, Gif, Bmp, Ico };
+
+enum class ProbeVerdict {
+  Ok,
+  NotAPicture,  // none of the five types
+  TooLarge,     // a header claims more pixels than the editor takes
+  Damaged,      // cut short, inconsistent, or more work than any real file needs
+};
+
+struct ProbeResult {
+  PictureType type = PictureType::Unknown;
+  ProbeVerdict verdict = ProbeVerdict::NotAPicture;
+  std::int64_t width = 0, height = 0;
+  std::string detail;  // why, in Japanese, for TooLarge and Damaged
+};
+
+// PNG and JPEG are decoded in the memory of their result, so they may be
+// very large; the other types are decoded whole.
+constexpr std::int64_t kMaxStreamedPixels = 100'000'000;
+constexpr std::int64_t kMaxDecodedPixels = 8'000'000;
+// Real encoders write at most a few dozen scans (libjpeg's progressive
+// script writes 10); each scan costs a pass over the whole picture.
+constexpr int kMaxJpegScans = 100;
+// How many leading bytes tell the type and, for PNG and BMP, all the probe needs.
+constexpr std::size_t kProbeHeadBytes = 64 * 1024;
+// JPEG, GIF and ICO are walked whole; larger files of those types are refused.
+constexpr std::size_t kMaxWalkedFileBytes = 64 * 1024 * 1024;
+
+// The type from the first bytes alone.
+PictureType PictureTypeOf(std::span<const std::uint8_t> head);
+// Whether the probe needs the whole file for this type, not only its head.
+bool ProbeNeedsWholeFile(PictureType type);
+// Judges a file of `fileSize` bytes from `bytes`: its head, or the whole
+// file where ProbeNeedsWholeFile says so.
+ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);
+
+}  // namespace dotora

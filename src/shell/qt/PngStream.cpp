@@ -1,0 +1,202 @@
+#include "shell/qt/PngStream.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "image/pixels/Scaling.h"
+
+namespace dotora {
+
+namespace {
+// Where libpng's input comes from: a file, or bytes in memory.
+struct Input {
+  std::FILE* file = nullptr;
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+};
+
+void ReadInput(png_structp png, png_bytep out, png_size_t length) {
+  auto* in = static_cast<Input*>(png_get_io_ptr(png));
+  if (in->file != nullptr) {
+    if (std::fread(out, 1, length, in->file) != length) png_error(png, "ファイルが途中で終わっています");
+    return;
+  }
+  if (length > in->bytes.size() - in->at) png_error(png, "ファイルが途中で終わっています");
+  std::memcpy(out, in->bytes.data() + in->at, length);
+  in->at += length;
+}
+
+struct Failure {
+  std::string message;
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  static_cast<Failure*>(png_get_error_ptr(png))->message = message;
+  std::longjmp(png_jmpbuf(png), 1);
+}
+void OnWarning(png_structp, png_const_charp) {}
+
+// round(v * a / 255) for v, a in 0 ... 255, as the painter computes it.
+int MultiplyByAlpha(int v, int a) {
+  const int t = v * a;
+  return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// A 16-bit level to 8 bits, rounded, as the painter converts it.
+int To8(int v16) { return (v16 - (v16 >> 8) + 0x80) >> 8; }
+
+// One pixel laid over the background: premultiplied source plus the
+// background's remaining share.
+ColourWord Over(int r, int g, int b, int a, ColourWord background) {
+  if (a == 255) return MakeColour(r, g, b);
+  const int rest = 255 - a;
+  return MakeColour(MultiplyByAlpha(r, a) + MultiplyByAlpha(RedOf(background), rest),
+                    MultiplyByAlpha(g, a) + MultiplyByAlpha(GreenOf(background), rest),
+                    MultiplyByAlpha(b, a) + MultiplyByAlpha(BlueOf(background), rest));
+}
+
+// A 16-bit pixel: premultiplied at 16 bits, then taken to 8 bits and laid over.
+ColourWord Over16(int r, int g, int b, int a, ColourWord background) {
+  if (a == 65535) return MakeColour(To8(r), To8(g), To8(b));
+  auto premultiply = [a](int v) {
+    const std::uint32_t t = static_cast<std::uint32_t>(v) * static_cast<std::uint32_t>(a);
+    return static_cast<int>((t + (t >> 16) + 0x8000u) >> 16);
+  };
+  const int a8 = To8(a), rest = 255 - a8;
+  return MakeColour(To8(premultiply(r)) + MultiplyByAlpha(RedOf(background), rest),
+                    To8(premultiply(g)) + MultiplyByAlpha(GreenOf(background), rest),
+                    To8(premultiply(b)) + MultiplyByAlpha(BlueOf(background), rest));
+}
+
+class PngAverager {
+ public:
+  PngAverager(Input& input, const PictureRequest& request, ColourWord background)
+      : input_(input), request_(request), background_(background) {}
+
+  LoadedPicture Run() {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure_, OnError, OnWarning);
+    if (png == nullptr) return Unreadable("libpng を使えません");
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+      png_destroy_read_struct(&png, nullptr, nullptr);
+      return Unreadable("libpng を使えません");
+    }
+    LoadedPicture result;
+    if (setjmp(png_jmpbuf(png)) == 0) {
+      result = Decode(png, info);
+    } else {
+      result = Unreadable(failure_.message);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return result;
+  }
+
+ private:
+  LoadedPicture Unreadable(const std::string& why) {
+    LoadedPicture loaded;
+    loaded.status = LoadedPicture::Status::Unreadable;
+    loaded.error = why;
+    return loaded;
+  }
+
+  LoadedPicture Decode(png_structp png, png_infop info) {
+    png_set_read_fn(png, &input_, ReadInput);
+    // Ancillary chunks cannot make libpng take more than a little memory.
+    png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
+    png_set_user_limits(png, 1'000'000, 1'000'000);
+    png_read_info(png, info);
+    // Everything arrives as RGB or RGBA, 8 or 16 bits a channel.
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    const int passes = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE ? 1 : 7;
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    const int channels = png_get_channels(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    rowBytes_ = png_get_rowbytes(png, info);
+    row_.resize(rowBytes_);
+    pixels_.resize(width);
+    // Kept outside this frame: libpng leaves it by a long jump on an error.
+    averager_.emplace(request_.cropWidth, request_.cropHeight, request_.averageTo, request_.averageTo);
+    AreaAverager& averager = *averager_;
+    for (int pass = 0; pass < passes; ++pass) {
+      const png_uint_32 rows = passes == 1 ? height : PNG_PASS_ROWS(height, pass);
+      const png_uint_32 columns = passes == 1 ? width : PNG_PASS_COLS(width, pass);
+      if (columns == 0) continue;
+      for (png_uint_32 j = 0; j < rows; ++j) {
+        png_read_row(png, row_.data(), nullptr);
+        Convert(columns, channels, depth);
+        const int y = static_cast<int>(passes == 1 ? j : PNG_ROW_FROM_PASS_ROW(j, pass));
+        if (y >= request_.cropHeight) continue;
+        if (passes == 1) {
+          averager.AddRow(y, pixels_.data());
+          continue;
+        }
+        for (png_uint_32 i = 0; i < columns; ++i) {
+          const int x = static_cast<int>(passes == 1 ? i : PNG_COL_FROM_PASS_COL(i, pass));
+          averager.AddPixel(x, y, pixels_[i]);
+        }
+      }
+    }
+    png_read_end(png, nullptr);
+    LoadedPicture loaded;
+    loaded.status = LoadedPicture::Status::Ok;
+    loaded.picture = averager.Result();
+    loaded.averaged = true;
+    return loaded;
+  }
+
+  // The raw row to colour words over the background.
+  void Convert(png_uint_32 columns, int channels, int depth) {
+    const png_bytep p = row_.data();
+    for (png_uint_32 i = 0; i < columns; ++i) {
+      if (depth == 16) {
+        const png_bytep q = p + static_cast<size_t>(i) * channels * 2;
+        auto at = [q](int k) { return (q[2 * k] << 8) | q[2 * k + 1]; };
+        const int a = channels == 4 ? at(3) : 65535;
+        pixels_[i] = Over16(at(0), at(1), at(2), a, background_);
+      } else {
+        const png_bytep q = p + static_cast<size_t>(i) * channels;
+        const int a = channels == 4 ? q[3] : 255;
+        pixels_[i] = Over(q[0], q[1], q[2], a, background_);
+      }
+    }
+  }
+
+  Input& input_;
+  const PictureRequest& request_;
+  ColourWord background_;
+  Failure failure_;
+  std::size_t rowBytes_ = 0;
+  std::vector<png_byte> row_;
+  std::vector<ColourWord> pixels_;
+  std::optional<AreaAverager> averager_;
+};
+}  // namespace
+
+LoadedPicture AveragePngFile(const std::string& path, const PictureRequest& request, ColourWord background) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) {
+    LoadedPicture loaded;
+    loaded.error = "ファイルを開けません";
+    return loaded;
+  }
+  Input input;
+  input.file = file.get();
+  return PngAverager(input, request, background).Run();
+}
+
+LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
+                              ColourWord background) {
+  Input input;
+  input.bytes = bytes;
+  return PngAverager(input, request, background).Run();
+}
+
+}  // namespace dotora

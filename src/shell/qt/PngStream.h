@@ -1,0 +1,24 @@
+#pragma once
+// PNG pictures of any size in the memory of their result: libpng decodes
+// row by row (or, for an interlaced picture, pass by pass) and every row
+// goes straight into the area-averaging stretch, so the full-size picture
+// never exists. Transparent areas are laid over the background with the
+// same arithmetic the window's painter uses, so the result is the one a
+// whole decode and stretch would give.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace dotora {
+
+// The area average of the picture's top-left crop (request.cropWidth x
+// cropHeight) at request.averageTo a side; `background` is the resolved
+// colour under transparent areas. Unreadable, with libpng's reason, for a
+// damaged file (short rows, a bad checksum, a cut stream).
+LoadedPicture AveragePngFile(const std::string& path, const PictureRequest& request, ColourWord background);
+LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
+                              ColourWord background);
+
+}  // namespace dotora

@@ -1,0 +1,67 @@
+// The probe on generated files: type by content, size from the headers,
+// the bounds of each type, and damage found before decoding.
+#include "io/PictureProbe.h"
+
+#include <gtest/gtest.h>
+
+#include "support/PictureBytes.h"
+
+namespace dotora::test {
+namespace {
+
+ProbeResult Probe(const Bytes& b) { return ProbePicture(b, b.size()); }
+
+struct ProbeCase {
+  const char* name;
+  Bytes bytes;
+  PictureType type;
+  ProbeVerdict verdict;
+  std::int64_t width, height;
+};
+
+class ProbeCases : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(ProbeCases, TypeSizeAndVerdict) {
+  const ProbeCase& c = GetParam();
+  const ProbeResult r = Probe(c.bytes);
+  EXPECT_EQ(r.type, c.type);
+  EXPECT_EQ(r.verdict, c.verdict) << r.detail;
+  if (c.verdict == ProbeVerdict::Ok) {
+    EXPECT_EQ(std::make_pair(r.width, r.height), std::make_pair(c.width, c.height));
+  }
+}
+
+const ProbeCase kProbeCases[] = {
+    {"png", PngBytes(40, 30), PictureType::Png, ProbeVerdict::Ok, 40, 30},
+    {"png_12000_by_8000_panorama", PngBytes(12000, 8000), PictureType::Png, ProbeVerdict::Ok, 12000, 8000},
+    {"png_just_over_the_bound", PngBytes(10001, 10000), PictureType::Png, ProbeVerdict::TooLarge, 0, 0},
+    {"jpeg", JpegBytes(640, 480), PictureType::Jpeg, ProbeVerdict::Ok, 640, 480},
+    {"jpeg_with_the_most_scans_allowed", JpegBytes(8, 8, kMaxJpegScans), PictureType::Jpeg, ProbeVerdict::Ok, 8, 8},
+    {"jpeg_with_one_scan_too_many", JpegBytes(8, 8, kMaxJpegScans + 1), PictureType::Jpeg, ProbeVerdict::Damaged, 0,
+     0},
+    {"jpeg_without_scans", JpegBytes(8, 8, 0), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
+    {"gif", GifBytes(20, 10), PictureType::Gif, ProbeVerdict::Ok, 20, 10},
+    {"gif_at_the_decoded_bound", GifBytes(4000, 2000), PictureType::Gif, ProbeVerdict::Ok, 4000, 2000},
+    {"bmp", BmpBytes(7, 5), PictureType::Bmp, ProbeVerdict::Ok, 7, 5},
+    {"bmp_one_row_short", BmpBytes(7, 5, 4), PictureType::Bmp, ProbeVerdict::Damaged, 0, 0},
+    {"ico_bitmap", IcoBytes(32, 32), PictureType::Ico, ProbeVerdict::Ok, 32, 32},
+    {"ico_png", IcoBytes(48, 48, true), PictureType::Ico, ProbeVerdict::Ok, 48, 48},
+    {"nothing", {}, PictureType::Unknown, ProbeVerdict::NotAPicture, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ProbeCases, ::testing::ValuesIn(kProbeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every prefix of a good file is judged without reading past its end.
+TEST(PictureProbe, EveryPrefixIsJudgedSafely) {
+  for (const Bytes& whole : {PngBytes(9, 9), JpegBytes(9, 9, 3), GifBytes(9, 9), BmpBytes(9, 9), IcoBytes(9, 9)}) {
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      const Bytes prefix(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+      const ProbeResult r = ProbePicture(prefix, prefix.size());
+      EXPECT_NE(r.verdict, ProbeVerdict::TooLarge) << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dotora::test

@@ -1,0 +1,27 @@
+#pragma once
+// Small generators of picture files, correct in every header field the
+// probe reads, for tests that need files of a type, a size or a damage
+// without binary blobs in the tree.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dotora::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes PngBytes(std::uint32_t width, std::uint32_t height);
+// A JPEG with the given number of scans; without its end marker when cut.
+Bytes JpegBytes(int width, int height, int scans = 1, bool cut = false);
+// A GIF with one frame; without its trailer when cut.
+Bytes GifBytes(int width, int height, bool cut = false);
+// An uncompressed 24-bit bitmap; `keepRows` rows of pixel data (all by default).
+Bytes BmpBytes(int width, int height, int keepRows = -1);
+// An icon whose one image is a bitmap, or a PNG, of the given size; with
+// `withData` false the bitmap's pixels are left out (the directory still
+// counts them), for headers that claim more than a test should allocate.
+Bytes IcoBytes(int width, int height, bool innerPng = false, bool withData = true);
+// A file of the type its name ends in (.png, .jpg, .gif, .ico; a bitmap otherwise).
+Bytes PictureBytesFor(const std::string& path, int width = 2, int height = 2);
+
+}  // namespace dotora::test
