@@ -176,6 +176,7 @@ ProbeResult ProbeBmp(Bytes b, std::uint64_t fileSize) {
 
 ProbeResult ProbeIco(Bytes b, std::uint64_t fileSize) {
   constexpr auto kType = PictureType::Ico;
+  if (b.size() < 6) return Damaged(kType, "アイコンの目録が壊れています。");
   const std::size_t count = Le16(b, 4);
   if (count == 0 || 6 + 16 * count > b.size()) return Damaged(kType, "アイコンの目録が壊れています。");
   ProbeResult first;

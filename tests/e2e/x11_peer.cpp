@@ -5,6 +5,8 @@
 //     message brings (or nothing after SECONDS) to OUTFILE.
 //   x11_peer close WINDOW : asks WINDOW to close, as a window manager does
 //     when the user clicks its close button.
+//   x11_peer silent-clipboard SECONDS : owns the CLIPBOARD for SECONDS,
+//     answers TARGETS with six picture types and never sends any of them.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -82,9 +84,56 @@ int Close(xcb_window_t target) {
   xcb_disconnect(c);
   return 0;
 }
+int SilentClipboard(int seconds) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return 2;
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t w = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    screen->root_visual, 0, nullptr);
+  const xcb_atom_t clipboard = Atom(c, "CLIPBOARD"), targets = Atom(c, "TARGETS");
+  xcb_atom_t offered[] = {targets,
+                          Atom(c, "image/png"),
+                          Atom(c, "image/bmp"),
+                          Atom(c, "image/jpeg"),
+                          Atom(c, "image/gif"),
+                          Atom(c, "image/x-icon"),
+                          Atom(c, "image/tiff")};
+  xcb_set_selection_owner(c, w, clipboard, XCB_CURRENT_TIME);
+  xcb_flush(c);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      if ((e->response_type & 0x7F) == XCB_SELECTION_REQUEST) {
+        auto* r = reinterpret_cast<xcb_selection_request_event_t*>(e);
+        // Only the list is ever answered; a request for data is ignored.
+        if (r->target == targets) {
+          xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, r->property, XCB_ATOM_ATOM, 32,
+                              sizeof offered / sizeof offered[0], offered);
+          xcb_selection_notify_event_t n{};
+          n.response_type = XCB_SELECTION_NOTIFY;
+          n.time = r->time;
+          n.requestor = r->requestor;
+          n.selection = r->selection;
+          n.target = r->target;
+          n.property = r->property;
+          xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&n));
+          xcb_flush(c);
+        }
+      }
+      std::free(e);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  xcb_disconnect(c);
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "silent-clipboard") == 0) return SilentClipboard(std::atoi(argv[2]));
   if (argc == 5 && std::strcmp(argv[1], "listen") == 0) return Listen(argv[2], argv[3], std::atoi(argv[4]));
   if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
   std::fprintf(stderr, "usage: x11_peer listen TITLE OUTFILE SECONDS | close WINDOW\n");

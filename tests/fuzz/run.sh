@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Builds the import fuzzer with clang (libFuzzer + AddressSanitizer) in
-# build-fuzz/ and runs it for the given seconds (default 180) over the
-# corpus. Crashes land in tests/fuzz/corpus/ so the replay test keeps them.
+# Builds the fuzz targets with clang (libFuzzer + AddressSanitizer) in
+# build-fuzz/ and runs each for the given seconds (default 60) over its
+# corpus, then prints every target's executions. New inputs stay in a
+# scratch copy; crashes, leaks and timeouts land in the target's corpus
+# folder under tests/fuzz/, where the test suite replays them.
+# Usage: tests/fuzz/run.sh [seconds-per-target]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-seconds=${1:-180}
+seconds=${1:-60}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DDOTORA_BUILD_FUZZER=ON -DDOTORA_BUILD_TESTS=OFF \
   -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target dotora_import_fuzzer -j "$(nproc)"
+targets=(probe png_stream icon_mask icon_encoder)
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/dotora_fuzz_}"
 work=$(mktemp -d)
-cp tests/fuzz/corpus/* "$work"/
-ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/dotora_import_fuzzer "$work" \
-  -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -artifact_prefix=tests/fuzz/corpus/crash- || true
-rm -rf "$work"
+trap 'rm -rf "$work"' EXIT
+total=0
+for target in "${targets[@]}"; do
+  corpus=tests/fuzz/corpus-${target//_/-}
+  cp -r "$corpus" "$work/$target"
+  log=$work/$target.log
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+    "build-fuzz/tests/fuzz/dotora_fuzz_$target" "$work/$target" -max_total_time="$seconds" -max_len=65536 \
+    -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$corpus/" >"$log" 2>&1 || {
+    echo "FAIL: $target found a problem; its input is in $corpus/" >&2
+    tail -n 30 "$log" >&2
+    exit 1
+  }
+  runs=$(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' | tail -n 1)
+  echo "$target: ${runs:-0} executions in ${seconds} s, clean"
+  total=$((total + ${runs:-0}))
+done
+echo "all targets: $total executions, clean"

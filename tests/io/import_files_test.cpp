@@ -1,4 +1,5 @@
 // Importing real picture files through Qt's decoders: generated in the test.
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -11,7 +12,11 @@
 #include "image/View.h"
 #include "io/IconFile.h"
 #include "io/Import.h"
+#include "image/pixels/Scaling.h"
+#include "shell/qt/PngStream.h"
 #include "shell/qt/QtPlatform.h"
+
+#include <sys/stat.h>
 
 using namespace dotora;
 
@@ -172,6 +177,139 @@ class ImportFiles : public QObject {
     QCOMPARE(Cell(0, 0), QString("FFFFFF"));
   }
 
+  // The streamed PNG import gives exactly what a whole decode, the
+  // painter's compositing over the window colour and the stretch give.
+  void streamedPngEqualsAWholeDecode_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("convert");  // empty: written by Qt below
+    QTest::addColumn<int>("format");
+    const QStringList none;
+    QTest::newRow("rgb 8") << "rgb8.png" << none << int(QImage::Format_RGB32);
+    QTest::newRow("rgba 8, every alpha") << "rgba8.png" << none << int(QImage::Format_ARGB32);
+    QTest::newRow("grey 8") << "grey8.png" << none << int(QImage::Format_Grayscale8);
+    QTest::newRow("grey 16") << "grey16.png" << none << int(QImage::Format_Grayscale16);
+    QTest::newRow("rgb 16") << "rgb16.png" << none << int(QImage::Format_RGBX64);
+    QTest::newRow("rgba 16") << "rgba16.png" << none << int(QImage::Format_RGBA64);
+    QTest::newRow("palette with alpha") << "palette.png" << none << int(QImage::Format_Indexed8);
+    QTest::newRow("interlaced rgba") << "interlaced.png"
+                                     << QStringList{"-interlace", "PNG", "-define", "png:color-type=6"} << 0;
+    QTest::newRow("interlaced grey 1 bit") << "interlaced1.png"
+                                           << QStringList{"-interlace", "PNG", "-monochrome", "-define",
+                                                          "png:bit-depth=1"}
+                                           << 0;
+  }
+
+  void streamedPngEqualsAWholeDecode() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, convert);
+    QFETCH(int, format);
+    QImage source(75, 41, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+      for (int x = 0; x < source.width(); ++x)
+        source.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, (x * y) % 256, (x * 7 + y * 11) % 256));
+    if (convert.isEmpty()) {
+      QImage image = source.convertToFormat(QImage::Format(format));
+      if (format == QImage::Format_Indexed8) {
+        image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+      }
+      // 16-bit levels of every kind, not only 8-bit ones widened.
+      auto level = [](int x, int y, int k) { return (x * 7919 + y * 104729 + k * 31337) % 65536; };
+      if (format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64) {
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            reinterpret_cast<QRgba64*>(image.scanLine(y))[x] = QRgba64::fromRgba64(
+                level(x, y, 0), level(x, y, 1), level(x, y, 2),
+                format == QImage::Format_RGBA64 ? level(x, y, 3) : 65535);
+      }
+      if (format == QImage::Format_Grayscale16) {
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            reinterpret_cast<quint16*>(image.scanLine(y))[x] = static_cast<quint16>(level(x, y, 0));
+      }
+      QVERIFY(image.save(Path(name), "PNG"));
+    } else {
+      QVERIFY(source.save(Path("source.png")));
+      QVERIFY(Convert(QStringList{Path("source.png")} + convert + QStringList{Path(name)}));
+    }
+    // The whole decode, laid over white as the painter does.
+    const QImage whole(Path(name));
+    QVERIFY(!whole.isNull());
+    QImage flat(whole.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, whole);
+    Picture decoded(flat.width(), flat.height(), kWhite);
+    for (int y = 0; y < flat.height(); ++y)
+      for (int x = 0; x < flat.width(); ++x) {
+        const QRgb c = flat.pixel(x, y);
+        decoded.At(x, y) = MakeColour(qRed(c), qGreen(c), qBlue(c));
+      }
+    const Picture expected = ScaleAreaAverage(decoded, 32, 32);
+    PictureRequest request;
+    request.cropWidth = whole.width();
+    request.cropHeight = whole.height();
+    const LoadedPicture streamed = AveragePngFile(Path(name).toStdString(), request, kWhite);
+    QCOMPARE(int(streamed.status), int(LoadedPicture::Status::Ok));
+    QVERIFY(streamed.averaged);
+    for (int i = 0; i < 32 * 32; ++i) {
+      if (streamed.picture.pixels[i] != expected.pixels[i]) {
+        QFAIL(qPrintable(QString("pixel %1: %2, a whole decode gives %3")
+                             .arg(i)
+                             .arg(Hex(streamed.picture.pixels[i]))
+                             .arg(Hex(expected.pixels[i]))));
+      }
+    }
+  }
+
+  // Damaged PNGs: a message and no change, never a partial picture.
+  void damagedPngsAreRefused_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("checksum error in the middle") << "crc";
+    QTest::newRow("rows shorter than the header says") << "short";
+    QTest::newRow("interlaced and cut short") << "interlaced-cut";
+    QTest::newRow("zlib bomb in a small header") << "bomb";
+  }
+
+  void damagedPngsAreRefused() {
+    QFETCH(QString, damage);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    if (damage == "interlaced-cut") {
+      QVERIFY(image.save(Path("plain.png")));
+      QVERIFY(Convert({Path("plain.png"), "-interlace", "PNG", Path("i.png")}));
+      QFile f(Path("i.png"));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      png = f.readAll();
+      png.truncate(png.size() / 2);
+    } else if (damage == "bomb") {
+      // A 2000 x 2000 header whose IDAT inflates far past what the rows need.
+      QByteArray zeros(50 * 1024 * 1024, 0);
+      png = PngWithIdat(2000, 2000, qCompress(zeros).mid(4));
+    } else {
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      image.save(&buffer, "PNG", 0);
+      const int idat = png.indexOf("IDAT");
+      if (damage == "crc") png[idat + 40] = char(png[idat + 40] ^ 0x55);
+      if (damage == "short") png = PngWithIdat(300, 400, png.mid(idat + 4, png.indexOf("IEND") - idat - 12));
+    }
+    WriteBytes("damaged.png", png);
+    ed_->image.SetPixel(0, 0, 0x0000FF00);
+    Drop(Path("damaged.png"));
+    QCOMPARE(platform_->messages.size(), size_t(1));
+    QCOMPARE(Cell(0, 0), QString("00FF00"));
+    QCOMPARE(QString::fromStdString(ed_->docTitle), QString("無題"));
+  }
+
+  // Only regular files are pictures: a named pipe is refused at once.
+  void aNamedPipeIsRefusedWithoutWaiting() {
+    const QString fifo = Path("pipe.png");
+    QVERIFY(mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+    Drop(fifo);
+    QCOMPARE(platform_->messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(platform_->messages[0].text).contains("通常のファイルではありません"));
+  }
+
   void badFilesOnEveryRoadChangeNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -223,6 +361,31 @@ class ImportFiles : public QObject {
   }
 
  private:
+  // A PNG of the given header size with the given compressed data.
+  static QByteArray PngWithIdat(int width, int height, const QByteArray& idat) {
+    auto chunk = [](const QByteArray& type, const QByteArray& data) {
+      QByteArray out;
+      const quint32 length = static_cast<quint32>(data.size());
+      for (int shift = 24; shift >= 0; shift -= 8) out.append(char((length >> shift) & 0xFF));
+      const QByteArray body = type + data;
+      quint32 crc = 0xFFFFFFFFu;
+      for (char ch : body) {
+        crc ^= static_cast<quint8>(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+      }
+      crc ^= 0xFFFFFFFFu;
+      out.append(body);
+      for (int shift = 24; shift >= 0; shift -= 8) out.append(char((crc >> shift) & 0xFF));
+      return out;
+    };
+    QByteArray header;
+    for (int v : {width, height})
+      for (int shift = 24; shift >= 0; shift -= 8) header.append(char((v >> shift) & 0xFF));
+    header.append(QByteArray::fromHex("0802000000"));
+    return QByteArray::fromHex("89504E470D0A1A0A") + chunk("IHDR", header) + chunk("IDAT", idat) +
+           chunk("IEND", QByteArray());
+  }
+
   static ColourWord kPaletteColourAt(int x, int y) {
     static const ColourWord palette[] = {0x00000000, 0x00800000, 0x00008000, 0x00808000, 0x00000080, 0x00800080,
                                          0x00008080, 0x00C0C0C0, 0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00,

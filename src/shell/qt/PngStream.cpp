@@ -48,8 +48,8 @@ int MultiplyByAlpha(int v, int a) {
   return (t + (t >> 8) + 0x80) >> 8;
 }
 
-// A 16-bit level to 8 bits, rounded, as the painter converts it.
-int To8(int v16) { return (v16 - (v16 >> 8) + 0x80) >> 8; }
+// A 16-bit level to 8 bits, rounded to the nearest, as the painter converts it.
+int To8(int v16) { return (v16 * 255 + 32767) / 65535; }
 
 // One pixel laid over the background: premultiplied source plus the
 // background's remaining share.
@@ -109,6 +109,9 @@ class PngAverager {
     png_set_read_fn(png, &input_, ReadInput);
     // Ancillary chunks cannot make libpng take more than a little memory.
     png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
+    // Data the rows do not need (a decompression bomb behind a small
+    // header) is an error, not a warning.
+    png_set_benign_errors(png, 0);
     png_set_user_limits(png, 1'000'000, 1'000'000);
     png_read_info(png, info);
     // Everything arrives as RGB or RGBA, 8 or 16 bits a channel.

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include "platform/FileReplace.h"
+#include "io/PictureProbe.h"
 #include "shell/qt/PngStream.h"
+#include "shell/qt/X11Clipboard.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -269,31 +272,71 @@ void QtPlatform::PutClipboardPicture(const Picture& picture) {
   QGuiApplication::clipboard()->setImage(image);
 }
 
+namespace {
+// The one picture type a paste asks another program for, chosen from what
+// it offers: the five types the editor decodes, PNG and bitmaps first.
+std::optional<std::string> ChoosePictureType(const std::vector<std::string>& offered) {
+  for (const char* wanted : {"image/png", "image/bmp", "image/x-bmp", "image/x-MS-bmp", "image/jpeg", "image/gif",
+                             "image/x-icon", "image/vnd.microsoft.icon"}) {
+    for (const std::string& type : offered)
+      if (type == wanted) return type;
+  }
+  return std::nullopt;
+}
+
+std::optional<PictureFormat> FormatOf(PictureType type) {
+  switch (type) {
+    case PictureType::Png:
+      return PictureFormat::Png;
+    case PictureType::Jpeg:
+      return PictureFormat::Jpeg;
+    case PictureType::Gif:
+      return PictureFormat::Gif;
+    case PictureType::Bmp:
+      return PictureFormat::Bmp;
+    case PictureType::Ico:
+      return PictureFormat::Ico;
+    case PictureType::Unknown:
+      break;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  const QMimeData* mime = clipboard->mimeData();
-  if (mime == nullptr) return {};
-  if (clipboard->ownsClipboard() && mime->hasImage()) {
+  if (clipboard->ownsClipboard()) {
+    const QMimeData* mime = clipboard->mimeData();
+    if (mime == nullptr || !mime->hasImage()) return {};
     const auto image = qvariant_cast<QImage>(mime->imageData());
     if (image.isNull()) return {};
     if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
     return {ClipboardPicture::Kind::Picture, ToPicture(image)};
   }
-  // Another program's picture arrives encoded: its size is read from the
-  // header before anything is decoded.
-  for (const QString& format : mime->formats()) {
-    if (!format.startsWith("image/")) continue;
-    QByteArray data = mime->data(format);
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    if (!reader.canRead()) continue;
-    if (TooLarge(reader.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
-    const QImage image = reader.read();
-    if (image.isNull()) continue;
-    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
-    return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+  // Another program's picture: one type asked for, everything within about
+  // a second, its size read from the header before anything is decoded.
+  x11::ClipboardRequest request;
+  request.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+  const auto offered = x11::ClipboardTargets(request);
+  if (!offered) return {};
+  const auto type = ChoosePictureType(*offered);
+  if (!type) return {};
+  const auto bytes = x11::ClipboardData(*type, request);
+  if (!bytes) return {};
+  const ProbeResult probe = ProbePicture(*bytes, bytes->size());
+  if (probe.verdict == ProbeVerdict::TooLarge || probe.width * probe.height > maxPixels) {
+    return {ClipboardPicture::Kind::TooLarge, {}};
   }
-  return {};
+  const auto format = FormatOf(probe.type);
+  if (probe.verdict != ProbeVerdict::Ok || !format) return {};
+  QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, QtFormatName(*format));
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (image.isNull()) return {};
+  if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
+  return {ClipboardPicture::Kind::Picture, ToPicture(image)};
 }
 
 bool QtPlatform::OpenLocalFile(const std::string& path) {

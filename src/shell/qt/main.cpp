@@ -34,14 +34,20 @@ class FirstPaintProbe : public QObject {
   bool done_ = false;
 };
 
-// The text after the program's name, as one line.
-std::string CommandLineText(const QStringList& args) {
-  return args.mid(1).join(' ').toStdString();
+// The text after the program's name, as one line, taken as the user typed
+// it: Qt is given only the program's name, so none of its own options (a
+// file named "-style=a.png") is consumed from the arguments.
+std::string CommandLineText(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args.join(' ').toStdString();
 }
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const std::string commandLine = CommandLineText(argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QFont font = app.font();
   font.setFamilies({"IPAPGothic", "IPAGothic", "ＭＳ Ｐゴシック"});
   font.setPointSize(9);
@@ -59,7 +65,7 @@ int main(int argc, char* argv[]) {
   dotora::MainWindow window(editor);
   platform.SetDialogParent(&window);
   platform.SetBeforeModal([&window] { window.SyncFromCore(); });
-  dotora::StartUp(editor, CommandLineText(app.arguments()));
+  dotora::StartUp(editor, commandLine);
   window.SyncFromCore();
   if (QScreen* screen = app.primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Hostile input on the real program, each step bounded by a deadline so that
+# a hang fails this test and not the whole run:
+#   a named pipe called x.png on the command line: the window appears and
+#   says why; a JPEG with 3000 scans is refused at once; a clipboard owner
+#   that lists six picture types and never sends one costs a paste about a
+#   second, and the window answers again right after.
+source "$(dirname "$0")/lib.sh"
+PEER=${2:?usage: test_hostile_input.sh dotora x11_peer}
+start_display
+
+# The pipe's message comes during start-up, before the main window shows:
+# the first window is the message box, and the main window follows its OK.
+mkfifo "$WORK/x.png"
+"$DOTORA" "$WORK/x.png" >"$WORK/fifo.log" 2>&1 &
+EDITOR_PID=$!
+PIDS+=($EDITOR_PID)
+first=$(timeout 10 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" | head -n 1) ||
+  fail "nothing appeared within 10 s for a named pipe on the command line"
+eval "$(xdotool getwindowgeometry --shell "$first")"
+[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for the named pipe"
+xdotool windowactivate --sync "$first" 2>/dev/null || true
+xdotool key Return
+sleep 0.5
+main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" | head -n 1) || fail "no main window after the message"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" = "$CLIENT_WIDTH" ] || fail "the window after the message is ${WIDTH} wide"
+kill "$EDITOR_PID"
+
+python3 - "$WORK/scans.jpg" <<'PY'
+import struct, sys
+out = b"\xff\xd8" + b"\xff\xc2" + struct.pack(">HBHHB", 11, 8, 5792, 5792, 1) + bytes([1, 0x11, 0])
+for _ in range(3000):
+    out += b"\xff\xda" + struct.pack(">HB", 8, 1) + bytes([1, 0, 0, 63, 0]) + b"\x12\x34"
+out += b"\xff\xd9"
+open(sys.argv[1], "wb").write(out)
+PY
+start=$(date +%s%N)
+"$DOTORA" "$WORK/scans.jpg" >/dev/null 2>&1 &
+second=$!
+PIDS+=($second)
+first=$(timeout 5 xdotool search --sync --onlyvisible --pid "$second" | head -n 1) ||
+  fail "nothing appeared within 5 s for a JPEG with 3000 scans"
+eval "$(xdotool getwindowgeometry --shell "$first")"
+[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the JPEG with 3000 scans was not refused"
+echo "many-scan JPEG refused after $((($(date +%s%N) - start) / 1000000)) ms"
+kill "$second"
+
+start_editor
+drag_cells 1 0 0
+"$PEER" silent-clipboard 30 >"$WORK/peer.out" &
+PIDS+=($!)
+for _ in $(seq 50); do grep -q ready "$WORK/peer.out" 2>/dev/null && break; sleep 0.1; done
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start=$(date +%s%N)
+xdotool key v
+# The window answers again when the cross-hair follows the pointer to column 20.
+move_to "$(cell_x 20)" "$(cell_y 5)"
+answered=""
+for _ in $(seq 100); do
+  shot
+  if [ "$(pixel "$(view_x $((CELL_PITCH * 20 - 1)))" "$(view_y 30)")" = FF8080 ]; then answered=1; break; fi
+done
+elapsed=$((($(date +%s%N) - start) / 1000000))
+[ -n "$answered" ] || fail "the window did not answer after a paste from a silent owner"
+echo "the window answered ${elapsed} ms after a paste from a silent owner"
+[ "$elapsed" -lt 3000 ] || fail "the paste from a silent owner held the window ${elapsed} ms"
+kill -0 "$EDITOR_PID" || fail "the editor died"
+shot
+expect_cell 0 0 000000 "the picture is unchanged"
+echo PASS
