@@ -16,18 +16,24 @@ time_ms() {  # runs "$@" five times, prints the median wall time in ms
   for _ in 1 2 3 4 5; do
     local s e
     s=$(date +%s%N)
-    "$@" >/dev/null 2>&1
+    "$@" >/dev/null 2>&1 || true  # a refused picture exits 1
     e=$(date +%s%N)
     echo $(((e - s) / 1000000))
   done | median
 }
-peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+peak_kib() { { /usr/bin/time -f %M "$@" 2>&1 >/dev/null || true; } | tail -n 1; }
+bare_ms=$(time_ms "$build/bench/dotora_import_bench" bare none)
+bare_kib=$(peak_kib "$build/bench/dotora_import_bench" bare none)
+echo "bare start: ${bare_ms} ms, peak $((bare_kib / 1024)) MiB"
 for f in photo.jpg photo.png; do
   ours=$(time_ms "$build/bench/dotora_import_bench" import "$work/$f")
   decode=$(time_ms "$build/bench/dotora_import_bench" decode "$work/$f")
   magick=$(time_ms convert "$work/$f" -resize '32x32!' -colors 16 "$work/out.bmp")
   mem=$(peak_kib "$build/bench/dotora_import_bench" import "$work/$f")
-  echo "$f: import ${ours} ms (reader's own decode ${decode} ms, ratio $(awk "BEGIN{printf \"%.2f\", $ours/$decode}")); convert ${magick} ms (convert / import $(awk "BEGIN{printf \"%.1f\", $magick/$ours}")x); peak $((mem / 1024)) MiB"
+  added=$((ours - bare_ms))
+  echo "$f: import adds ${added} ms to the start (the reader's own scaled read $((decode - bare_ms)) ms," \
+    "ratio $(awk "BEGIN{printf \"%.2f\", $added/($decode - $bare_ms)}")); convert ${magick} ms;" \
+    "peak $((mem / 1024)) MiB, $(awk "BEGIN{printf \"%.2f\", $mem/$bare_kib}") x the bare start"
 done
 
 # Refusals: a PNG whose header claims 20000 x 20000 pixels and one claiming

@@ -1,6 +1,7 @@
 // Imports one picture file the way the editor does (decode, stretch to
 // 32 x 32, reduce), or only decodes it the way the reader would on its own
-// at reduced scale, for bench/import.sh. Usage: import|decode FILE
+// at reduced scale, or only starts (bare), for bench/import.sh.
+// Usage: import|decode|bare FILE
 #include <QGuiApplication>
 #include <QImageReader>
 #include <cstring>
@@ -27,8 +28,15 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "decode") == 0) {
     QImageReader reader(argv[2]);
     const QSize size = reader.size();
-    if (reader.format() == "jpeg") reader.setScaledSize(QSize(std::min(size.width(), 256), std::min(size.height(), 256)));
+    // The reader's own scaled read, the cheapest way Qt offers.
+    reader.setScaledSize(QSize(std::min(size.width(), 256), std::min(size.height(), 256)));
     return reader.read().isNull() ? 1 : 0;
+  }
+  if (std::strcmp(argv[1], "bare") == 0) {  // the editor started, nothing opened
+    SilentPlatform platform;
+    dotora::Editor ed(platform);
+    dotora::StartUp(ed, "");
+    return 0;
   }
   SilentPlatform platform;
   dotora::Editor ed(platform);
