@@ -12,6 +12,7 @@ packages=(
   python3 python3-pil
   libxcb1-dev
   g++-mingw-w64-x86-64 wine wine64 locales
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 sudo_cmd=()

@@ -2,6 +2,8 @@
 // (written by its own .ico writer, plus a PNG for the desktop) and renders
 // the window for the manual's screenshot.
 // Usage: dotora_artwork OUTPUT_FOLDER
+// Writes dotora.ico, dotora.png, icons/<n>x<n>/dotora.png (16, 32, 48, 256)
+// and dotora-window.png.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,13 @@ int main(int argc, char** argv) {
       icon.setPixel(x, y, c == KeyColour(ed) ? 0 : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
   if (!icon.save(out.filePath("dotora.png"))) return 1;
+  // The desktop's icon sizes: each pixel of the 32 x 32 icon drawn as a
+  // block (or, at 16, every other pixel), so the pixel art stays crisp.
+  for (int size : {16, 32, 48, 256}) {
+    const QImage sized = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!out.mkpath(QString("icons/%1x%1").arg(size))) return 1;
+    if (!sized.save(out.filePath(QString("icons/%1x%1/dotora.png").arg(size)))) return 1;
+  }
   // The window as a user sees it after choosing red and drawing a line.
   SwatchPress(ed, 12, 1, 0, 1, 1);
   ViewMove(ed, 0, 0, 100, 60);

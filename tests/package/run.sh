@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Checks the Debian package and the desktop integration:
+#   the desktop entry (desktop-file-validate) and the AppStream metadata
+#   (appstreamcli validate --no-net) without errors; the package built by
+#   scripts/build-deb.sh twice from the same tree, byte-identical; lintian
+#   without errors or warnings; and the package unpacked into a scratch root
+#   (dpkg -x, nothing installed) starts under Xvfb, and its manual button
+#   finds the installed dotora.htm.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+fail() { echo "FAIL (package): $*" >&2; exit 1; }
+
+echo "package: desktop entry and AppStream metadata"
+desktop-file-validate packaging/dotora.desktop || fail "desktop-file-validate"
+appstreamcli validate --no-net packaging/*.metainfo.xml || fail "appstreamcli validate"
+
+echo "package: built twice"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 1797120000)}
+scripts/build-deb.sh "$work/first" >/dev/null
+scripts/build-deb.sh "$work/second" >/dev/null
+deb=$(ls "$work"/first/dotora_*_amd64.deb)
+cmp "$deb" "$work/second/$(basename "$deb")" || fail "two builds of the same tree differ"
+
+echo "package: lintian"
+lintian -I --pedantic "$deb" 2>/dev/null | tee "$work/lintian.txt"
+! grep -q '^[EW]:' "$work/lintian.txt" || fail "lintian reports errors or warnings"
+
+echo "package: unpacked and started"
+root=$work/root
+dpkg -x "$deb" "$root"
+for size in 16 32 48 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/dotora.png
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"
+done
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh bash tests/package/smoke.sh "$root/usr/bin/dotora" || fail "smoke test"
+echo "package: PASS ($(basename "$deb"))"
