@@ -3,6 +3,8 @@
 // and the program's icon, drawn in code so that no binary art is needed and
 // every shell shows the same ones.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "image/pixels/Surface.h"
 
@@ -19,5 +21,7 @@ Picture ToolbarButtonPicture(int command);  // a ToolbarCommand
 const std::array<const char*, 32>& AppIconRows();
 // The colour word of an icon character; '.' gives the transparent key colour's word.
 ColourWord AppIconColour(char c);
+// The program's icon as the editor saves icons: 766 bytes, '.' transparent.
+std::vector<std::uint8_t> ProgramIconFile();
 
 }  // namespace dotora

@@ -44,12 +44,18 @@ start_display() {
   fail "no X display could be started"
 }
 
+# The editor's main window once it shows (a script may define its own).
+if ! declare -F find_editor_window >/dev/null; then
+  find_editor_window() { xdotool search --sync --onlyvisible --pid "$EDITOR_PID" --class dotora; }
+fi
+
 # Starts the editor with the given arguments and waits for its window.
 start_editor() {
   "$DOTORA" "$@" >"$WORK/editor.log" 2>&1 &
   EDITOR_PID=$!
   PIDS+=($EDITOR_PID)
-  WID=$(timeout 20 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" --class dotora | head -n 1) || fail "no window appeared"
+  WID=$(timeout 20 bash -c "$(declare -f find_editor_window); EDITOR_PID=$EDITOR_PID find_editor_window" | head -n 1) ||
+    fail "no window appeared"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$WID")"  # X, Y, WIDTH, HEIGHT
   WIN_X=$X

@@ -159,3 +159,22 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
 
 }  // namespace
 }  // namespace dotora::test
+
+#include "app/ButtonPictures.h"
+
+namespace dotora::test {
+namespace {
+
+// The program's own icon, made without an editor for the Windows program's
+// resources, is exactly what the editor saves when the icon is drawn in it.
+TEST_F(IconFileTest, ProgramIconIsWhatTheEditorSavesOfIt) {
+  const auto& rows = AppIconRows();
+  for (int y = 0; y < kImageSize; ++y)
+    for (int x = 0; x < kImageSize; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
+  RefreshView(ed);
+  DrawGrid(ed);
+  EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed));
+}
+
+}  // namespace
+}  // namespace dotora::test

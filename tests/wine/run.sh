@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the core, its test suite and the Windows checks with
-# mingw-w64 into build-win/, and runs them under Wine on a private Xvfb
+# Cross-builds the core, its test suite, the Windows checks and dotora.exe
+# with mingw-w64 into build-win/ (and the Windows download with
+# scripts/build-windows.sh), and runs them under Wine on a private Xvfb
 # display with one Wine prefix for the whole run:
 #   1. the core test suite as a Windows program;
 #   2. the companion hand-off as a Windows program in the Japanese code
@@ -8,12 +9,14 @@
 #      %APPDATA%\<program folder>, and the stand-in companion receives
 #      dwData 0, cbData 6, "123_1" and its NUL, with a non-zero wParam;
 #   3. the same in the C locale (code page 1252, where the Japanese title
-#      cannot be written): files written, nothing received, nothing hangs.
+#      cannot be written): files written, nothing received, nothing hangs;
+#   4. dotora.exe itself, driven end to end (tests/wine/editor_e2e.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build-win
+scripts/build-windows.sh
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DDOTORA_BUILD_GUI=OFF \
-  -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -69,4 +72,7 @@ echo "wine: companion hand-off, C locale"
 handoff C 4
 grep -qx "codepage=1252" "$work/check.clean" || fail "the C locale did not give code page 1252"
 [ ! -s "$work/peer.txt" ] || fail "a notice arrived under code page 1252"
+echo "wine: dotora.exe end to end"
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/editor_e2e.sh "$build/dotora/dotora.exe" \
+  build/dotora/dotora "$build/tests/peer_win32.exe" build/tests/x11_peer || fail "dotora.exe end to end"
 echo "wine: PASS"

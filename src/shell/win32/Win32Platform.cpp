@@ -4,7 +4,12 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <commdlg.h>
 #include <cstdio>
+
+#include "io/PictureProbe.h"
+#include "shell/win32/Win32Pictures.h"
 
 #include "platform/FileReplace.h"
 #include "shell/win32/Win32Services.h"
@@ -67,11 +72,63 @@ bool Win32Platform::SendCompanionMessage(const std::string& title, const std::st
   return win32::SendCopyData(title, ownWindow_, text);
 }
 
-LoadedPicture Win32Platform::LoadPictureFile(const std::string&, const PictureRequest&) {
-  return {LoadedPicture::Status::Unreadable, {}, "no picture decoder in this build"};
+LoadedPicture Win32Platform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
+  const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));  // a large picture takes a while
+  LoadedPicture loaded = win32::DecodePictureFile(path, request, Resolve(request.background, this));
+  SetCursor(before);
+  return loaded;
+}
+
+std::optional<FileChoice> Win32Platform::ShowFileDialog(const FileDialogRequest& request, bool save) {
+  BeforeModal();
+  // "description|pattern" as the dialog's pairs of NUL-ended strings.
+  std::wstring filter = win32::Wide(request.filter);
+  std::replace(filter.begin(), filter.end(), L'|', L'\0');
+  filter.push_back(L'\0');
+  filter.push_back(L'\0');
+  std::wstring file = win32::Wide(request.proposedName);
+  file.resize(std::max<size_t>(file.size() + 1, 32768), L'\0');
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = static_cast<HWND>(ownWindow_);
+  ofn.lpstrFilter = filter.c_str();
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  // No extension is added, and the editor asks its own overwrite question.
+  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | (save ? 0 : OFN_FILEMUSTEXIST);
+  if (!(save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn))) return std::nullopt;
+  const std::wstring path(file.c_str());
+  return FileChoice{win32::Utf8(path), win32::Utf8(path.substr(ofn.nFileOffset))};
+}
+
+std::optional<FileChoice> Win32Platform::ShowSaveDialog(const FileDialogRequest& request) {
+  return ShowFileDialog(request, true);
+}
+
+std::optional<FileChoice> Win32Platform::ShowOpenDialog(const FileDialogRequest& request) {
+  return ShowFileDialog(request, false);
+}
+
+void Win32Platform::PutClipboardPicture(const Picture& picture) { win32::PutClipboardDib(ownWindow_, picture); }
+
+ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
+  const auto bmp = win32::ClipboardDibAsBmp(ownWindow_);
+  if (!bmp) return {};
+  // The size from the header first: a huge bitmap is refused undecoded.
+  const ProbeResult probe = ProbePicture(*bmp, bmp->size());
+  if (probe.verdict == ProbeVerdict::TooLarge || probe.width * probe.height > maxPixels) {
+    return {ClipboardPicture::Kind::TooLarge, {}};
+  }
+  if (probe.verdict != ProbeVerdict::Ok) return {};
+  PictureRequest request;
+  request.format = PictureFormat::Bmp;
+  LoadedPicture loaded = win32::DecodePictureBytes(*bmp, request, kWhite);
+  if (loaded.status != LoadedPicture::Status::Ok) return {};
+  return {ClipboardPicture::Kind::Picture, std::move(loaded.picture)};
 }
 
 MessageAnswer Win32Platform::ShowMessage(const MessageRequest& request) {
+  BeforeModal();
   UINT type = MB_ICONEXCLAMATION;
   if (request.buttons == MessageButtons::YesNo) type |= MB_YESNO | MB_DEFBUTTON1;
   if (request.buttons == MessageButtons::YesNoCancel) type |= MB_YESNOCANCEL | MB_DEFBUTTON1;

@@ -1,11 +1,11 @@
 #pragma once
-// The platform on Windows without Qt: what the core needs from the system
-// through Win32 alone (folders, files, colours, message boxes, launching,
-// the companion hand-off). It serves Windows builds of the core and its
-// checks; file dialogs, the clipboard and picture decoding come from the Qt
-// shell, so here they report a cancel, an empty clipboard and an
-// unreadable picture.
+// The platform on Windows through Win32 alone: folders and files, system
+// colours, message boxes and the common file dialogs, the clipboard as a
+// device-independent bitmap, picture decoding through WIC, launching by the
+// shell's "open" verb, and the companion hand-off.
 #ifdef _WIN32
+#include <functional>
+
 #include "platform/Platform.h"
 
 namespace dotora {
@@ -31,13 +31,23 @@ class Win32Platform : public Platform {
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
   LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
-  std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest&) override { return std::nullopt; }
-  void PutClipboardPicture(const Picture&) override {}
-  ClipboardPicture GetClipboardPicture(std::int64_t) override { return {}; }
+  std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
+  std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;
+  void PutClipboardPicture(const Picture& picture) override;
+  ClipboardPicture GetClipboardPicture(std::int64_t maxPixels) override;
+
+  // Runs before any modal dialog or message box, so the window shows the
+  // state the command reached before it asks.
+  void SetBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
 
  private:
+  void BeforeModal() const {
+    if (beforeModal_) beforeModal_();
+  }
+  std::optional<FileChoice> ShowFileDialog(const FileDialogRequest& request, bool save);
+
   void* ownWindow_ = nullptr;
+  std::function<void()> beforeModal_;
 };
 
 }  // namespace dotora

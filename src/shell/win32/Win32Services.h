@@ -17,6 +17,7 @@ std::string AnsiToUtf8(const std::string& ansi);
 // Empty with ok false when a character has no form in the ANSI code page.
 std::string Utf8ToAnsi(const std::string& utf8, bool* ok = nullptr);
 std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
 
 ColourWord SystemColour(int index);
 // SHGetFolderPathA(window, code, no token, SHGFP_TYPE_CURRENT): the text

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Start-up to first paint of dotora.exe under Wine beside a bare Win32
+# window of the same size built the same way, in one run, alternating the
+# two; reports the medians, their ratio and the exe's size.
+# Usage: bench/win32/startup.sh [build-win] [runs]
+set -euo pipefail
+build=${1:-build-win}
+runs=${2:-10}
+export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
+wineboot -i >/dev/null 2>&1 || true
+ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s%N); echo $(((e - s) / 1000000)); }
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+bare=() editor=()
+for _ in $(seq "$runs"); do
+  bare+=("$(ms wine "$build/bench/bare_window_win32.exe")")
+  editor+=("$(DOTORA_EXIT_AFTER_FIRST_PAINT=1 ms wine "$build/dotora/dotora.exe")")
+done
+b=$(printf '%s\n' "${bare[@]}" | median)
+e=$(printf '%s\n' "${editor[@]}" | median)
+echo "bare Win32 window under Wine: ${b} ms, dotora.exe: ${e} ms, ratio $(awk "BEGIN {printf \"%.2f\", $e / $b}");" \
+  "dotora.exe is $(du -k "$build/dotora/dotora.exe" | cut -f1) KiB"

@@ -1,0 +1,125 @@
+#include "app/ViewFrame.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "image/pixels/ShapeRaster.h"
+
+namespace dotora {
+
+namespace {
+constexpr ColourWord kCrossHair = 0x008080FF;
+constexpr ColourWord kBoxBorder = kBlack;
+
+void Put(Picture& p, int x, int y, ColourWord c) {
+  if (p.Contains(x, y)) p.At(x, y) = c;
+}
+
+void Invert(Picture& p, int x, int y) {
+  if (p.Contains(x, y)) p.At(x, y) ^= 0x00FFFFFFu;
+}
+
+// The pixels of a closed rectangle outline, clockwise from its top-left.
+std::vector<std::pair<int, int>> RectanglePath(int left, int top, int right, int bottom) {
+  std::vector<std::pair<int, int>> path;
+  for (int x = left; x < right; ++x) path.emplace_back(x, top);
+  for (int y = top; y < bottom; ++y) path.emplace_back(right, y);
+  for (int x = right; x > left; --x) path.emplace_back(x, bottom);
+  for (int y = bottom; y > top; --y) path.emplace_back(left, y);
+  return path;
+}
+
+// Inverts every pixel of the path that a dash pattern (on, off, ...) marks.
+void InvertDashed(Picture& p, const std::vector<std::pair<int, int>>& path, std::initializer_list<int> pattern) {
+  int period = 0;
+  for (int n : pattern) period += n;
+  for (size_t i = 0; i < path.size(); ++i) {
+    int at = static_cast<int>(i % static_cast<size_t>(period)), slot = 0;
+    bool on = true;
+    for (int n : pattern) {
+      if (at < n) break;
+      at -= n;
+      on = !on;
+      ++slot;
+    }
+    if (on) Invert(p, path[i].first, path[i].second);
+  }
+}
+
+void PaintCrossHair(Picture& p, const Editor& ed) {
+  for (int t = 0; t < kViewSize; ++t) {
+    Put(p, ed.crossHairColumnLeft, t, kCrossHair);
+    Put(p, ed.crossHairColumnLeft + kCrossHairWidth - 1, t, kCrossHair);
+    Put(p, t, ed.crossHairRowTop, kCrossHair);
+    Put(p, t, ed.crossHairRowTop + kCrossHairWidth - 1, kCrossHair);
+  }
+}
+
+void PaintMarquee(Picture& p, const Editor& ed) {
+  const OutlineOverlay& m = ed.marquee;
+  if (!m.visible) return;
+  const int right = m.left + m.width - 1, bottom = m.top + m.height - 1;
+  if (m.kind == kShapeEllipse) {
+    const std::vector<bool> outline = ShapeOutline(kShapeEllipse, m.width, m.height);
+    for (int y = 0; y < m.height; ++y)
+      for (int x = 0; x < m.width; ++x)
+        if (outline[static_cast<size_t>(y) * m.width + x] && (x + y) % 9 < 7) Invert(p, m.left + x, m.top + y);
+    return;
+  }
+  InvertDashed(p, RectanglePath(m.left, m.top, right, bottom), {4, 2, 1, 2});
+}
+
+void PaintRubberBand(Picture& p, const Editor& ed) {
+  const LineOverlay& l = ed.rubberBand;
+  if (!l.visible) return;
+  std::vector<std::pair<int, int>> path;
+  int x = l.x1, y = l.y1;
+  const int dx = std::abs(l.x2 - l.x1), dy = -std::abs(l.y2 - l.y1);
+  const int sx = l.x1 < l.x2 ? 1 : -1, sy = l.y1 < l.y2 ? 1 : -1;
+  int error = dx + dy;
+  while (true) {
+    path.emplace_back(x, y);
+    if (x == l.x2 && y == l.y2) break;
+    const int e2 = 2 * error;
+    if (e2 >= dy) error += dy, x += sx;
+    if (e2 <= dx) error += dx, y += sy;
+  }
+  InvertDashed(p, path, {1, 2});
+}
+
+void PaintFloatingBox(Picture& p, const Editor& ed) {
+  const FloatingBox& box = ed.floatingBox;
+  if (!box.visible) return;
+  const int left = std::max(box.left, 0), top = std::max(box.top, 0);
+  const int right = std::min(box.left + box.width, kViewSize), bottom = std::min(box.top + box.height, kViewSize);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) p.At(x, y) = kWhite;
+  for (const auto& [x, y] : RectanglePath(box.left, box.top, box.left + box.width - 1, box.top + box.height - 1))
+    Put(p, x, y, kBoxBorder);
+  // Only the cells that fall inside the view are drawn, so a huge pasted
+  // picture costs what the view shows.
+  const int x0 = FirstCellPixelOfBox(box.left), y0 = FirstCellPixelOfBox(box.top);
+  const int square = CellEnd(0) + 1;
+  const int firstI = std::max(0, (left - x0) / kCellPitch), lastI = std::min(box.cells.width - 1, (right - x0) / kCellPitch);
+  const int firstJ = std::max(0, (top - y0) / kCellPitch), lastJ = std::min(box.cells.height - 1, (bottom - y0) / kCellPitch);
+  for (int j = firstJ; j <= lastJ; ++j) {
+    for (int i = firstI; i <= lastI; ++i) {
+      const ColourWord c = box.cells.At(i, j);
+      const int cx = x0 + CellStart(i), cy = y0 + CellStart(j);
+      for (int y = 0; y < kCellPitch; ++y)
+        for (int x = 0; x < kCellPitch; ++x) Put(p, cx + x, cy + y, x < square && y < square ? c : kGridColour);
+    }
+  }
+}
+}  // namespace
+
+Picture ViewFrame(const Editor& ed) {
+  Picture frame = ed.view.Image();
+  PaintCrossHair(frame, ed);
+  PaintMarquee(frame, ed);
+  PaintRubberBand(frame, ed);
+  PaintFloatingBox(frame, ed);
+  return frame;
+}
+
+}  // namespace dotora

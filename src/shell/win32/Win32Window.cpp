@@ -1,0 +1,440 @@
+#include "shell/win32/Win32Window.h"
+
+#ifdef _WIN32
+#include <commctrl.h>
+#include <windowsx.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "app/ButtonPictures.h"
+#include "app/Commands.h"
+#include "app/Companion.h"
+#include "app/ViewFrame.h"
+#include "app/ViewPointer.h"
+#include "io/Import.h"
+#include "shell/win32/Win32Services.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::win32 {
+
+namespace {
+const wchar_t kClassName[] = L"dotora";
+
+// A colour word as a 32-bit DIB pixel: blue in the low byte.
+std::uint32_t DibPixel(ColourWord c) {
+  return (static_cast<std::uint32_t>(RedOf(c)) << 16) | (GreenOf(c) << 8) | BlueOf(c);
+}
+
+int ShiftFlags() {
+  return (GetKeyState(VK_SHIFT) < 0 ? kShiftFlag : 0) + (GetKeyState(VK_CONTROL) < 0 ? kCtrlFlag : 0) +
+         (GetKeyState(VK_MENU) < 0 ? kAltFlag : 0);
+}
+
+int HeldButtons(WPARAM w) {
+  return (w & MK_LBUTTON ? kLeftButton : 0) + (w & MK_RBUTTON ? kRightButton : 0) +
+         (w & MK_MBUTTON ? kMiddleButton : 0);
+}
+
+// The first of the faces the system has, for the window's Japanese texts.
+HFONT MakeFont(int points, bool bold) {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  std::wstring chosen;
+  for (const wchar_t* face : {L"ＭＳ Ｐゴシック", L"MS UI Gothic", L"IPAPGothic", L"IPAGothic"}) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    EnumFontFamiliesExW(
+        screen, &wanted, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+          *reinterpret_cast<bool*>(found) = true;
+          return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    if (found) {
+      chosen = face;
+      break;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                     chosen.empty() ? nullptr : chosen.c_str());
+}
+}  // namespace
+
+EditorWindow::EditorWindow(Editor& ed) : ed_(ed) {
+  for (int tool = 0; tool < kToolCount; ++tool) toolPictures_.push_back(ToolButtonPicture(tool));
+  for (int command = 0; command <= kCmdMirrorTopBottom; ++command)
+    toolbarPictures_.push_back(ToolbarButtonPicture(command));
+}
+
+EditorWindow::~EditorWindow() {
+  if (canvas_ != nullptr) DeleteDC(canvas_);
+  if (canvasBitmap_ != nullptr) DeleteObject(canvasBitmap_);
+  if (font_ != nullptr) DeleteObject(font_);
+  if (bannerFont_ != nullptr) DeleteObject(bannerFont_);
+}
+
+bool EditorWindow::Create(HINSTANCE instance) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = Procedure;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  wc.lpszClassName = kClassName;
+  RegisterClassExW(&wc);
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_ACCEPTFILES);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const int x = work.left + (work.right - work.left - width) / 2, y = work.top + (work.bottom - work.top - height) / 2;
+  window_ = CreateWindowExW(WS_EX_ACCEPTFILES, kClassName, Wide(ed_.caption).c_str(), style, x, y, width, height,
+                            nullptr, nullptr, instance, this);
+  if (window_ == nullptr) return false;
+  DragAcceptFiles(window_, TRUE);
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = kClientWidth;
+  info.bmiHeader.biHeight = -kClientHeight;  // rows top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(window_);
+  canvas_ = CreateCompatibleDC(screen);
+  canvasBitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
+  ReleaseDC(window_, screen);
+  SelectObject(canvas_, canvasBitmap_);
+  font_ = MakeFont(9, false);
+  bannerFont_ = MakeFont(9, true);
+  AddTooltips();
+  return pixels_ != nullptr;
+}
+
+void EditorWindow::AddTooltips() {
+  tooltips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+  if (tooltips_ == nullptr) return;
+  for (const ControlSpec& c : WindowLayout()) {
+    if (c.role != ControlRole::ToolbarButton || *c.text == '\0') continue;
+    static std::vector<std::wstring> texts;  // the tooltips keep pointers to their texts
+    texts.push_back(Wide(c.text));
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = static_cast<UINT_PTR>(c.index);
+    tool.rect = {c.left, c.top, c.left + c.width, c.top + c.height};
+    tool.lpszText = texts.back().data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void EditorWindow::Refresh() {
+  if (window_ == nullptr) return;
+  SetWindowTextW(window_, Wide(ed_.caption).c_str());
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+ControlSpec EditorWindow::Placed(const ControlSpec& spec) const {
+  ControlSpec c = spec;
+  switch (spec.role) {
+    case ControlRole::VersionBand:
+      c.width = ed_.versionBandWidth;
+      break;
+    case ControlRole::Banner:
+      c.shownAtStart = ed_.bannerVisible;
+      break;
+    case ControlRole::ToolFrame:
+      c.left = ed_.toolFrame.left;
+      c.top = ed_.toolFrame.top;
+      break;
+    case ControlRole::HoverHighlight: {
+      const OverlayRect& h = ed_.hoverHighlight;
+      c.left = h.left, c.top = h.top, c.width = h.width, c.height = h.height, c.shownAtStart = h.visible;
+      break;
+    }
+    default:
+      break;
+  }
+  return c;
+}
+
+const ControlSpec* EditorWindow::ControlUnder(int x, int y) const {
+  for (const ControlSpec& spec : WindowLayout()) {
+    const ControlSpec c = Placed(spec);
+    if (!c.shownAtStart || c.kind == ControlKind::Frame || c.kind == ControlKind::Mask) continue;
+    if (x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height) return &spec;
+  }
+  return nullptr;
+}
+
+void EditorWindow::Paint(HDC target) {
+  const std::uint32_t back = DibPixel(kWindowBackground);
+  std::fill(pixels_, pixels_ + kClientWidth * kClientHeight, back);
+  const auto layout = WindowLayout();
+  for (auto it = layout.rbegin(); it != layout.rend(); ++it) PaintControl(*it);
+  GdiFlush();
+  BitBlt(target, 0, 0, kClientWidth, kClientHeight, canvas_, 0, 0, SRCCOPY);
+}
+
+void EditorWindow::PaintControl(const ControlSpec& spec) {
+  const ControlSpec c = Placed(spec);
+  if (!c.shownAtStart) return;
+  auto put = [this](int x, int y, std::uint32_t p) {
+    if (x >= 0 && y >= 0 && x < kClientWidth && y < kClientHeight) pixels_[y * kClientWidth + x] = p;
+  };
+  auto fill = [&](int x0, int y0, int w, int h, ColourWord colour) {
+    const std::uint32_t p = DibPixel(Resolve(colour, &ed_.platform));
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) put(x, y, p);
+  };
+  auto picture = [&](int x0, int y0, const Picture& pic) {
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0; x < pic.width; ++x) put(x0 + x, y0 + y, DibPixel(pic.At(x, y)));
+  };
+  auto text = [&](const std::string& utf8, HFONT font) {
+    GdiFlush();
+    SelectObject(canvas_, font);
+    SetBkMode(canvas_, TRANSPARENT);
+    SetTextColor(canvas_, RGB(RedOf(c.foreground), GreenOf(c.foreground), BlueOf(c.foreground)));
+    RECT r{c.left, c.top, c.sizedToText ? kClientWidth : c.left + c.width, c.top + std::max(c.height, 16)};
+    const UINT align = c.align == TextAlign::Centre ? DT_CENTER : c.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
+    const std::wstring wide = Wide(utf8);
+    DrawTextW(canvas_, wide.c_str(), static_cast<int>(wide.size()), &r, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    GdiFlush();
+  };
+  switch (c.kind) {
+    case ControlKind::Surface:
+      if (c.role == ControlRole::View) {
+        fill(c.left, c.top, c.width, c.height, kBlack);
+        picture(c.left + kViewBorder, c.top + kViewBorder, ViewFrame(ed_));
+      } else {
+        picture(c.left, c.top, ed_.image.Image());
+      }
+      break;
+    case ControlKind::Text: {
+      if (c.background != kNoColour) fill(c.left, c.top, c.width, c.height, c.background);
+      std::string label = c.text;
+      if (c.role == ControlRole::VersionBand) label = ed_.versionText;
+      if (c.role == ControlRole::Banner) label = ed_.bannerText;
+      if (c.role == ControlRole::Readout) label = ed_.readout[static_cast<size_t>(c.index)];
+      if (!label.empty()) text(label, c.role == ControlRole::Banner ? bannerFont_ : font_);
+      break;
+    }
+    case ControlKind::ColourBox: {
+      ColourWord colour = c.background;
+      if (c.role == ControlRole::LeftWell) colour = ed_.leftColour;
+      if (c.role == ControlRole::RightWell) colour = ed_.rightColour;
+      if (c.role == ControlRole::Swatch) colour = ed_.swatches[static_cast<size_t>(c.index)].background;
+      if (c.role == ControlRole::BackgroundSwatch) colour = ed_.backgroundSwatchColour;
+      fill(c.left, c.top, c.width, c.height, colour);
+      // The sunken 2-pixel border.
+      const int w = c.width, h = c.height, x = c.left, y = c.top;
+      fill(x, y, w, 1, MakeColour(128, 128, 128)), fill(x, y, 1, h, MakeColour(128, 128, 128));
+      fill(x + w - 1, y, 1, h, kWhite), fill(x, y + h - 1, w, 1, kWhite);
+      fill(x + 1, y + 1, w - 2, 1, MakeColour(64, 64, 64)), fill(x + 1, y + 1, 1, h - 2, MakeColour(64, 64, 64));
+      fill(x + w - 2, y + 1, 1, h - 2, MakeColour(212, 208, 200)), fill(x + 1, y + h - 2, w - 2, 1, MakeColour(212, 208, 200));
+      break;
+    }
+    case ControlKind::PictureButton:
+      picture(c.left, c.top,
+              c.role == ControlRole::ToolButton ? toolPictures_[static_cast<size_t>(c.index)]
+                                                : toolbarPictures_[static_cast<size_t>(c.index)]);
+      break;
+    case ControlKind::Frame: {
+      const int b = c.outlineWidth;
+      fill(c.left, c.top, c.width, b, c.foreground), fill(c.left, c.top + c.height - b, c.width, b, c.foreground);
+      fill(c.left, c.top, b, c.height, c.foreground), fill(c.left + c.width - b, c.top, b, c.height, c.foreground);
+      break;
+    }
+    case ControlKind::Mask: {
+      // A mask pen: what lies under it keeps only the bits of the mask colour.
+      GdiFlush();
+      const COLORREF mask = RGB(RedOf(c.background), GreenOf(c.background), BlueOf(c.background));
+      HPEN pen = CreatePen(PS_SOLID, 1, mask);
+      HBRUSH brush = CreateSolidBrush(mask);
+      HGDIOBJ oldPen = SelectObject(canvas_, pen), oldBrush = SelectObject(canvas_, brush);
+      const int oldMode = SetROP2(canvas_, R2_MASKPEN);
+      Rectangle(canvas_, c.left, c.top, c.left + c.width, c.top + c.height);
+      SetROP2(canvas_, oldMode);
+      SelectObject(canvas_, oldPen);
+      SelectObject(canvas_, oldBrush);
+      DeleteObject(pen);
+      DeleteObject(brush);
+      GdiFlush();
+      break;
+    }
+  }
+}
+
+void EditorWindow::OnPress(int button, WPARAM, LPARAM l) {
+  const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+  const ControlSpec* c = viewHasCapture_ ? &ControlOf(ControlRole::View) : ControlUnder(x, y);
+  SetFocus(window_);
+  if (c == nullptr) {
+    BackgroundPress(ed_, button, ShiftFlags(), static_cast<float>(x), static_cast<float>(y));
+  } else if (c->role == ControlRole::View) {
+    if (!viewHasCapture_) SetCapture(window_);
+    viewHasCapture_ = true;
+    const float vx = static_cast<float>(x - c->left - kViewBorder), vy = static_cast<float>(y - c->top - kViewBorder);
+    ViewAreaPress(ed_, button, ShiftFlags(), vx, vy);
+  } else if (c->role == ControlRole::Swatch) {
+    SwatchPress(ed_, c->index, button, ShiftFlags(), static_cast<float>(x - c->left), static_cast<float>(y - c->top));
+  } else if (c->role == ControlRole::BackgroundSwatch) {
+    BackgroundSwatchPress(ed_, button, ShiftFlags(), static_cast<float>(x - c->left), static_cast<float>(y - c->top));
+  } else if (c->kind == ControlKind::PictureButton && button == kLeftButton) {
+    pressed_ = c;
+    SetCapture(window_);
+  }
+  Refresh();
+}
+
+void EditorWindow::OnMove(WPARAM w, LPARAM l) {
+  const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+  const ControlSpec* c = viewHasCapture_ ? &ControlOf(ControlRole::View) : ControlUnder(x, y);
+  if (pressed_ != nullptr) return;
+  if (c == nullptr) {
+    BackgroundMove(ed_);
+  } else if (c->role == ControlRole::View) {
+    ViewAreaMove(ed_, HeldButtons(w), ShiftFlags(), static_cast<float>(x - c->left - kViewBorder),
+                 static_cast<float>(y - c->top - kViewBorder));
+  } else if (c->events & kHandlesHover) {
+    PointerOverControl(ed_, c->role, c->index);
+  }
+  Refresh();
+}
+
+void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
+  const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+  if (viewHasCapture_) {
+    const ControlSpec& view = ControlOf(ControlRole::View);
+    const int held = HeldButtons(w);
+    if (held == 0) {
+      viewHasCapture_ = false;
+      ReleaseCapture();
+    }
+    ViewAreaRelease(ed_, button, held, ShiftFlags(), static_cast<float>(x - view.left - kViewBorder),
+                    static_cast<float>(y - view.top - kViewBorder));
+  } else if (pressed_ != nullptr && button == kLeftButton) {
+    const ControlSpec* clicked = pressed_;
+    pressed_ = nullptr;
+    ReleaseCapture();
+    // A click: released over the button it was pressed on.
+    if (ControlUnder(x, y) == clicked) {
+      if (clicked->role == ControlRole::ToolButton) {
+        ToolClick(ed_, clicked->index);
+      } else {
+        ToolbarClick(ed_, clicked->index);
+      }
+    }
+  } else {
+    const ControlSpec* c = ControlUnder(x, y);
+    if (c != nullptr && c->role == ControlRole::View) {
+      ViewAreaRelease(ed_, button, HeldButtons(w), ShiftFlags(), static_cast<float>(x - c->left - kViewBorder),
+                      static_cast<float>(y - c->top - kViewBorder));
+    }
+  }
+  Refresh();
+}
+
+void EditorWindow::OnKey(WPARAM key) {
+  int code = 0;
+  if (key == VK_ESCAPE) code = kKeyEscape;
+  if (key == VK_DELETE) code = kKeyDelete;
+  if (key >= 'A' && key <= 'Z') code = static_cast<int>(key);
+  if (code == 0) return;
+  KeyDown(ed_, code, ShiftFlags());
+  Refresh();
+}
+
+void EditorWindow::OnDrop(HDROP drop) {
+  POINT at{};
+  DragQueryPoint(drop, &at);
+  const ControlSpec* c = ControlUnder(at.x, at.y);
+  std::vector<std::string> files;
+  if (c == nullptr || (c->events & kTakesFiles) != 0) {
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+      std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+      DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size()));
+      name.resize(name.size() - 1);
+      files.push_back(Utf8(name));
+    }
+  }
+  DragFinish(drop);
+  OpenDroppedFile(ed_, files);
+  Refresh();
+}
+
+LRESULT CALLBACK EditorWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<EditorWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, w, l);
+  return self->Handle(message, w, l);
+}
+
+LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(window_, &ps);
+      Paint(dc);
+      EndPaint(window_, &ps);
+      // For start-up timing: with DOTORA_EXIT_AFTER_FIRST_PAINT set, the
+      // program ends once its window has first been painted.
+      if (GetEnvironmentVariableW(L"DOTORA_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 0) PostQuitMessage(0);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+      OnPress(kLeftButton, w, l);
+      return 0;
+    case WM_RBUTTONDOWN:
+      OnPress(kRightButton, w, l);
+      return 0;
+    case WM_MBUTTONDOWN:
+      OnPress(kMiddleButton, w, l);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMove(w, l);
+      return 0;
+    case WM_LBUTTONUP:
+      OnRelease(kLeftButton, w, l);
+      return 0;
+    case WM_RBUTTONUP:
+      OnRelease(kRightButton, w, l);
+      return 0;
+    case WM_MBUTTONUP:
+      OnRelease(kMiddleButton, w, l);
+      return 0;
+    case WM_KEYDOWN:
+      OnKey(w);
+      return 0;
+    case WM_DROPFILES:
+      OnDrop(reinterpret_cast<HDROP>(w));
+      return 0;
+    case WM_CLOSE:
+      CloseRequest(ed_);
+      DestroyWindow(window_);  // the close is never cancelled
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window_, message, w, l);
+  }
+}
+
+}  // namespace dotora::win32
+#endif

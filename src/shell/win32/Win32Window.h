@@ -1,0 +1,62 @@
+#pragma once
+// The native Windows window, built from the core's layout table: one
+// top-level window whose client area is painted in one pass from the
+// core's state (every control in stacking order, the view from the core's
+// view frame), with pointer, key, drop and close events turned into the
+// core's handlers.
+#ifdef _WIN32
+#include <windows.h>
+
+#include <vector>
+
+#include "image/Editor.h"
+#include "image/WindowLayout.h"
+
+namespace dotora::win32 {
+
+class EditorWindow {
+ public:
+  explicit EditorWindow(Editor& ed);
+  ~EditorWindow();
+  EditorWindow(const EditorWindow&) = delete;
+  EditorWindow& operator=(const EditorWindow&) = delete;
+
+  // Creates the window (hidden), centred on the work area.
+  bool Create(HINSTANCE instance);
+  HWND Handle() const { return window_; }
+  // Shows what the core's state now says.
+  void Refresh();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+
+  void Paint(HDC target);
+  void PaintControl(const ControlSpec& spec);
+  // The control under a client point that takes the pointer; none over
+  // the bare window.
+  const ControlSpec* ControlUnder(int x, int y) const;
+  ControlSpec Placed(const ControlSpec& spec) const;  // with the core's live position and size
+
+  void OnPress(int button, WPARAM w, LPARAM l);
+  void OnMove(WPARAM w, LPARAM l);
+  void OnRelease(int button, WPARAM w, LPARAM l);
+  void OnKey(WPARAM key);
+  void OnDrop(HDROP drop);
+  void AddTooltips();
+
+  Editor& ed_;
+  HWND window_ = nullptr;
+  HWND tooltips_ = nullptr;
+  HFONT font_ = nullptr, bannerFont_ = nullptr;
+  // The client area's pixels, painted then copied to the screen at once.
+  HDC canvas_ = nullptr;
+  HBITMAP canvasBitmap_ = nullptr;
+  std::uint32_t* pixels_ = nullptr;
+  std::vector<Picture> toolPictures_, toolbarPictures_;
+  bool viewHasCapture_ = false;
+  const ControlSpec* pressed_ = nullptr;  // the button a press landed on
+};
+
+}  // namespace dotora::win32
+#endif

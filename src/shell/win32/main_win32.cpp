@@ -1,0 +1,52 @@
+// dotora.exe: the 32 x 32 pixel-icon editor as a native Windows program.
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <string>
+
+#include "app/Startup.h"
+#include "shell/win32/Win32Platform.h"
+#include "shell/win32/Win32Services.h"
+#include "shell/win32/Win32Window.h"
+
+namespace {
+// The command line after the program's name, as Windows passes it.
+std::wstring TextAfterProgramName(const wchar_t* line) {
+  const wchar_t* p = line;
+  if (*p == L'"') {
+    ++p;
+    while (*p != L'\0' && *p != L'"') ++p;
+    if (*p == L'"') ++p;
+  } else {
+    while (*p != L'\0' && *p != L' ' && *p != L'\t') ++p;
+  }
+  while (*p == L' ' || *p == L'\t') ++p;
+  return p;
+}
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  dotora::Win32Platform platform;
+  dotora::Editor editor(platform);
+  dotora::win32::EditorWindow window(editor);
+  if (!window.Create(instance)) return 1;
+  platform.SetOwnWindow(window.Handle());
+  platform.SetBeforeModal([&window] { window.Refresh(); });
+  dotora::StartUp(editor, dotora::win32::Utf8(TextAfterProgramName(GetCommandLineW())));
+  window.Refresh();
+  ShowWindow(window.Handle(), show);
+  UpdateWindow(window.Handle());
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  CoUninitialize();
+  return 0;
+}

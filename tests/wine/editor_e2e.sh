@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# dotora.exe, the native Windows editor, under Wine on a private Xvfb,
+# driven by xdotool. Without a window manager Wine's top-level window is
+# its 798 x 573 client area, so the layout table's positions apply as on
+# Linux. Usage: editor_e2e.sh dotora.exe linux-dotora peer_win32.exe
+set -euo pipefail
+EXE=${1:?usage: editor_e2e.sh dotora.exe linux-dotora peer_win32.exe}
+LINUX_DOTORA=${2:?}
+PEER=${3:?}
+X11_PEER=${4:?}
+WINE_RUN=$(mktemp)
+cat >"$WINE_RUN" <<RUN
+#!/bin/sh
+exec wine "$EXE" "\$@"
+RUN
+chmod +x "$WINE_RUN"
+find_editor_window() { xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$'; }
+source "$(dirname "$0")/../e2e/lib.sh" "$WINE_RUN"
+start_display
+# A fresh Wine session on this display: the clipboard bridge lives with it.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+winpath() { winepath -w "$1" 2>/dev/null; }
+
+echo "wine editor: window"
+start_editor
+[ "$WIDTH" = "$CLIENT_WIDTH" ] && [ "$HEIGHT" = "$CLIENT_HEIGHT" ] || fail "the window is ${WIDTH} x ${HEIGHT}"
+title=$(xprop -id "$WID" WM_NAME _NET_WM_NAME 2>/dev/null | grep -o '"[^"]*"' | head -n 1 | tr -d '"')
+[ "$title" = "無題 - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption is '$title'"
+shot
+expect_pixel "$(view_x $((CELL_PITCH * 6 - 1)))" "$(view_y 30)" E0E0E0 "grid line of the view"
+expect_pixel "$(inside_x VERSION_BAND 0 600)" "$(inside_y VERSION_BAND 0 4)" 404040 "version band"
+expect_pixel "$(inside_x LIGHT_BAND 0 200)" "$(inside_y LIGHT_BAND 0 76)" 80FF80 "light band"
+expect_pixel "$(centre_x SWATCH "$SWATCH_RED")" "$(centre_y SWATCH "$SWATCH_RED")" FF0000 "red swatch"
+expect_pixel "$(inside_x SHADOW_BAND 0 254)" "$(inside_y SHADOW_BAND 0 256)" 008080 "the view's teal shadow"
+expect_pixel "$BACKGROUND_X" "$BACKGROUND_Y" C0FFC0 "window background"
+
+echo "wine editor: hover highlight with a mask pen"
+move_to "$(centre_x TOOL_BUTTON "$TOOL_PENCIL")" "$(centre_y TOOL_BUTTON "$TOOL_PENCIL")"
+sleep 0.3
+shot
+expect_pixel "$(inside_x TOOL_BUTTON "$TOOL_PENCIL" 2)" "$(inside_y TOOL_BUTTON "$TOOL_PENCIL" 2)" 008080 "the teal tool frame under the highlight"
+face=$(pixel "$(inside_x TOOL_BUTTON "$TOOL_PENCIL" 25)" "$(inside_y TOOL_BUTTON "$TOOL_PENCIL" 24)")
+[ "$(( 0x${face:4:2} & 0x7F ))" = 0 ] || fail "the button's face is not tinted by the highlight ($face)"
+move_to "$BACKGROUND_X" "$BACKGROUND_Y"
+
+echo "wine editor: drawing and undo"
+drag_cells 1 2 2 3 2 4 2                       # pencil
+click_control TOOL_BUTTON "$TOOL_FILLED_RECTANGLE"
+click_control SWATCH "$SWATCH_RED" 3          # right well red: the interior
+drag_cells 1 10 10 13 12
+shot
+for c in 2 3 4; do expect_cell $c 2 000000 "pencil stroke"; done
+expect_cell 10 10 000000 "rectangle border"
+expect_cell 11 11 FF0000 "rectangle interior"
+click_control TOOLBAR_BUTTON "$CMD_UNDO"
+shot
+expect_cell 11 11 FFFFFF "undone rectangle"
+expect_cell 3 2 000000 "the stroke stays"
+
+echo "wine editor: save through the real dialog"
+target=$WORK/saved.ico
+click_control TOOLBAR_BUTTON "$CMD_SAVE"
+sleep 2
+xdotool key ctrl+a
+xdotool type --delay 30 "$(winpath "$target")"
+xdotool key Return
+for _ in $(seq 50); do [ -f "$target" ] && break; sleep 0.1; done
+[ -f "$target" ] || fail "no file was written"
+[ "$(stat -c %s "$target")" = 766 ] || fail "the icon is $(stat -c %s "$target") bytes"
+sleep 0.5
+title=$(xprop -id "$WID" WM_NAME 2>/dev/null | grep -o '"[^"]*"' | head -n 1 | tr -d '"')
+[ "$title" = "saved.ico - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption after saving is '$title'"
+
+echo "wine editor: clipboard both ways"
+click_control TOOL_BUTTON "$TOOL_MARQUEE"
+drag_cells 1 2 2 4 2
+xdotool key ctrl+c
+sleep 0.5
+xclip -selection clipboard -o -t image/bmp >"$WORK/copied.bmp" 2>/dev/null || fail "no bitmap on the X clipboard"
+[ "$(identify -format '%wx%h' "$WORK/copied.bmp")" = 3x1 ] || fail "the copied bitmap is $(identify -format '%wx%h' "$WORK/copied.bmp")"
+[ "$(convert "$WORK/copied.bmp" -format '%[hex:p{1,0}]' info: | cut -c1-6)" = 000000 ] || fail "the copied cell is not black"
+convert -size 2x2 xc:'#E06020' "BMP3:$WORK/orange.bmp"
+xclip -selection clipboard -t image/bmp -i "$WORK/orange.bmp" 2>/dev/null &
+PIDS+=($!)
+sleep 0.5
+xdotool key Escape
+xdotool key v
+sleep 1
+shot
+expect_cell 1 1 E06020 "a picture another program put on the clipboard, pasted"
+xdotool key Escape
+sleep 0.3
+kill "$EDITOR_PID" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+
+echo "wine editor: pictures from the command line"
+convert -size 40x40 xc:'#FF0000' "$WORK/red.png"
+convert -size 3000x2000 xc:'#0000FF' -quality 90 "$WORK/big.jpg"
+start_editor "$(winpath "$WORK/red.png")"
+shot
+expect_cell 0 0 FF0000 "a PNG opened from the command line"
+expect_cell 31 31 FF0000 "a PNG opened from the command line"
+kill "$EDITOR_PID" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+start_editor "$(winpath "$WORK/big.jpg")"
+shot
+expect_cell 5 5 0000FF "a 3000 x 2000 JPEG opened from the command line"
+kill "$EDITOR_PID" 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+printf 'not a picture' >"$WORK/text.bmp"
+"$WINE_RUN" "$(winpath "$WORK/text.bmp")" >/dev/null 2>&1 &
+PIDS+=($!)
+message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪ドトラ' | head -n 1) || fail "no message for a file that is no picture"
+eval "$(xdotool getwindowgeometry --shell "$message")"
+[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for a file that is no picture"
+wineserver -k 2>/dev/null || true
+
+echo "wine editor: companion hand-off"
+rm -f "$WORK/peer.txt" "$WORK/peer.txt.ready"
+LANG=ja_JP.UTF-8 wine "$PEER" "$(winpath "$WORK/peer.txt")" 30 &
+PIDS+=($!)
+for _ in $(seq 100); do [ -f "$WORK/peer.txt.ready" ] && break; sleep 0.1; done
+[ -f "$WORK/peer.txt.ready" ] || fail "the stand-in companion did not start"
+LANG=ja_JP.UTF-8 start_editor qmap
+"$X11_PEER" close "$WID"
+for _ in $(seq 100); do [ -s "$WORK/peer.txt" ] && break; sleep 0.1; done
+[ "$(tr -d '\r' <"$WORK/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
+  fail "the companion got '$(cat "$WORK/peer.txt" 2>/dev/null)'"
+data=$(winepath -u "$(LANG=ja_JP.UTF-8 wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/$(basename "$(dirname "$EXE")")
+[ "$(stat -c %s "$data/wmap.sys" 2>/dev/null)" = 766 ] || fail "no wmap.sys in $data"
+cmp -s "$data/wmap.sys" "$data/qapp5m.sys" || fail "the two hand-off files differ"
+rm -f "$data"/*.sys
+wineserver -k 2>/dev/null || true
+
+# The same picture saved by the Linux build: the very same bytes.
+linux_target=$WORK/linux.ico
+DOTORA=$LINUX_DOTORA
+start_editor() {
+  "$DOTORA" "$@" >"$WORK/editor.log" 2>&1 &
+  EDITOR_PID=$!
+  PIDS+=($EDITOR_PID)
+  WID=$(timeout 20 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" --class dotora | head -n 1) || fail "no Linux window"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  WIN_X=$X
+  WIN_Y=$Y
+}
+start_editor
+drag_cells 1 2 2 3 2 4 2
+click_control TOOLBAR_BUTTON "$CMD_SAVE"
+sleep 1
+xdotool type --delay 20 "$linux_target"
+xdotool key Return
+for _ in $(seq 50); do [ -f "$linux_target" ] && break; sleep 0.1; done
+cmp "$target" "$linux_target" || fail "dotora.exe and the Linux build saved different bytes"
+kill "$EDITOR_PID"
+echo PASS
