@@ -24,6 +24,7 @@ void CloseRequest(Editor& ed) {
       ShowWriteFailure(ed, folder + name, written);
       return;
     }
+    if (!written.error.empty()) ShowWriteWarning(ed, folder + name, written);
   }
   p.SendCompanionMessage(kCompanionTitle, kHandOffNotice);
 }

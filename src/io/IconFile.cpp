@@ -94,6 +94,10 @@ WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
   return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
 }
 
+void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
+  ed.platform.ShowMessage({path + "\r\n" + outcome.error, ed.caption, MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
   ed.platform.ShowMessage({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, ed.caption,
                            MessageIcon::Exclamation, MessageButtons::Ok});

@@ -36,6 +36,8 @@ std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path);
 // Tells the user that the icon could not be written to `path`, and why.
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome);
+// Tells the user that the icon was written to `path` with a warning.
+void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome);
 
 // The transparency mask of a 32 x 32, 16-colour single-image icon file, by
 // cell (row 0 at the top): true where the cell is transparent. None for a

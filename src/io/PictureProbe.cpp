@@ -150,7 +150,13 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint6
     return Damaged(type, "ビットマップのヘッダーが壊れています。");
   }
   if (h < 0) h = -h;  // rows stored top-down
-  if (inIcon) h /= 2;  // an icon's image holds the colours, then the mask
+  if (inIcon) {
+    h /= 2;  // an icon's image holds the colours, then the mask
+    // In an icon the colour table comes between the header and the rows.
+    std::uint64_t colours = headerSize >= 40 && at + 36 <= b.size() ? Le32(b, at + 32) : 0;
+    if (colours == 0 && bits <= 8) colours = 1u << bits;
+    pixelsAt += colours * 4;
+  }
   const ProbeResult sized = Sized(type, w, h, kMaxDecodedPixels);
   if (sized.verdict != ProbeVerdict::Ok) return sized;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
@@ -160,7 +166,8 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint6
   const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
   if (uncompressed) {
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(w) * bits + 31) / 32 * 4;
-    if (pixelsAt + rowBytes * static_cast<std::uint64_t>(h) > available) {
+    const std::uint64_t maskBytes = inIcon ? (static_cast<std::uint64_t>(w) + 31) / 32 * 4 : 0;
+    if (pixelsAt + (rowBytes + maskBytes) * static_cast<std::uint64_t>(h) > available) {
       return Damaged(type, "画像データが途中で切れています。");
     }
   } else if (pixelsAt >= available) {

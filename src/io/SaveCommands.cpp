@@ -23,7 +23,10 @@ SaveResult SaveIconAs(Editor& ed) {
   ed.caption = CaptionFor(ed.docTitle);
   ed.savePath = choice->fileName;
   const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
-  if (outcome.ok) return SaveResult::Saved;
+  if (outcome.ok) {
+    if (!outcome.error.empty()) ShowWriteWarning(ed, choice->fileName, outcome);
+    return SaveResult::Saved;
+  }
   // Nothing was written: the document keeps the name it had.
   ed.docTitle = oldTitle;
   ed.caption = CaptionFor(oldTitle);

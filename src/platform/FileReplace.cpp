@@ -20,6 +20,8 @@ std::string FileFailureText(const FileFailure& failure) {
       return "このファイル名は使えません。";
     case FileError::DiskError:
       return "ディスクの読み書きでエラーが起きました。";
+    case FileError::NotFlushed:
+      return "保存しましたが、ディスクへの書き込みを確かめられませんでした。";
     case FileError::Other:
       break;
   }
@@ -60,7 +62,8 @@ FileFailure ReplaceFileContents(FileSteps& steps, const std::string& path, const
   }
   // The new contents are in place; a folder that cannot be flushed means
   // they might not survive a power loss, which the user is told.
-  return steps.SyncFolderOf(target);
+  if (const FileFailure unflushed = steps.SyncFolderOf(target)) return {FileError::NotFlushed, unflushed.code};
+  return {};
 }
 
 }  // namespace dotora

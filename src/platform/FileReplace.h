@@ -23,6 +23,7 @@ enum class FileError {
   IsFolder,            // the target is a folder
   BadName,             // a name the file system refuses
   DiskError,           // the device reported an input/output error
+  NotFlushed,          // written and in place, but the folder could not be flushed to the disk
   Other,
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "image/pixels/Colour.h"
+#include "platform/FileReplace.h"
 #include "image/pixels/Surface.h"
 
 namespace dotora {
@@ -35,11 +36,18 @@ struct FileDialogRequest {
   std::string proposedName;  // the dialog's current file name
 };
 
-// Outcome of a file write: the reason, in Japanese, when it failed.
+// Outcome of a file write: the reason, in Japanese, when it failed, or a
+// warning when it succeeded but could not be confirmed on the disk.
 struct WriteOutcome {
   bool ok = false;
   std::string error;
 };
+
+// The outcome of a safe replacement: a file written and in place whose
+// folder could not be flushed is saved, with a warning.
+inline WriteOutcome OutcomeOf(const FileFailure& failure) {
+  return {!failure || failure.error == FileError::NotFlushed, FileFailureText(failure)};
+}
 
 // What the clipboard holds when asked for a picture.
 struct ClipboardPicture {

@@ -260,6 +260,22 @@ class ImportFiles : public QObject {
     }
   }
 
+  // A crop wider and taller than the picture the decoder finds (the file
+  // changed after its header was read) takes the picture as it is.
+  void streamedPngCropNeverReachesPastThePicture() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    QVERIFY(image.save(Path("small.png")));
+    PictureRequest fits, tooLarge;
+    fits.cropWidth = fits.cropHeight = 4;
+    tooLarge.cropWidth = 4000;
+    tooLarge.cropHeight = 3000;
+    const LoadedPicture expected = AveragePngFile(Path("small.png").toStdString(), fits, kWhite);
+    const LoadedPicture clamped = AveragePngFile(Path("small.png").toStdString(), tooLarge, kWhite);
+    QCOMPARE(int(clamped.status), int(LoadedPicture::Status::Ok));
+    QVERIFY(clamped.picture == expected.picture);
+  }
+
   // Damaged PNGs: a message and no change, never a partial picture.
   void damagedPngsAreRefused_data() {
     QTest::addColumn<QString>("damage");

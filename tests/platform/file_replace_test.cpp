@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FaultyFileSteps.h"
+#include "platform/Platform.h"
 #include "support/ScratchFolder.h"
 
 namespace dotora::test {
@@ -30,7 +31,7 @@ const FaultCase kFaults[] = {
     {"sync_fails", FileStep::Sync, FileError::DiskError, false},
     {"close_fails", FileStep::Close, FileError::DiskError, false},
     {"rename_fails", FileStep::Rename, FileError::PermissionDenied, false},
-    {"folder_sync_fails", FileStep::SyncFolder, FileError::DiskError, true},
+    {"folder_sync_fails", FileStep::SyncFolder, FileError::NotFlushed, true},
 };
 
 class InjectedFault : public ::testing::TestWithParam<FaultCase> {};
@@ -47,6 +48,7 @@ TEST_P(InjectedFault, OverAnExistingFile) {
   const FileFailure failure = ReplaceFileContents(steps, target, kNew);
 
   EXPECT_EQ(failure.error, c.error);
+  EXPECT_EQ(OutcomeOf(failure).ok, c.replacedAnyway);  // in place is saved, with a warning
   EXPECT_EQ(FileBytes(target), c.replacedAnyway ? kNew : kOld);
   EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"icon.ico"});
 }
@@ -135,7 +137,7 @@ TEST(FileReplace, ANameTheFileSystemRefusesChangesNothing) {
 TEST(FileReplace, EveryReasonReadsInJapanese) {
   for (FileError error : {FileError::FolderMissing, FileError::PermissionDenied, FileError::DiskFull,
                           FileError::ReadOnlyFileSystem, FileError::IsFolder, FileError::BadName,
-                          FileError::DiskError, FileError::Other}) {
+                          FileError::DiskError, FileError::NotFlushed, FileError::Other}) {
     const std::string text = FileFailureText({error, 42});
     // Every text ends with the Japanese full stop and holds no ASCII word.
     EXPECT_EQ(text.substr(text.size() - 3), "。") << static_cast<int>(error);

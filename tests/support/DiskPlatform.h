@@ -20,8 +20,7 @@ class DiskPlatform : public FakePlatform {
     return std::filesystem::is_directory(path, ignored);
   }
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override {
-    const FileFailure failure = ReplaceFileContents(SystemFileSteps(), path, bytes);
-    return {!failure, FileFailureText(failure)};
+    return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
   }
 };
 

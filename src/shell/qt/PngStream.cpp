@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "image/pixels/Scaling.h"
+#include "shell/qt/RegularFile.h"
 
 namespace dotora {
 
@@ -125,8 +127,12 @@ class PngAverager {
     rowBytes_ = png_get_rowbytes(png, info);
     row_.resize(rowBytes_);
     pixels_.resize(width);
+    // The crop never reaches past the rows this decoder delivers, whatever
+    // the caller read from the header before (the file may have changed).
+    const int cropWidth = std::min<png_uint_32>(static_cast<png_uint_32>(std::max(request_.cropWidth, 0)), width);
+    const int cropHeight = std::min<png_uint_32>(static_cast<png_uint_32>(std::max(request_.cropHeight, 0)), height);
     // Kept outside this frame: libpng leaves it by a long jump on an error.
-    averager_.emplace(request_.cropWidth, request_.cropHeight, request_.averageTo, request_.averageTo);
+    averager_.emplace(cropWidth, cropHeight, request_.averageTo, request_.averageTo);
     AreaAverager& averager = *averager_;
     for (int pass = 0; pass < passes; ++pass) {
       const png_uint_32 rows = passes == 1 ? height : PNG_PASS_ROWS(height, pass);
@@ -136,7 +142,7 @@ class PngAverager {
         png_read_row(png, row_.data(), nullptr);
         Convert(columns, channels, depth);
         const int y = static_cast<int>(passes == 1 ? j : PNG_ROW_FROM_PASS_ROW(j, pass));
-        if (y >= request_.cropHeight) continue;
+        if (y >= cropHeight) continue;
         if (passes == 1) {
           averager.AddRow(y, pixels_.data());
           continue;
@@ -184,8 +190,10 @@ class PngAverager {
 }  // namespace
 
 LoadedPicture AveragePngFile(const std::string& path, const PictureRequest& request, ColourWord background) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const int fd = OpenRegularFile(path);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr, std::fclose);
   if (!file) {
+    if (fd >= 0) ::close(fd);
     LoadedPicture loaded;
     loaded.error = "ファイルを開けません";
     return loaded;

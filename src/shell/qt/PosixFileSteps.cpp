@@ -79,6 +79,9 @@ class PosixFileSteps final : public FileSteps {
     // A file nobody may write is not replaced behind its owner's back,
     // even by a user (such as root) whom the system would let.
     if ((target.st_mode & 0222) == 0) return {FileError::PermissionDenied, EACCES};
+    // Nor one this user may not write, though the folder would let a
+    // rename replace it.
+    if (access(resolved->c_str(), W_OK) != 0) return LastError();
     return {};
   }
 

@@ -10,6 +10,7 @@
 #include "platform/FileReplace.h"
 #include "io/PictureProbe.h"
 #include "shell/qt/PngStream.h"
+#include "shell/qt/RegularFile.h"
 #include "shell/qt/X11Clipboard.h"
 
 #include <QBuffer>
@@ -116,8 +117,7 @@ bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFile
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const FileFailure failure = ReplaceFileContents(SystemFileSteps(), path, bytes);
-  return {!failure, FileFailureText(failure)};
+  return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
 }
 
 FileStatus QtPlatform::InspectFile(const std::string& path) {
@@ -199,7 +199,13 @@ LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const Picture
   if (request.format == PictureFormat::Png) return AveragePngFile(path, request, back);
   // Only the decoder of the format the content showed, whatever plugins
   // this machine has: no guessing from the name or the content here.
-  QImageReader reader(Q(path), QtFormatName(request.format));
+  QFile file;
+  const int fd = OpenRegularFile(path);
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) ::close(fd);
+    return {LoadedPicture::Status::Unreadable, {}, "ファイルを開けません"};
+  }
+  QImageReader reader(&file, QtFormatName(request.format));
   reader.setAutoDetectImageFormat(false);
   // The caller has checked the size from the headers; the limit is a second
   // guard against a decoder that believes another size.

@@ -92,10 +92,10 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
     return Unreadable("画像として読み込めませんでした");
   }
   const bool averaged = request.format == PictureFormat::Png;
-  const int cropWidth = averaged ? std::min<int>(request.cropWidth, static_cast<int>(width)) : static_cast<int>(width);
-  const int cropHeight = averaged ? std::min<int>(request.cropHeight, static_cast<int>(height)) : static_cast<int>(height);
-  AreaAverager averager(averaged ? request.cropWidth : 1, averaged ? request.cropHeight : 1, request.averageTo,
-                        request.averageTo);
+  // The crop never reaches past the rows the decoder delivers.
+  const int cropWidth = std::clamp(request.cropWidth, 0, static_cast<int>(width));
+  const int cropHeight = std::clamp(request.cropHeight, 0, static_cast<int>(height));
+  AreaAverager averager(averaged ? cropWidth : 1, averaged ? cropHeight : 1, request.averageTo, request.averageTo);
   Picture whole(averaged ? 0 : static_cast<int>(width), averaged ? 0 : static_cast<int>(height), kWhite);
   std::vector<BYTE> row(static_cast<size_t>(width) * 4);
   std::vector<ColourWord> colours(width);
@@ -112,7 +112,6 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
       std::copy(colours.begin(), colours.end(), whole.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
     }
   }
-  (void)cropWidth;
   LoadedPicture loaded;
   loaded.status = LoadedPicture::Status::Ok;
   loaded.averaged = averaged;

@@ -51,8 +51,7 @@ FileStatus Win32Platform::InspectFile(const std::string& path) {
 bool Win32Platform::CreateFolder(const std::string& path) { return win32::CreateFolder(path); }
 
 WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const FileFailure failure = ReplaceFileContents(SystemFileSteps(), path, bytes);
-  return {!failure, FileFailureText(failure)};
+  return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
 }
 
 std::optional<std::vector<std::uint8_t>> Win32Platform::ReadFileHead(const std::string& path, std::size_t maxBytes) {

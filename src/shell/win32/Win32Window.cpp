@@ -421,6 +421,18 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
       OnKey(w);
       return 0;
+    case WM_CAPTURECHANGED:
+      // Another window took the pointer (a modal box, a task switch): the
+      // press this window was following ends here, as its release would.
+      if (reinterpret_cast<HWND>(l) != window_) {
+        pressed_ = nullptr;
+        if (viewHasCapture_) {
+          viewHasCapture_ = false;
+          ViewAreaRelease(ed_, kLeftButton, 0, ShiftFlags(), -1, -1);
+          Refresh();
+        }
+      }
+      return 0;
     case WM_DROPFILES:
       OnDrop(reinterpret_cast<HDROP>(w));
       return 0;
