@@ -73,21 +73,6 @@ std::string WhyRefused(const ProbeResult& probe) {
   return "画像が壊れています。\r\n" + probe.detail;
 }
 
-PictureFormat FormatOf(PictureType type) {
-  switch (type) {
-    case PictureType::Jpeg:
-      return PictureFormat::Jpeg;
-    case PictureType::Gif:
-      return PictureFormat::Gif;
-    case PictureType::Bmp:
-      return PictureFormat::Bmp;
-    case PictureType::Ico:
-      return PictureFormat::Ico;
-    default:
-      return PictureFormat::Png;
-  }
-}
-
 // Reads what the probe needs and judges the file; none (and a message)
 // when it cannot be read or is refused. A name ending in ".png" promises a
 // PNG: anything else there gets the PNG reader's message.
@@ -131,7 +116,7 @@ std::optional<ProbeResult> ProbeFile(Editor& ed, const std::string& path, bool n
 // decoder refuses it.
 std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeResult& probe, bool namedPng) {
   PictureRequest request;
-  request.format = FormatOf(probe.type);
+  request.format = FormatOf(probe.type).value_or(PictureFormat::Png);
   request.background = kWindowColourWord;
   request.cropWidth = static_cast<int>(probe.width);
   request.cropHeight = static_cast<int>(probe.height);

@@ -221,6 +221,24 @@ PictureType PictureTypeOf(std::span<const std::uint8_t> head) {
   return PictureType::Unknown;
 }
 
+std::optional<PictureFormat> FormatOf(PictureType type) {
+  switch (type) {
+    case PictureType::Png:
+      return PictureFormat::Png;
+    case PictureType::Jpeg:
+      return PictureFormat::Jpeg;
+    case PictureType::Gif:
+      return PictureFormat::Gif;
+    case PictureType::Bmp:
+      return PictureFormat::Bmp;
+    case PictureType::Ico:
+      return PictureFormat::Ico;
+    case PictureType::Unknown:
+      break;
+  }
+  return std::nullopt;
+}
+
 bool ProbeNeedsWholeFile(PictureType type) {
   return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico;
 }

@@ -6,8 +6,11 @@
 // decoder ever spends time or memory on it.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -38,6 +41,9 @@ constexpr int kMaxJpegScans = 100;
 constexpr std::size_t kProbeHeadBytes = 64 * 1024;
 // JPEG, GIF and ICO are walked whole; larger files of those types are refused.
 constexpr std::size_t kMaxWalkedFileBytes = 64 * 1024 * 1024;
+
+// The decoder request's format for a type; none for an unknown one.
+std::optional<PictureFormat> FormatOf(PictureType type);
 
 // The type from the first bytes alone.
 PictureType PictureTypeOf(std::span<const std::uint8_t> head);

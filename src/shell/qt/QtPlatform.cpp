@@ -290,23 +290,6 @@ std::optional<std::string> ChoosePictureType(const std::vector<std::string>& off
   return std::nullopt;
 }
 
-std::optional<PictureFormat> FormatOf(PictureType type) {
-  switch (type) {
-    case PictureType::Png:
-      return PictureFormat::Png;
-    case PictureType::Jpeg:
-      return PictureFormat::Jpeg;
-    case PictureType::Gif:
-      return PictureFormat::Gif;
-    case PictureType::Bmp:
-      return PictureFormat::Bmp;
-    case PictureType::Ico:
-      return PictureFormat::Ico;
-    case PictureType::Unknown:
-      break;
-  }
-  return std::nullopt;
-}
 }  // namespace
 
 ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
