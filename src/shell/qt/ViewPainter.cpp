@@ -1,76 +1,12 @@
 #include "shell/qt/ViewPainter.h"
 
-#include <QPainter>
 #include <algorithm>
 
-#include "shell/qt/Controls.h"
+#include "app/ViewFrame.h"
 
 namespace dotora {
 
 namespace {
-const QColor kCrossHairColour(0xFF, 0x80, 0x80);  // the word 0x008080FF
-const QColor kGridQColour(0xE0, 0xE0, 0xE0);
-
-void PaintCrossHair(QPainter& p, const Editor& ed) {
-  p.setPen(QPen(kCrossHairColour, 0));
-  p.setBrush(Qt::NoBrush);
-  // Outlines of a 1-pixel pen: the rectangle's size is one less than its extent.
-  p.drawRect(ed.crossHairColumnLeft, -1, kCrossHairWidth - 1, kCrossHairLength - 1);
-  p.drawRect(-1, ed.crossHairRowTop, kCrossHairLength - 1, kCrossHairWidth - 1);
-}
-
-// The marquee and the rubber band invert the pixels under them.
-void PaintInvertingOutlines(QPainter& p, const Editor& ed) {
-  p.save();
-  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  p.setBrush(Qt::NoBrush);
-  if (ed.marquee.visible) {
-    p.setPen(QPen(Qt::white, 0, Qt::DashDotLine));
-    const QRect r(ed.marquee.left, ed.marquee.top, ed.marquee.width - 1, ed.marquee.height - 1);
-    if (ed.marquee.kind == kShapeEllipse) {
-      p.drawEllipse(r);
-    } else {
-      p.drawRect(r);
-    }
-  }
-  if (ed.rubberBand.visible) {
-    p.setPen(QPen(Qt::white, 0, Qt::DotLine));
-    p.drawLine(ed.rubberBand.x1, ed.rubberBand.y1, ed.rubberBand.x2, ed.rubberBand.y2);
-  }
-  p.restore();
-}
-
-void PaintFloatingBox(QPainter& p, const Editor& ed) {
-  const FloatingBox& box = ed.floatingBox;
-  if (!box.visible) return;
-  const QRect outer(box.left, box.top, box.width, box.height);
-  const QRect visible = outer.intersected(QRect(0, 0, kViewSize, kViewSize));
-  if (visible.isEmpty()) return;
-  p.fillRect(visible, Qt::white);
-  p.setPen(QPen(Qt::black, 0));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(outer.adjusted(0, 0, -1, -1));
-  // Only the cells that fall inside the view are drawn, so a huge pasted
-  // picture costs what the view shows.
-  const int x0 = FirstCellPixelOfBox(box.left), y0 = FirstCellPixelOfBox(box.top);  // view pixel of cell (0, 0)
-  const int firstI = std::max(0, (visible.left() - x0) / kCellPitch);
-  const int lastI = std::min(box.cells.width - 1, (visible.right() - x0) / kCellPitch);
-  const int firstJ = std::max(0, (visible.top() - y0) / kCellPitch);
-  const int lastJ = std::min(box.cells.height - 1, (visible.bottom() - y0) / kCellPitch);
-  for (int j = firstJ; j <= lastJ; ++j) {
-    for (int i = firstI; i <= lastI; ++i) {
-      const ColourWord c = box.cells.At(i, j);
-      // Each floating cell covers the view pixels of the image cell under
-      // it, grid line included.
-      const int x = x0 + CellStart(i), y = y0 + CellStart(j);
-      const int square = CellEnd(0) + 1;
-      p.fillRect(x, y, square, square, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-      p.fillRect(x + square, y, 1, kCellPitch, kGridQColour);
-      p.fillRect(x, y + square, square, 1, kGridQColour);
-    }
-  }
-}
-
 QRect OutlineArea(const OverlayRect& r) { return r.visible ? QRect(r.left, r.top, r.width, r.height) : QRect(); }
 
 QRect LineArea(const LineOverlay& l) {
@@ -80,12 +16,11 @@ QRect LineArea(const LineOverlay& l) {
 }  // namespace
 
 void PaintViewFrame(QImage& frame, const Editor& ed) {
-  frame = SurfaceImage(ed.view).convertToFormat(QImage::Format_RGB32);
-  QPainter p(&frame);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  PaintCrossHair(p, ed);
-  PaintInvertingOutlines(p, ed);
-  PaintFloatingBox(p, ed);
+  // The core draws the view with its overlays, the same for every shell.
+  const Picture picture = ViewFrame(ed);
+  frame = QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                 picture.width * 4, QImage::Format_RGBX8888)
+              .convertToFormat(QImage::Format_RGB32);
 }
 
 OverlayState CaptureOverlays(const Editor& ed) {

@@ -1,7 +1,7 @@
 #pragma once
-// Paints the magnified view in one place and one order: the view's image
-// (cells and grid), the cross-hair, the inverting marquee and rubber band,
-// then the floating box over everything.
+// The magnified view for the Qt widget: the core's view frame (image,
+// cross-hair, inverting marquee and rubber band, floating box) as a QImage,
+// and which of its pixels an event changed.
 #include <QImage>
 #include <QRect>
 
