@@ -11,6 +11,7 @@
 
 #include "app/Commands.h"
 #include "app/Companion.h"
+#include "image/LiveControls.h"
 #include "io/Import.h"
 #include "shell/qt/ArtWork.h"
 #include "tools/ToolChoice.h"
@@ -191,46 +192,23 @@ void MainWindow::SyncFromCore() {
   setWindowTitle(QString::fromStdString(ed_.caption));
   for (const Placed& c : controls_) {
     QWidget* w = c.widget;
-    switch (c.spec->role) {
-      case ControlRole::VersionBand:
-        w->resize(ed_.versionBandWidth, w->height());
-        static_cast<StaticLabel*>(w)->setText(QString::fromStdString(ed_.versionText));
-        break;
-      case ControlRole::Banner:
-        static_cast<StaticLabel*>(w)->setText(QString::fromStdString(ed_.bannerText));
-        w->setVisible(ed_.bannerVisible);
-        break;
-      case ControlRole::Readout:
-        static_cast<StaticLabel*>(w)->setText(QString::fromStdString(ed_.readout[c.spec->index]));
-        w->adjustSize();
-        break;
-      case ControlRole::LeftWell:
-        static_cast<ColourBox*>(w)->SetColour(ed_.leftColour);
-        break;
-      case ControlRole::RightWell:
-        static_cast<ColourBox*>(w)->SetColour(ed_.rightColour);
-        break;
-      case ControlRole::Swatch:
-        static_cast<ColourBox*>(w)->SetColour(ed_.swatches[c.spec->index].background);
-        break;
-      case ControlRole::BackgroundSwatch:
-        static_cast<ColourBox*>(w)->SetColour(ed_.backgroundSwatchColour);
-        break;
-      case ControlRole::ToolFrame:
-        w->move(ed_.toolFrame.left, ed_.toolFrame.top);
-        break;
-      case ControlRole::HoverHighlight: {
-        const OverlayRect& m = ed_.hoverHighlight;
-        w->setGeometry(m.left, m.top, m.width, m.height);
-        w->setVisible(m.visible);
-        break;
-      }
-      case ControlRole::Preview:
-        if (!ed_.image.TakeDamage().Empty()) w->update();
-        break;
-      default:
-        break;
+    if (c.spec->role == ControlRole::Preview) {
+      if (!ed_.image.TakeDamage().Empty()) w->update();
+      continue;
     }
+    if (c.spec->role == ControlRole::View) continue;
+    // Setting what is already shown changes nothing on screen.
+    const LiveControl live = LiveControlOf(ed_, *c.spec);
+    if (auto* label = dynamic_cast<StaticLabel*>(w)) label->setText(QString::fromUtf8(live.text));
+    if (auto* box = dynamic_cast<ColourBox*>(w)) box->SetColour(live.colour);
+    const ControlSpec& at = live.spec;
+    if (c.spec->sizedToText) {
+      w->move(at.left, at.top);
+      w->adjustSize();
+    } else {
+      w->setGeometry(at.left, at.top, at.width, at.height);
+    }
+    w->setVisible(live.shown);
   }
   view_->SyncFromCore();
 }

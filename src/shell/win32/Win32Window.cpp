@@ -12,6 +12,7 @@
 #include "app/Companion.h"
 #include "app/ViewFrame.h"
 #include "app/ViewPointer.h"
+#include "image/LiveControls.h"
 #include "io/Import.h"
 #include "shell/win32/Win32Services.h"
 #include "tools/ToolChoice.h"
@@ -141,38 +142,7 @@ void EditorWindow::Refresh() {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-ControlSpec EditorWindow::Placed(const ControlSpec& spec) const {
-  ControlSpec c = spec;
-  switch (spec.role) {
-    case ControlRole::VersionBand:
-      c.width = ed_.versionBandWidth;
-      break;
-    case ControlRole::Banner:
-      c.shownAtStart = ed_.bannerVisible;
-      break;
-    case ControlRole::ToolFrame:
-      c.left = ed_.toolFrame.left;
-      c.top = ed_.toolFrame.top;
-      break;
-    case ControlRole::HoverHighlight: {
-      const OverlayRect& h = ed_.hoverHighlight;
-      c.left = h.left, c.top = h.top, c.width = h.width, c.height = h.height, c.shownAtStart = h.visible;
-      break;
-    }
-    default:
-      break;
-  }
-  return c;
-}
-
-const ControlSpec* EditorWindow::ControlUnder(int x, int y) const {
-  for (const ControlSpec& spec : WindowLayout()) {
-    const ControlSpec c = Placed(spec);
-    if (!c.shownAtStart || c.kind == ControlKind::Frame || c.kind == ControlKind::Mask) continue;
-    if (x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height) return &spec;
-  }
-  return nullptr;
-}
+const ControlSpec* EditorWindow::ControlUnder(int x, int y) const { return ControlUnderPointer(ed_, x, y); }
 
 void EditorWindow::Paint(HDC target) {
   const std::uint32_t back = DibPixel(kWindowBackground);
@@ -184,8 +154,9 @@ void EditorWindow::Paint(HDC target) {
 }
 
 void EditorWindow::PaintControl(const ControlSpec& spec) {
-  const ControlSpec c = Placed(spec);
-  if (!c.shownAtStart) return;
+  const LiveControl live = LiveControlOf(ed_, spec);
+  if (!live.shown) return;
+  const ControlSpec& c = live.spec;
   auto put = [this](int x, int y, std::uint32_t p) {
     if (x >= 0 && y >= 0 && x < kClientWidth && y < kClientHeight) pixels_[y * kClientWidth + x] = p;
   };
@@ -218,22 +189,12 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
         picture(c.left, c.top, ed_.image.Image());
       }
       break;
-    case ControlKind::Text: {
+    case ControlKind::Text:
       if (c.background != kNoColour) fill(c.left, c.top, c.width, c.height, c.background);
-      std::string label = c.text;
-      if (c.role == ControlRole::VersionBand) label = ed_.versionText;
-      if (c.role == ControlRole::Banner) label = ed_.bannerText;
-      if (c.role == ControlRole::Readout) label = ed_.readout[static_cast<size_t>(c.index)];
-      if (!label.empty()) text(label, c.role == ControlRole::Banner ? bannerFont_ : font_);
+      if (!live.text.empty()) text(live.text, c.fontPoints > 0 && c.bold ? bannerFont_ : font_);
       break;
-    }
     case ControlKind::ColourBox: {
-      ColourWord colour = c.background;
-      if (c.role == ControlRole::LeftWell) colour = ed_.leftColour;
-      if (c.role == ControlRole::RightWell) colour = ed_.rightColour;
-      if (c.role == ControlRole::Swatch) colour = ed_.swatches[static_cast<size_t>(c.index)].background;
-      if (c.role == ControlRole::BackgroundSwatch) colour = ed_.backgroundSwatchColour;
-      fill(c.left, c.top, c.width, c.height, colour);
+      fill(c.left, c.top, c.width, c.height, live.colour);
       // The sunken 2-pixel border.
       const int w = c.width, h = c.height, x = c.left, y = c.top;
       fill(x, y, w, 1, MakeColour(128, 128, 128)), fill(x, y, 1, h, MakeColour(128, 128, 128));

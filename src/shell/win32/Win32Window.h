@@ -36,7 +36,6 @@ class EditorWindow {
   // The control under a client point that takes the pointer; none over
   // the bare window.
   const ControlSpec* ControlUnder(int x, int y) const;
-  ControlSpec Placed(const ControlSpec& spec) const;  // with the core's live position and size
 
   void OnPress(int button, WPARAM w, LPARAM l);
   void OnMove(WPARAM w, LPARAM l);

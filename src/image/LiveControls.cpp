@@ -1,0 +1,58 @@
+#include "image/LiveControls.h"
+
+namespace dotora {
+
+LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
+  LiveControl live{spec, spec.shownAtStart, spec.text, spec.background};
+  ControlSpec& c = live.spec;
+  switch (spec.role) {
+    case ControlRole::VersionBand:
+      c.width = ed.versionBandWidth;
+      live.text = ed.versionText;
+      break;
+    case ControlRole::Banner:
+      live.shown = ed.bannerVisible;
+      live.text = ed.bannerText;
+      break;
+    case ControlRole::Readout:
+      live.text = ed.readout[static_cast<size_t>(spec.index)];
+      break;
+    case ControlRole::LeftWell:
+      live.colour = ed.leftColour;
+      break;
+    case ControlRole::RightWell:
+      live.colour = ed.rightColour;
+      break;
+    case ControlRole::Swatch:
+      live.colour = ed.swatches[static_cast<size_t>(spec.index)].background;
+      break;
+    case ControlRole::BackgroundSwatch:
+      live.colour = ed.backgroundSwatchColour;
+      break;
+    case ControlRole::ToolFrame:
+      c.left = ed.toolFrame.left;
+      c.top = ed.toolFrame.top;
+      break;
+    case ControlRole::HoverHighlight: {
+      const OverlayRect& h = ed.hoverHighlight;
+      c.left = h.left, c.top = h.top, c.width = h.width, c.height = h.height;
+      live.shown = h.visible;
+      break;
+    }
+    default:
+      break;
+  }
+  return live;
+}
+
+const ControlSpec* ControlUnderPointer(const Editor& ed, int x, int y) {
+  for (const ControlSpec& spec : WindowLayout()) {
+    if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::Mask) continue;
+    const LiveControl live = LiveControlOf(ed, spec);
+    const ControlSpec& c = live.spec;
+    if (live.shown && x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace dotora

@@ -1,0 +1,69 @@
+// What the controls show now and which one takes the pointer, from the
+// editor's state: the shells paint and hit-test from this.
+#include "image/LiveControls.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Commands.h"
+#include "support/EditorFixture.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+namespace {
+
+TEST_F(EditorTest, LiveControlsFollowTheEditor) {
+  SwatchPress(ed, 12, kRightButton, 0, 1, 1);
+  ToolClick(ed, kLine);
+  const LiveControl right = LiveControlOf(ed, ControlOf(ControlRole::RightWell));
+  EXPECT_EQ(right.colour, MakeColour(255, 0, 0));
+  const LiveControl frame = LiveControlOf(ed, ControlOf(ControlRole::ToolFrame));
+  EXPECT_EQ(std::make_pair(frame.spec.left, frame.spec.top),
+            std::make_pair(ControlOf(ControlRole::ToolButton, kLine).left, ControlOf(ControlRole::ToolButton, kLine).top));
+  const LiveControl band = LiveControlOf(ed, ControlOf(ControlRole::VersionBand));
+  EXPECT_EQ(band.spec.width, kClientWidth);  // widened at start-up
+  EXPECT_EQ(band.text, ed.versionText);
+  EXPECT_FALSE(LiveControlOf(ed, ControlOf(ControlRole::Banner)).shown);
+}
+
+struct PointerCase {
+  const char* name;
+  int x, y;
+  bool none;
+  ControlRole role;
+  int index;
+};
+
+class UnderPointer : public EditorTest, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(UnderPointer, TopmostControlThatTakesThePointer) {
+  const PointerCase& c = GetParam();
+  PointerOverControl(ed, ControlRole::ToolButton, 0);  // the highlight over tool 0
+  const ControlSpec* under = ControlUnderPointer(ed, c.x, c.y);
+  if (c.none) {
+    EXPECT_EQ(under, nullptr);
+    return;
+  }
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(std::make_pair(under->role, under->index), std::make_pair(c.role, c.index));
+}
+
+const ControlSpec& Tool0 = ControlOf(ControlRole::ToolButton, 0);
+const ControlSpec& View = ControlOf(ControlRole::View);
+
+const PointerCase kPointerCases[] = {
+    // The frame and the highlight over tool 0 let the pointer through.
+    {"tool_under_its_frame_and_the_highlight", Tool0.left + 1, Tool0.top + 1, false, ControlRole::ToolButton, 0},
+    // The banner is hidden outside companion mode: the version band is there.
+    {"version_band_under_the_hidden_banner", 10, 5, false, ControlRole::VersionBand, 0},
+    {"version_band_where_it_was_widened", kClientWidth - 2, 5, false, ControlRole::VersionBand, 0},
+    {"view_over_its_shadow", View.left + View.width - 2, View.top + View.height - 2, false, ControlRole::View, 0},
+    {"swatch_over_its_neighbour_on_the_shared_column", ControlOf(ControlRole::Swatch, 1).left,
+     ControlOf(ControlRole::Swatch, 1).top + 5, false, ControlRole::Swatch, 0},
+    {"bare_window", kClientWidth - 5, kClientHeight - 5, true, ControlRole::View, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Points, UnderPointer, ::testing::ValuesIn(kPointerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dotora::test
