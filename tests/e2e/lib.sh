@@ -29,6 +29,18 @@ fail() {
   exit 1
 }
 
+# A stand-in for the desktop's URL handler: every file or address the
+# program asks it to open is appended to $WORK/opened.txt.
+record_url_handler() {
+  mkdir -p "$WORK/bin"
+  cat >"$WORK/bin/xdg-open" <<HANDLER
+#!/bin/sh
+printf '%s\n' "\$*" >>"$WORK/opened.txt"
+HANDLER
+  chmod +x "$WORK/bin/xdg-open"
+  export PATH="$WORK/bin:$PATH"
+}
+
 start_display() {
   local n
   for n in $(seq 90 140); do

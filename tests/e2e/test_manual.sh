@@ -2,13 +2,7 @@
 # The manual and the home page open through the desktop's URL handler: a
 # stand-in xdg-open records what it is asked to open.
 source "$(dirname "$0")/lib.sh"
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<HANDLER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$WORK/opened.txt"
-HANDLER
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
+record_url_handler
 start_display
 start_editor
 

@@ -65,8 +65,6 @@ const HostileCase kCases[] = {
      "対応していない種類"},
 };
 
-enum class Road { Dialog, Drop, CommandLine };
-
 std::string RoadName(Road road) {
   switch (road) {
     case Road::Dialog:
@@ -89,19 +87,7 @@ TEST_P(HostileFiles, AreRefusedWithTheReasonAndChangeNothing) {
   Paint({"g"});
   const std::string caption = ed.caption;
   const Picture before = ed.image.Snapshot();
-  switch (road) {
-    case Road::Dialog:
-      platform.openDialogAnswers.push_back(FakePlatform::Choice(c.path));
-      ToolbarClick(ed, kCmdOpen);
-      break;
-    case Road::Drop:
-      OpenDroppedFile(ed, {c.path});
-      break;
-    case Road::CommandLine:
-      ed.commandLine = c.path;
-      OpenCommandLineFile(ed);
-      break;
-  }
+  OpenBy(road, c.path);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find(c.reason), std::string::npos) << platform.messages[0].text;
   EXPECT_TRUE(platform.loadRequests.empty());

@@ -17,8 +17,6 @@ namespace {
 const std::vector<std::uint8_t> kPngHead = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                             0,   0,  0,  2,  0,  0,  0,  2};
 
-enum class Road { Dialog, Drop, CommandLine };
-
 struct RoadCase {
   const char* name;
   Road road;
@@ -42,19 +40,7 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
   }
   Paint({"g"});
   const std::string captionBefore = ed.caption;
-  switch (c.road) {
-    case Road::Dialog:
-      platform.openDialogAnswers.push_back(FakePlatform::Choice(c.path));
-      ToolbarClick(ed, kCmdOpen);
-      break;
-    case Road::Drop:
-      OpenDroppedFile(ed, {c.path});
-      break;
-    case Road::CommandLine:
-      ed.commandLine = c.path;
-      OpenCommandLineFile(ed);
-      break;
-  }
+  OpenBy(c.road, c.path);
   if (c.message.empty()) {
     EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
   } else {

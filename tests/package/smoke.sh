@@ -2,13 +2,7 @@
 # The unpacked package's program under Xvfb: its window appears, and the
 # manual button asks the desktop to open the installed manual.
 source "$(dirname "$0")/../e2e/lib.sh"
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<HANDLER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$WORK/opened.txt"
-HANDLER
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
+record_url_handler
 start_display
 start_editor
 click_control TOOLBAR_BUTTON "$CMD_MANUAL"

@@ -1,5 +1,7 @@
 #include "support/EditorFixture.h"
 
+#include "app/Commands.h"
+#include "io/Import.h"
 #include "edit/Selection.h"
 #include "image/View.h"
 #include "tools/PointerDrawing.h"
@@ -56,6 +58,22 @@ void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
 }
 
 void EditorTest::ChooseTool(int tool) { ToolClick(ed, tool); }
+
+void EditorTest::OpenBy(Road road, const std::string& path) {
+  switch (road) {
+    case Road::Dialog:
+      platform.openDialogAnswers.push_back(FakePlatform::Choice(path));
+      ToolbarClick(ed, kCmdOpen);
+      break;
+    case Road::Drop:
+      OpenDroppedFile(ed, {path});
+      break;
+    case Road::CommandLine:
+      ed.commandLine = path;
+      OpenCommandLineFile(ed);
+      break;
+  }
+}
 
 void EditorTest::ViewPressAt(float x, float y) {
   ViewPress(ed, 1, 0, x, y);

@@ -14,6 +14,9 @@ namespace dotora::test {
 
 using Art = std::vector<std::string>;
 
+// The three roads a picture file takes into the editor.
+enum class Road { Dialog, Drop, CommandLine };
+
 // '.' white, '#' black, 'r' red, 'b' blue, 'g' green, 'y' yellow,
 // 'c' cyan, 'm' magenta, 'k' the key colour; '?' for anything else.
 ColourWord ColourOfChar(char c, ColourWord key);
@@ -38,6 +41,9 @@ class EditorTest : public ::testing::Test {
   void Drag(int button, std::vector<std::pair<int, int>> cells);
   void Click(int button, int c, int r) { Drag(button, {{c, r}}); }
   void ChooseTool(int tool);
+  // Opens `path` the way the road does: the Open command with the dialog
+  // answering it, a drop, or the command line.
+  void OpenBy(Road road, const std::string& path);
   // A press on the view that ends with its button released (a lift's drag ends too).
   void ViewPressAt(float x, float y);
 
