@@ -8,4 +8,37 @@ ColourWord Resolve(ColourWord word, const SystemColours* system) {
   return system->SystemColour(SystemColourIndex(word)) & 0x00FFFFFFu;
 }
 
+namespace {
+// round(v * a / 255) for v, a in 0 ... 255.
+int MultiplyByAlpha(int v, int a) {
+  const int t = v * a;
+  return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// A 16-bit level to 8 bits, rounded to the nearest.
+int To8(int v16) { return (v16 * 255 + 32767) / 65535; }
+
+ColourWord WithBackground(int red, int green, int blue, int alpha, ColourWord background) {
+  const int rest = 255 - alpha;
+  return MakeColour(red + MultiplyByAlpha(RedOf(background), rest), green + MultiplyByAlpha(GreenOf(background), rest),
+                    blue + MultiplyByAlpha(BlueOf(background), rest));
+}
+}  // namespace
+
+ColourWord LayOver(int red, int green, int blue, int alpha, ColourWord background) {
+  if (alpha == 255) return MakeColour(red, green, blue);
+  return WithBackground(MultiplyByAlpha(red, alpha), MultiplyByAlpha(green, alpha), MultiplyByAlpha(blue, alpha),
+                        alpha, background);
+}
+
+ColourWord LayOver16(int red, int green, int blue, int alpha, ColourWord background) {
+  if (alpha == 65535) return MakeColour(To8(red), To8(green), To8(blue));
+  auto premultiply = [alpha](int v) {
+    const std::uint32_t t = static_cast<std::uint32_t>(v) * static_cast<std::uint32_t>(alpha);
+    return static_cast<int>((t + (t >> 16) + 0x8000u) >> 16);
+  };
+  return WithBackground(To8(premultiply(red)), To8(premultiply(green)), To8(premultiply(blue)), To8(alpha),
+                        background);
+}
+
 }  // namespace dotora

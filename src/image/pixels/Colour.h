@@ -40,4 +40,13 @@ class SystemColours {
 // The colour a word is drawn as: system words resolved now, others as they are.
 ColourWord Resolve(ColourWord word, const SystemColours* system);
 
+// A pixel with an alpha laid over an opaque background, with the rounding
+// of the window toolkit's painter: the source premultiplied, plus the
+// background's remaining share, each rounded to the nearest level. A
+// decoder that composites itself gives what a whole decode drawn by the
+// painter would.
+ColourWord LayOver(int red, int green, int blue, int alpha, ColourWord background);
+// The same for 16-bit levels: premultiplied at 16 bits, then taken to 8.
+ColourWord LayOver16(int red, int green, int blue, int alpha, ColourWord background);
+
 }  // namespace dotora

@@ -44,38 +44,6 @@ void OnError(png_structp png, png_const_charp message) {
 }
 void OnWarning(png_structp, png_const_charp) {}
 
-// round(v * a / 255) for v, a in 0 ... 255, as the painter computes it.
-int MultiplyByAlpha(int v, int a) {
-  const int t = v * a;
-  return (t + (t >> 8) + 0x80) >> 8;
-}
-
-// A 16-bit level to 8 bits, rounded to the nearest, as the painter converts it.
-int To8(int v16) { return (v16 * 255 + 32767) / 65535; }
-
-// One pixel laid over the background: premultiplied source plus the
-// background's remaining share.
-ColourWord Over(int r, int g, int b, int a, ColourWord background) {
-  if (a == 255) return MakeColour(r, g, b);
-  const int rest = 255 - a;
-  return MakeColour(MultiplyByAlpha(r, a) + MultiplyByAlpha(RedOf(background), rest),
-                    MultiplyByAlpha(g, a) + MultiplyByAlpha(GreenOf(background), rest),
-                    MultiplyByAlpha(b, a) + MultiplyByAlpha(BlueOf(background), rest));
-}
-
-// A 16-bit pixel: premultiplied at 16 bits, then taken to 8 bits and laid over.
-ColourWord Over16(int r, int g, int b, int a, ColourWord background) {
-  if (a == 65535) return MakeColour(To8(r), To8(g), To8(b));
-  auto premultiply = [a](int v) {
-    const std::uint32_t t = static_cast<std::uint32_t>(v) * static_cast<std::uint32_t>(a);
-    return static_cast<int>((t + (t >> 16) + 0x8000u) >> 16);
-  };
-  const int a8 = To8(a), rest = 255 - a8;
-  return MakeColour(To8(premultiply(r)) + MultiplyByAlpha(RedOf(background), rest),
-                    To8(premultiply(g)) + MultiplyByAlpha(GreenOf(background), rest),
-                    To8(premultiply(b)) + MultiplyByAlpha(BlueOf(background), rest));
-}
-
 class PngAverager {
  public:
   PngAverager(Input& input, const PictureRequest& request, ColourWord background)
@@ -169,11 +137,11 @@ class PngAverager {
         const png_bytep q = p + static_cast<size_t>(i) * channels * 2;
         auto at = [q](int k) { return (q[2 * k] << 8) | q[2 * k + 1]; };
         const int a = channels == 4 ? at(3) : 65535;
-        pixels_[i] = Over16(at(0), at(1), at(2), a, background_);
+        pixels_[i] = LayOver16(at(0), at(1), at(2), a, background_);
       } else {
         const png_bytep q = p + static_cast<size_t>(i) * channels;
         const int a = channels == 4 ? q[3] : 255;
-        pixels_[i] = Over(q[0], q[1], q[2], a, background_);
+        pixels_[i] = LayOver(q[0], q[1], q[2], a, background_);
       }
     }
   }

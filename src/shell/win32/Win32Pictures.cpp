@@ -39,21 +39,6 @@ const GUID& ContainerOf(PictureFormat format) {
   return GUID_ContainerFormatIco;
 }
 
-int MultiplyByAlpha(int v, int a) {
-  const int t = v * a;
-  return (t + (t >> 8) + 0x80) >> 8;
-}
-
-// A BGRA pixel laid over the background.
-ColourWord Over(const BYTE* p, ColourWord background) {
-  const int a = p[3];
-  if (a == 255) return MakeColour(p[2], p[1], p[0]);
-  const int rest = 255 - a;
-  return MakeColour(MultiplyByAlpha(p[2], a) + MultiplyByAlpha(RedOf(background), rest),
-                    MultiplyByAlpha(p[1], a) + MultiplyByAlpha(GreenOf(background), rest),
-                    MultiplyByAlpha(p[0], a) + MultiplyByAlpha(BlueOf(background), rest));
-}
-
 LoadedPicture Unreadable(const char* why) {
   LoadedPicture loaded;
   loaded.error = why;
@@ -105,7 +90,7 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
     if (FAILED(converter->CopyPixels(&rect, width * 4, static_cast<UINT>(row.size()), row.data()))) {
       return Unreadable("画像が壊れています");
     }
-    for (UINT x = 0; x < width; ++x) colours[x] = Over(&row[x * 4], background);
+    for (UINT x = 0; x < width; ++x) colours[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
     if (averaged) {
       averager.AddRow(y, colours.data());
     } else {
