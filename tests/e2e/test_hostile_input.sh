@@ -9,17 +9,26 @@ source "$(dirname "$0")/lib.sh"
 PEER=${2:?usage: test_hostile_input.sh dotora x11_peer}
 start_display
 
-# The pipe's message comes during start-up, before the main window shows:
-# the first window is the message box, and the main window follows its OK.
+# A refusal at start-up comes before the main window shows: the program's
+# first window within the deadline must be a message box, not the main
+# window. Leaves the program running; prints its process id.
+expect_message_first() {  # seconds what args...
+  local seconds=$1 what=$2 pid first
+  shift 2
+  "$DOTORA" "$@" >/dev/null 2>&1 &
+  pid=$!
+  PIDS+=($pid)
+  first=$(timeout "$seconds" xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) ||
+    fail "nothing appeared within $seconds s for $what"
+  eval "$(xdotool getwindowgeometry --shell "$first")"
+  [ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for $what"
+  xdotool windowactivate --sync "$first" 2>/dev/null || true
+  echo "$pid"
+}
+
+# A named pipe: refused without blocking, and the main window follows the OK.
 mkfifo "$WORK/x.png"
-"$DOTORA" "$WORK/x.png" >"$WORK/fifo.log" 2>&1 &
-EDITOR_PID=$!
-PIDS+=($EDITOR_PID)
-first=$(timeout 10 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" | head -n 1) ||
-  fail "nothing appeared within 10 s for a named pipe on the command line"
-eval "$(xdotool getwindowgeometry --shell "$first")"
-[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for the named pipe"
-xdotool windowactivate --sync "$first" 2>/dev/null || true
+EDITOR_PID=$(expect_message_first 10 "a named pipe on the command line" "$WORK/x.png")
 xdotool key Return
 sleep 0.5
 main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" | head -n 1) || fail "no main window after the message"
@@ -36,13 +45,7 @@ out += b"\xff\xd9"
 open(sys.argv[1], "wb").write(out)
 PY
 start=$(date +%s%N)
-"$DOTORA" "$WORK/scans.jpg" >/dev/null 2>&1 &
-second=$!
-PIDS+=($second)
-first=$(timeout 5 xdotool search --sync --onlyvisible --pid "$second" | head -n 1) ||
-  fail "nothing appeared within 5 s for a JPEG with 3000 scans"
-eval "$(xdotool getwindowgeometry --shell "$first")"
-[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the JPEG with 3000 scans was not refused"
+second=$(expect_message_first 5 "a JPEG with 3000 scans" "$WORK/scans.jpg")
 echo "many-scan JPEG refused after $((($(date +%s%N) - start) / 1000000)) ms"
 kill "$second"
 
