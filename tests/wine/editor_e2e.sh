@@ -17,9 +17,16 @@ chmod +x "$WINE_RUN"
 find_editor_window() { xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$'; }
 source "$(dirname "$0")/../e2e/lib.sh" "$WINE_RUN"
 start_display
+# Ends every Wine program of the prefix and waits until its server is gone,
+# so that the next programs share one fresh session (a program started
+# while the old server is still ending could land in another session, and
+# two programs in different sessions cannot see each other's windows).
+end_wine_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
 # A fresh Wine session on this display: the clipboard bridge lives with it.
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
+end_wine_session
 winpath() { winepath -w "$1" 2>/dev/null; }
 
 echo "wine editor: window"
@@ -92,7 +99,7 @@ expect_cell 1 1 E06020 "a picture another program put on the clipboard, pasted"
 xdotool key Escape
 sleep 0.3
 kill "$EDITOR_PID" 2>/dev/null || true
-wineserver -k 2>/dev/null || true
+end_wine_session
 
 echo "wine editor: pictures from the command line"
 convert -size 40x40 xc:'#FF0000' "$WORK/red.png"
@@ -102,19 +109,19 @@ shot
 expect_cell 0 0 FF0000 "a PNG opened from the command line"
 expect_cell 31 31 FF0000 "a PNG opened from the command line"
 kill "$EDITOR_PID" 2>/dev/null || true
-wineserver -k 2>/dev/null || true
+end_wine_session
 start_editor "$(winpath "$WORK/big.jpg")"
 shot
 expect_cell 5 5 0000FF "a 3000 x 2000 JPEG opened from the command line"
 kill "$EDITOR_PID" 2>/dev/null || true
-wineserver -k 2>/dev/null || true
+end_wine_session
 printf 'not a picture' >"$WORK/text.bmp"
 "$WINE_RUN" "$(winpath "$WORK/text.bmp")" >/dev/null 2>&1 &
 PIDS+=($!)
 message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪ドトラ' | head -n 1) || fail "no message for a file that is no picture"
 eval "$(xdotool getwindowgeometry --shell "$message")"
 [ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for a file that is no picture"
-wineserver -k 2>/dev/null || true
+end_wine_session
 
 echo "wine editor: companion hand-off"
 rm -f "$WORK/peer.txt" "$WORK/peer.txt.ready"
@@ -124,14 +131,14 @@ for _ in $(seq 100); do [ -f "$WORK/peer.txt.ready" ] && break; sleep 0.1; done
 [ -f "$WORK/peer.txt.ready" ] || fail "the stand-in companion did not start"
 LANG=ja_JP.UTF-8 start_editor qmap
 "$X11_PEER" close "$WID"
-for _ in $(seq 100); do [ -s "$WORK/peer.txt" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$WORK/peer.txt" ] && break; sleep 0.1; done
 [ "$(tr -d '\r' <"$WORK/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
   fail "the companion got '$(cat "$WORK/peer.txt" 2>/dev/null)'"
 data=$(winepath -u "$(LANG=ja_JP.UTF-8 wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/$(basename "$(dirname "$EXE")")
 [ "$(stat -c %s "$data/wmap.sys" 2>/dev/null)" = 766 ] || fail "no wmap.sys in $data"
 cmp -s "$data/wmap.sys" "$data/qapp5m.sys" || fail "the two hand-off files differ"
 rm -f "$data"/*.sys
-wineserver -k 2>/dev/null || true
+end_wine_session
 
 # The same picture saved by the Linux build: the very same bytes.
 linux_target=$WORK/linux.ico
