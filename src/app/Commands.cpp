@@ -105,7 +105,22 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
   }
 }
 
-void BackgroundPress(Editor& ed, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
+bool IsEditorKey(int keyCode) {
+  switch (keyCode) {
+    case kKeyEscape:
+    case kKeyDelete:
+    case kKeyA:
+    case kKeyC:
+    case kKeyV:
+    case kKeyX:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BackgroundPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
+  if (!IsHandledButton(button)) return;
   DropBeforeKey(ed, kKeyEscape, 0);
 }
 

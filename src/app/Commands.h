@@ -11,6 +11,9 @@ namespace dotora {
 void ToolbarClick(Editor& ed, int index);
 // Key press anywhere in the window.
 void KeyDown(Editor& ed, int keyCode, int shift);
+// The keys KeyDown acts on, with any modifiers: a shell hands these to it
+// even where its system would otherwise take them (Alt+letter on Windows).
+bool IsEditorKey(int keyCode);
 // Press on the bare window background.
 void BackgroundPress(Editor& ed, int button, int shift, float x, float y);
 // The pointer moves, no button pressed on the view, over a control: over a

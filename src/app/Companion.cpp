@@ -11,6 +11,10 @@ const char* const kHandOffCopy = "qapp5m.sys";
 const char* const kHandOffNotice = "123_1";
 
 void CloseRequest(Editor& ed) {
+  // A window closes once, however many ways the system asks (a close and
+  // the end of the session): the icon is handed over once.
+  if (ed.closeHandled) return;
+  ed.closeHandled = true;
   if (ed.commandLine != kCompanionToken) return;
   Platform& p = ed.platform;
   p.ActivateWindowByTitle(kCompanionTitle);

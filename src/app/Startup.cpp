@@ -35,6 +35,7 @@ std::string VersionText(int major, int minor) {
 
 void StartUp(Editor& ed, const std::string& commandLine) {
   ed.commandLine = commandLine;
+  ed.closeHandled = false;  // the window is open
   PrepareDataFolder(ed);
   ed.versionBandWidth = kClientWidth;
   ed.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);

@@ -25,6 +25,7 @@ bool PointOverBox(const Editor& ed, float x, float y) {
 }
 
 void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
+  if (!IsHandledButton(button)) return;
   if (ed.draggingBox != kFalse) return;  // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
   ed.viewHasPointer = true;
@@ -50,6 +51,7 @@ void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y) {
 }
 
 void ViewAreaRelease(Editor& ed, int button, int heldAfter, int shift, float x, float y) {
+  if (!IsHandledButton(button)) return;
   const bool captured = ed.viewHasPointer;
   if (heldAfter == 0) ed.viewHasPointer = false;
   if (ed.draggingBox != kFalse) {

@@ -72,6 +72,7 @@ struct Editor {
   std::array<RgbQuad, kSwatchCount> iconPalette{};
   std::string commandLine;
   std::string dataFolder;
+  bool closeHandled = false;  // the close request has run; the program is ending
 
   // --- picture surfaces ---
   Surface view;       // the magnified view, 256 x 256

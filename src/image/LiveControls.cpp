@@ -42,6 +42,8 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
     default:
       break;
   }
+  // A label sized to its text takes the pointer over its text's width.
+  if (spec.sizedToText) c.width = ed.platform.TextWidth(live.text);
   return live;
 }
 

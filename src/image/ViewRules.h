@@ -51,6 +51,11 @@ constexpr int FirstCellOfBoxEdge(int p) { return p >= 0 ? p / kCellPitch + 1 : p
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMiddleButton = 4;
+// Only these three buttons exist for the handlers: a press or release of any
+// other (a mouse's back and forward buttons) does nothing.
+constexpr bool IsHandledButton(int button) {
+  return button == kLeftButton || button == kRightButton || button == kMiddleButton;
+}
 
 // --- modifier flags of pointer and key events ---
 constexpr int kShiftFlag = 1;

@@ -2,6 +2,13 @@
 
 namespace dotora {
 
+int FakePlatform::TextWidth(const std::string& utf8) const {
+  int characters = 0;
+  for (const char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // not a continuation byte
+  return 6 * characters;
+}
+
 namespace {
 std::string FolderOf(const std::string& path) {
   const auto cut = path.find_last_of('/');

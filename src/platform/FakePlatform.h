@@ -51,6 +51,8 @@ class FakePlatform : public Platform {
   int clipboardWrites = 0;
 
   ColourWord SystemColour(int index) const override;
+  // Six pixels a character, as digits are in the window's font on Windows.
+  int TextWidth(const std::string& utf8) const override;
   std::string AppDataFolder() override { return appDataFolder; }
   std::string DesktopFolder() override { return desktopFolder; }
   std::string ProgramFolder() override { return programFolder; }

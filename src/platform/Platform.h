@@ -87,6 +87,10 @@ struct LoadedPicture {
 
 class Platform : public SystemColours {
  public:
+  // --- text ---
+  // The width in pixels of a line of the window's label text in its font.
+  virtual int TextWidth(const std::string& utf8) const = 0;
+
   // --- folders and files ---
   virtual std::string AppDataFolder() = 0;  // empty when it cannot be found
   virtual std::string DesktopFolder() = 0;  // empty when it cannot be found

@@ -108,6 +108,25 @@ TEST_F(EditorTest, MissingManualOrNoHandlerSaySo) {
   EXPECT_EQ(platform.messages[2].title, ed.caption);
 }
 
+// The shells pass IsEditorKey's keys on even where their system would take
+// them; every other key must leave the editor as it was, whatever the
+// modifiers.
+TEST_F(EditorTest, KeysOutsideTheEditorKeysDoNothing) {
+  ChooseTool(kMarquee);
+  Drag(1, {{1, 1}, {2, 2}});
+  ViewPressAt(Mid(1), Mid(1));
+  ASSERT_TRUE(ed.floatingBox.visible);
+  for (int code = 1; code < 256; ++code) {
+    if (IsEditorKey(code)) continue;
+    for (int shift = 0; shift <= kShiftFlag + kCtrlFlag + kAltFlag; ++shift) {
+      KeyDown(ed, code, shift);
+      ASSERT_TRUE(ed.floatingBox.visible) << "key " << code << " shift " << shift;
+      ASSERT_TRUE(ed.marquee.visible) << "key " << code << " shift " << shift;
+    }
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
+
 class CompanionTest : public EditorTest {
  public:
   void SetUp() override {}
@@ -161,10 +180,24 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   platform.unwritableFolders.clear();
   platform.messages.clear();
   platform.failingWrites["/home/u1/.local/share/Editor/qapp5m.sys"] = {FileError::DiskFull, 28};
+  Start("qmap");
   CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("qapp5m.sys"), std::string::npos);
+}
+
+// Windows may ask a window to close more than once (the end of the session,
+// then the close): the icon is written and announced once.
+TEST_F(CompanionTest, SecondCloseRequestHandsNothingOver) {
+  platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
+  Start("qmap");
+  CloseRequest(ed);
+  platform.files.clear();
+  CloseRequest(ed);
+  EXPECT_TRUE(platform.files.empty());
+  EXPECT_EQ(platform.sentMessages.size(), 1u);
+  EXPECT_EQ(platform.activatedWindows.size(), 1u);
 }
 
 TEST_F(CompanionTest, AFloatingBoxIsNotDroppedIntoTheHandOff) {

@@ -183,5 +183,44 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
   }
 }
 
+// --- buttons other than left, right and middle ---
+
+// A mouse's back and forward buttons (reported as 0, or as values past 4)
+// and any value that is not one button do nothing anywhere: no drawing, no
+// colour picked, the floating box stays where it floats.
+class OtherButton : public EditorTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OtherButton, DoesNothing) {
+  const int button = GetParam();
+  Paint({"rr", "rr"}, 2, 2);
+  ChooseTool(kMarquee);
+  Drag(1, {{2, 2}, {3, 3}});
+  ViewPressAt(Mid(2), Mid(2));  // lifts the cells into a floating box
+  ASSERT_TRUE(ed.floatingBox.visible);
+  const Art before = Image();
+  const int boxLeft = ed.floatingBox.left;
+
+  ViewAreaPress(ed, button, 0, Mid(10), Mid(10));
+  ViewAreaMove(ed, 0, 0, Mid(12), Mid(12));  // moves count only the three buttons held
+  ViewAreaRelease(ed, button, 0, 0, Mid(12), Mid(12));
+  BackgroundPress(ed, button, 0, 5, 300);
+  SwatchPress(ed, 12, button, 0, 1, 1);
+  BackgroundSwatchPress(ed, button, 0, 1, 1);
+
+  EXPECT_TRUE(ed.floatingBox.visible);
+  EXPECT_EQ(ed.floatingBox.left, boxLeft);
+  EXPECT_EQ(Image(), before);
+  EXPECT_EQ(ed.leftColour, kBlack);
+  EXPECT_EQ(ed.rightColour, kWhite);
+
+  ChooseTool(kPencil);
+  ViewAreaPress(ed, button, 0, Mid(20), Mid(20));
+  ViewAreaRelease(ed, button, 0, 0, Mid(20), Mid(20));
+  EXPECT_EQ(Pixel(20, 20), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OtherButton, ::testing::Values(0, 3, 8, 16),
+                         [](const auto& info) { return "button_" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace dotora::test

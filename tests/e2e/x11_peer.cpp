@@ -7,7 +7,11 @@
 //     when the user clicks its close button.
 //   x11_peer silent-clipboard SECONDS : owns the CLIPBOARD for SECONDS,
 //     answers TARGETS with six picture types and never sends any of them.
+//   x11_peer hover|drop X Y URI : drags a file to root position (X, Y) as a
+//     file manager does (x11_drag.cpp).
 #include <xcb/xcb.h>
+
+#include "x11_drag.h"
 
 #include <chrono>
 #include <cstdio>
@@ -135,7 +139,9 @@ int SilentClipboard(int seconds) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "silent-clipboard") == 0) return SilentClipboard(std::atoi(argv[2]));
   if (argc == 5 && std::strcmp(argv[1], "listen") == 0) return Listen(argv[2], argv[3], std::atoi(argv[4]));
+  if (argc == 5 && (std::strcmp(argv[1], "hover") == 0 || std::strcmp(argv[1], "drop") == 0))
+    return RunDrag(std::strcmp(argv[1], "drop") == 0, std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
   if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
-  std::fprintf(stderr, "usage: x11_peer listen TITLE OUTFILE SECONDS | close WINDOW\n");
+  std::fprintf(stderr, "usage: x11_peer listen TITLE OUTFILE SECONDS | close WINDOW | silent-clipboard SECONDS | hover|drop X Y URI\n");
   return 2;
 }

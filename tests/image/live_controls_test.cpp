@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Commands.h"
+#include "app/ViewPointer.h"
 #include "support/EditorFixture.h"
 #include "tools/ToolChoice.h"
 
@@ -23,6 +24,19 @@ TEST_F(EditorTest, LiveControlsFollowTheEditor) {
   EXPECT_EQ(band.spec.width, kClientWidth);  // widened at start-up
   EXPECT_EQ(band.text, ed.versionText);
   EXPECT_FALSE(LiveControlOf(ed, ControlOf(ControlRole::Banner)).shown);
+}
+
+// The readout takes the width of its text, so a press on the second digit
+// of "21" lands on the readout, not on the bare window behind it.
+TEST_F(EditorTest, ReadoutHitAreaIsItsText) {
+  const ControlSpec& column = ControlOf(ControlRole::Readout, 0);
+  EXPECT_EQ(LiveControlOf(ed, column).spec.width, 6);  // "-"
+  EXPECT_EQ(ControlUnderPointer(ed, column.left + 8, column.top + 4), nullptr);
+  ViewAreaMove(ed, 0, 0, 21 * kCellPitch + 2, 3 * kCellPitch + 2);
+  ASSERT_EQ(LiveControlOf(ed, column).text, "21");
+  EXPECT_EQ(LiveControlOf(ed, column).spec.width, 12);
+  EXPECT_EQ(ControlUnderPointer(ed, column.left + 8, column.top + 4), &column);
+  EXPECT_EQ(ControlUnderPointer(ed, column.left + 13, column.top + 4), nullptr);
 }
 
 struct PointerCase {

@@ -155,8 +155,9 @@ QWidget* MainWindow::MakeButton(const ControlSpec& spec) {
 }
 
 void MainWindow::Show(const ControlSpec& spec, QWidget* widget) {
+  // Places and sizes come from the core, so that both editors take the
+  // pointer over the same pixels (the readout's width follows its text).
   widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-  if (spec.sizedToText) widget->adjustSize();
   widget->setVisible(spec.shownAtStart);
   // A control without a handler for an event swallows it: a press on the
   // preview, a well or a caption never reaches the window (which would drop
@@ -202,12 +203,7 @@ void MainWindow::SyncFromCore() {
     if (auto* label = dynamic_cast<StaticLabel*>(w)) label->setText(QString::fromUtf8(live.text));
     if (auto* box = dynamic_cast<ColourBox*>(w)) box->SetColour(live.colour);
     const ControlSpec& at = live.spec;
-    if (c.spec->sizedToText) {
-      w->move(at.left, at.top);
-      w->adjustSize();
-    } else {
-      w->setGeometry(at.left, at.top, at.width, at.height);
-    }
+    w->setGeometry(at.left, at.top, at.width, at.height);
     w->setVisible(live.shown);
   }
   view_->SyncFromCore();

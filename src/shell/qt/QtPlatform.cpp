@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -82,6 +83,10 @@ FileChoice ChoiceFor(const QString& path) {
   return {S(native), S(QFileInfo(path).fileName())};
 }
 }  // namespace
+
+int QtPlatform::TextWidth(const std::string& utf8) const {
+  return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString::fromUtf8(utf8));
+}
 
 ColourWord QtPlatform::SystemColour(int index) const {
   switch (index) {

@@ -18,6 +18,7 @@ class QtPlatform : public Platform {
   void SetBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
 
   ColourWord SystemColour(int index) const override;
+  int TextWidth(const std::string& utf8) const override;
   std::string AppDataFolder() override;
   std::string DesktopFolder() override;
   std::string ProgramFolder() override;

@@ -16,6 +16,7 @@ class Win32Platform : public Platform {
   void SetOwnWindow(void* window) { ownWindow_ = window; }
 
   ColourWord SystemColour(int index) const override;
+  int TextWidth(const std::string& utf8) const override { return measureText_ ? measureText_(utf8) : 0; }
   std::string AppDataFolder() override;
   std::string DesktopFolder() override;
   std::string ProgramFolder() override;
@@ -39,6 +40,8 @@ class Win32Platform : public Platform {
   // Runs before any modal dialog or message box, so the window shows the
   // state the command reached before it asks.
   void SetBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
+  // Measures label text in the window's own font.
+  void SetTextMeasure(std::function<int(const std::string&)> measure) { measureText_ = std::move(measure); }
 
  private:
   void BeforeModal() const {
@@ -48,6 +51,7 @@ class Win32Platform : public Platform {
 
   void* ownWindow_ = nullptr;
   std::function<void()> beforeModal_;
+  std::function<int(const std::string&)> measureText_;
 };
 
 }  // namespace dotora
