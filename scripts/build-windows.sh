@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds dotora.exe, the native Windows editor, with mingw-w64 on
-# Debian (installing what is missing) and packs dotora-windows.zip with the
-# program, its manual and the manual's screenshot: one self-contained exe
-# that needs only Windows' own DLLs. The exe's icon is written by the
-# editor's own .ico writer, built natively first.
-# Usage: scripts/build-windows.sh   (the zip lands in build-windows/)
+# Debian (installing what is missing), for 32-bit Windows (i686, which runs
+# on 32- and 64-bit Windows alike) and for 64-bit Windows (x86-64), and packs
+# the download dotora-windows.zip: one folder dotora\ holding the 32-bit
+# program, its manual and the manual's screenshot. Each exe is
+# self-contained and needs only Windows' own DLLs. The exe's icon is
+# written by the editor's own .ico writer, built natively first.
+# Usage: scripts/build-windows.sh
+#   makes build-windows/dotora-windows.zip (from build-windows/i686/) and
+#   build-windows/x86_64/dotora/dotora.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
@@ -12,12 +16,21 @@ scripts/setup-debian.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target dotora_program_icon dotora_manual
 build/src/dotora_program_icon build/dotora-program.ico
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DDOTORA_BUILD_GUI=OFF -DDOTORA_BUILD_TESTS=OFF -DDOTORA_BUILD_BENCH=OFF \
-  -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
-cmake --build build-windows -j "$(nproc)" --target dotora
-stage=build-windows/dotora
-cp build/dotora/dotora.htm build/dotora/dotora-window.png "$stage/"
-rm -f build-windows/dotora-windows.zip
-(cd build-windows && python3 -m zipfile -c dotora-windows.zip dotora/dotora.exe dotora/dotora.htm dotora/dotora-window.png)
-echo "$PWD/build-windows/dotora-windows.zip: $(du -k build-windows/dotora/dotora.exe | cut -f1) KiB exe"
+for arch in i686 x86_64; do
+  cmake -S . -B "build-windows/$arch" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DDOTORA_BUILD_GUI=OFF -DDOTORA_BUILD_TESTS=OFF -DDOTORA_BUILD_BENCH=OFF \
+    -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
+  cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora
+done
+# The zip holds one folder, so that unpacking it anywhere keeps the program
+# beside its manual, in a folder named after it (the data folder's name).
+python3 - build-windows/dotora-windows.zip build-windows/i686/dotora/dotora.exe \
+  build/dotora/dotora.htm build/dotora/dotora-window.png <<'PACK'
+import os, sys, zipfile
+target, files = sys.argv[1], sys.argv[2:]
+with zipfile.ZipFile(target + ".part", "w", zipfile.ZIP_DEFLATED) as z:
+    for f in files:
+        z.write(f, "dotora/" + os.path.basename(f))
+os.replace(target + ".part", target)
+PACK
+echo "$PWD/build-windows/dotora-windows.zip: $(du -k build-windows/i686/dotora/dotora.exe | cut -f1) KiB exe (32-bit)"

@@ -11,12 +11,19 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 python3-pil
   libxcb1-dev
-  g++-mingw-w64-x86-64 wine wine64 locales
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 wine32:i386 locales
   dpkg-dev desktop-file-utils appstream lintian
 )
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# The 32-bit Windows editor runs under Debian's 32-bit Wine, which comes
+# from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "Adding the i386 architecture for 32-bit Wine"
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
 
 missing=()
 for p in "${packages[@]}"; do

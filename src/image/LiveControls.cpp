@@ -57,4 +57,9 @@ const ControlSpec* ControlUnderPointer(const Editor& ed, int x, int y) {
   return nullptr;
 }
 
+bool TakesFilesAt(const Editor& ed, int x, int y) {
+  const ControlSpec* under = ControlUnderPointer(ed, x, y);
+  return under == nullptr || (under->events & kTakesFiles) != 0;
+}
+
 }  // namespace dotora

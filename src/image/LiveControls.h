@@ -24,4 +24,8 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec);
 // over the bare window.
 const ControlSpec* ControlUnderPointer(const Editor& ed, int x, int y);
 
+// Whether files dropped at a window pixel are taken: over the bare window
+// and the controls that take files; elsewhere a drag shows "no drop".
+bool TakesFilesAt(const Editor& ed, int x, int y);
+
 }  // namespace dotora

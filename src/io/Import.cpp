@@ -180,11 +180,21 @@ void OpenPicturePath(Editor& ed, const std::string& path) {
   OpenAndImport(ed, path);
 }
 
+std::string IconNameFor(const std::string& path) {
+  if (LowerEnding(path) == ".ico") return path;
+  const std::size_t nameStart = path.find_last_of("/\\") + 1;  // 0 without a folder
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return path + ".ico";
+  return path.substr(0, dot) + ".ico";
+}
+
 void ImportPicture(Editor& ed, const std::string& path, const Picture& picture) {
   ed.image.FilledBox(0, 0, 31, 31, kWhite);
   ed.docTitle = FileNameOf(ed, path);
   ed.caption = CaptionFor(ed.docTitle);
-  ed.dialogFileName = path;
+  // Save proposes an icon beside the picture, never the picture itself: a
+  // photo is not overwritten by an icon still named .jpg.
+  ed.dialogFileName = IconNameFor(path);
   ed.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, path);
   ReduceColors(ed);

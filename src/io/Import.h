@@ -23,7 +23,11 @@ void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
 void OpenCommandLineFile(Editor& ed);
 // Opens the picture at `path` if its name ends in one of the accepted forms.
 void OpenPicturePath(Editor& ed, const std::string& path);
-// Makes the decoded picture of `path` the working image and names the document.
+// The name Save proposes after opening `path`: the same path, with ".ico"
+// in place of the extension of a picture that is not an icon.
+std::string IconNameFor(const std::string& path);
+// Makes the decoded picture of `path` the working image and names the
+// document; Save then proposes IconNameFor(path).
 void ImportPicture(Editor& ed, const std::string& path, const Picture& picture);
 // Paints the transparent cells of a 32 x 32, 16-colour single icon in the
 // key colour, from the icon file's mask.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Started with a picture path, the editor shows that picture in the view.
+# Started with a picture path, the editor shows that picture in the view;
+# Save then proposes an icon beside it, and Enter, Enter keeps the picture.
 source "$(dirname "$0")/lib.sh"
 start_display
 picture="$WORK/my pictures/half red.png"
@@ -12,4 +13,14 @@ expect_cell 15 31 FF0000 "left half red"
 expect_cell 16 0 FFFFFF "right half white"
 expect_cell 31 31 FFFFFF "right half white"
 [ "$(caption)" = "half red.png - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption is '$(caption)'"
+
+before=$(sha256sum "$picture")
+click_control TOOLBAR_BUTTON "$CMD_SAVE"
+sleep 1
+xdotool key Return  # the proposal as it stands
+sleep 0.5
+xdotool key Return  # and Yes, should an overwrite question come
+for _ in $(seq 50); do [ -f "${picture%.png}.ico" ] && break; sleep 0.1; done
+[ "$(stat -c %s "${picture%.png}.ico" 2>/dev/null)" = 766 ] || fail "Save did not propose 'half red.ico' beside the picture"
+[ "$(sha256sum "$picture")" = "$before" ] || fail "the opened picture was overwritten"
 echo PASS

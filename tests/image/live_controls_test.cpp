@@ -39,6 +39,19 @@ TEST_F(EditorTest, ReadoutHitAreaIsItsText) {
   EXPECT_EQ(ControlUnderPointer(ed, column.left + 13, column.top + 4), nullptr);
 }
 
+TEST_F(EditorTest, FilesAreTakenOverTheBareWindowAndTheViewOnly) {
+  const ControlSpec& view = ControlOf(ControlRole::View);
+  const ControlSpec& shadow = ControlOf(ControlRole::ShadowBand);
+  const ControlSpec& save = ControlOf(ControlRole::ToolbarButton, kCmdSave);
+  const ControlSpec& preview = ControlOf(ControlRole::Preview);
+  EXPECT_TRUE(TakesFilesAt(ed, kClientWidth - 5, kClientHeight - 5));
+  EXPECT_TRUE(TakesFilesAt(ed, view.left + 10, view.top + 10));
+  EXPECT_TRUE(TakesFilesAt(ed, shadow.left + shadow.width - 2, shadow.top + shadow.height - 2));
+  EXPECT_FALSE(TakesFilesAt(ed, save.left + 5, save.top + 5));
+  EXPECT_FALSE(TakesFilesAt(ed, preview.left + 5, preview.top + 5));
+  EXPECT_FALSE(TakesFilesAt(ed, 10, 5));  // the version band
+}
+
 struct PointerCase {
   const char* name;
   int x, y;

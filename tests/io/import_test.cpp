@@ -97,11 +97,26 @@ TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   ed.savePath = "/icons/old.ico";
   OpenDroppedFile(ed, {"/pics/cat.png"});
   EXPECT_EQ(ed.caption, "cat.png - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.dialogFileName, "/pics/cat.png");
   EXPECT_EQ(ed.savePath, "/icons/old.ico");
   platform.saveDialogAnswers.push_back(std::nullopt);
   ToolbarClick(ed, kCmdSave);
-  EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.png");
+  EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.ico");
+}
+
+// Save never proposes to write the icon over the picture just opened.
+TEST(IconNameFor, SwapsAPicturesExtensionForIco) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/pics/cat.png", "/pics/cat.ico"},
+      {"/pics/photo.JPG", "/pics/photo.ico"},
+      {"/pics/anim.gif", "/pics/anim.ico"},
+      {"C:\\pics\\scan.bmp", "C:\\pics\\scan.ico"},
+      {"/icons/old.ico", "/icons/old.ico"},
+      {"/icons/OLD.ICO", "/icons/OLD.ICO"},
+      {"/pics/v1.2/picture", "/pics/v1.2/picture.ico"},
+      {"C:\\v1.2\\picture", "C:\\v1.2\\picture.ico"},
+      {"/pics/two.dots.png", "/pics/two.dots.ico"},
+  };
+  for (const auto& [opened, proposed] : cases) EXPECT_EQ(IconNameFor(opened), proposed) << opened;
 }
 
 TEST_F(ImportTest, OnlyTheFirstDroppedFileOpens) {

@@ -16,6 +16,7 @@ RUN
 chmod +x "$WINE_RUN"
 find_editor_window() { xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$'; }
 source "$(dirname "$0")/../e2e/lib.sh" "$WINE_RUN"
+source "$(dirname "$0")/../e2e/input_fidelity.sh"
 start_display
 # Ends every Wine program of the prefix and waits until its server is gone,
 # so that the next programs share one fresh session (a program started
@@ -101,6 +102,15 @@ sleep 0.3
 kill "$EDITOR_PID" 2>/dev/null || true
 end_wine_session
 
+echo "wine editor: buttons, the readout, Alt keys and file drags"
+start_editor
+check_input_fidelity "$X11_PEER" bmp
+echo "  Alt+F4 still closes the window"
+xdotool key alt+F4
+for _ in $(seq 50); do kill -0 "$EDITOR_PID" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$EDITOR_PID" 2>/dev/null || fail "Alt+F4 did not close the window"
+end_wine_session
+
 echo "wine editor: pictures from the command line"
 convert -size 40x40 xc:'#FF0000' "$WORK/red.png"
 convert -size 3000x2000 xc:'#0000FF' -quality 90 "$WORK/big.jpg"
@@ -137,6 +147,16 @@ for _ in $(seq 200); do [ -s "$WORK/peer.txt" ] && break; sleep 0.1; done
 data=$(winepath -u "$(LANG=ja_JP.UTF-8 wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/$(basename "$(dirname "$EXE")")
 [ "$(stat -c %s "$data/wmap.sys" 2>/dev/null)" = 766 ] || fail "no wmap.sys in $data"
 cmp -s "$data/wmap.sys" "$data/qapp5m.sys" || fail "the two hand-off files differ"
+rm -f "$data"/*.sys
+end_wine_session
+
+echo "wine editor: the end of the Windows session hands the icon over"
+LANG=ja_JP.UTF-8 start_editor qmap
+drag_cells 1 4 4 5 4
+wineboot --end-session
+for _ in $(seq 100); do [ -s "$data/qapp5m.sys" ] && break; sleep 0.1; done
+[ "$(stat -c %s "$data/wmap.sys" 2>/dev/null)" = 766 ] || fail "the end of the session wrote no wmap.sys"
+cmp -s "$data/wmap.sys" "$data/qapp5m.sys" || fail "the two hand-off files differ after the end of the session"
 rm -f "$data"/*.sys
 end_wine_session
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the core, its test suite, the Windows checks and dotora.exe
-# with mingw-w64 into build-win/ (and the Windows download with
-# scripts/build-windows.sh), and runs them under Wine on a private Xvfb
-# display with one Wine prefix for the whole run:
+# with mingw-w64 for 32-bit Windows (i686, the download's program, into
+# build-win32/) and for 64-bit Windows (x86-64, into build-win/), packs the
+# download with scripts/build-windows.sh and checks it, and runs each build
+# under Wine on a private Xvfb display with one Wine prefix for the whole
+# run (a 64-bit prefix, which runs 32-bit programs too):
 #   1. the core test suite as a Windows program;
 #   2. the companion hand-off as a Windows program in the Japanese code
 #      page (LANG=ja_JP.UTF-8 gives 932): both hand-off files in
@@ -13,13 +15,16 @@
 #   4. dotora.exe itself, driven end to end (tests/wine/editor_e2e.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build-win
 scripts/build-windows.sh
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DDOTORA_BUILD_GUI=OFF \
-  -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+tests/wine/check_download.sh build-windows/dotora-windows.zip
+declare -A builds=([i686]=build-win32 [x86_64]=build-win)
+for arch in i686 x86_64; do
+  cmake -S . -B "${builds[$arch]}" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" -DDOTORA_BUILD_GUI=OFF \
+    -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
+  cmake --build "${builds[$arch]}" -j "$(nproc)"
+done
 
-export WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$PWD/build-win/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -40,10 +45,7 @@ for n in $(seq 150 190); do
 done
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
 
-echo "wine: core test suite"
-timeout 300 wine "$build/tests/dotora_core_tests.exe" --gtest_brief=1 || fail "core tests"
-
-handoff() {  # LANG seconds -> runs peer and check, leaves $work/peer.txt and $work/check.txt
+handoff() {  # LANG seconds -> runs peer and check of $build, leaves $work/peer.txt and $work/check.txt
   rm -f "$work/peer.txt" "$work/peer.txt.ready"
   LANG=$1 wine "$build/tests/peer_win32.exe" "$(winepath -w "$work/peer.txt")" "$2" &
   pids+=($!)
@@ -62,17 +64,25 @@ handoff() {  # LANG seconds -> runs peer and check, leaves $work/peer.txt and $w
   rm -f "$data"/*.sys
 }
 
-echo "wine: companion hand-off, Japanese code page"
-handoff ja_JP.UTF-8 20
-grep -qx "codepage=932" "$work/check.clean" || fail "LANG=ja_JP.UTF-8 did not give code page 932 (is the ja_JP.UTF-8 locale generated?)"
-[ "$(tr -d '\r' <"$work/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
-  fail "the companion got '$(cat "$work/peer.txt" 2>/dev/null)'"
+for arch in i686 x86_64; do
+  build=${builds[$arch]}
+  echo "wine ($arch): core test suite"
+  timeout 300 wine "$build/tests/dotora_core_tests.exe" --gtest_brief=1 || fail "core tests ($arch)"
 
-echo "wine: companion hand-off, C locale"
-handoff C 4
-grep -qx "codepage=1252" "$work/check.clean" || fail "the C locale did not give code page 1252"
-[ ! -s "$work/peer.txt" ] || fail "a notice arrived under code page 1252"
-echo "wine: dotora.exe end to end"
-DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/editor_e2e.sh "$build/dotora/dotora.exe" \
-  build/dotora/dotora "$build/tests/peer_win32.exe" build/tests/x11_peer || fail "dotora.exe end to end"
+  echo "wine ($arch): companion hand-off, Japanese code page"
+  handoff ja_JP.UTF-8 20
+  grep -qx "codepage=932" "$work/check.clean" ||
+    fail "LANG=ja_JP.UTF-8 did not give code page 932 (is the ja_JP.UTF-8 locale generated?)"
+  [ "$(tr -d '\r' <"$work/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
+    fail "the companion got '$(cat "$work/peer.txt" 2>/dev/null)'"
+
+  echo "wine ($arch): companion hand-off, C locale"
+  handoff C 4
+  grep -qx "codepage=1252" "$work/check.clean" || fail "the C locale did not give code page 1252"
+  [ ! -s "$work/peer.txt" ] || fail "a notice arrived under code page 1252"
+
+  echo "wine ($arch): dotora.exe end to end"
+  DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/editor_e2e.sh "$build/dotora/dotora.exe" \
+    build/dotora/dotora "$build/tests/peer_win32.exe" build/tests/x11_peer || fail "dotora.exe end to end ($arch)"
+done
 echo "wine: PASS"

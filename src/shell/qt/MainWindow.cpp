@@ -176,18 +176,7 @@ QWidget* MainWindow::Control(ControlRole role, int index) const {
   return nullptr;
 }
 
-const ControlSpec* MainWindow::SpecOf(const QWidget* widget) const {
-  for (const Placed& c : controls_)
-    if (c.widget == widget) return c.spec;
-  return nullptr;
-}
-
-bool MainWindow::AcceptsFilesAt(QPoint position) const {
-  const QWidget* under = childAt(position);
-  if (under == nullptr) return true;  // the window's background
-  const ControlSpec* spec = SpecOf(under);
-  return spec != nullptr && (spec->events & kTakesFiles) != 0;
-}
+bool MainWindow::AcceptsFilesAt(QPoint position) const { return TakesFilesAt(ed_, position.x(), position.y()); }
 
 void MainWindow::SyncFromCore() {
   setWindowTitle(QString::fromStdString(ed_.caption));

@@ -42,7 +42,6 @@ class MainWindow : public QWidget {
   QWidget* MakeColourBox(const ControlSpec& spec);
   QWidget* MakeButton(const ControlSpec& spec);
   void Show(const ControlSpec& spec, QWidget* widget);
-  const ControlSpec* SpecOf(const QWidget* widget) const;
 
   Editor& ed_;
   std::vector<Placed> controls_;

@@ -5,7 +5,9 @@
 #include <windowsx.h>
 #include <shellapi.h>
 
+#include <cwctype>
 #include <string>
+#include <utility>
 
 #include "app/ButtonPictures.h"
 #include "app/Commands.h"
@@ -14,6 +16,7 @@
 #include "app/ViewPointer.h"
 #include "image/LiveControls.h"
 #include "io/Import.h"
+#include "shell/win32/Win32DropTarget.h"
 #include "shell/win32/Win32Services.h"
 #include "tools/ToolChoice.h"
 
@@ -21,6 +24,18 @@ namespace dotora::win32 {
 
 namespace {
 const wchar_t kClassName[] = L"dotora";
+// Posted to the window itself: the files a drop brought are opened once the
+// drag-and-drop exchange has ended, so a message box about them never
+// blocks the program they were dragged from.
+const UINT kOpenDroppedFiles = WM_APP + 1;
+
+// The core's key code of a Windows virtual key; 0 for keys it ignores.
+int KeyCodeOf(WPARAM key) {
+  if (key == VK_ESCAPE) return kKeyEscape;
+  if (key == VK_DELETE) return kKeyDelete;
+  if (key >= 'A' && key <= 'Z') return static_cast<int>(key);
+  return 0;
+}
 
 // A colour word as a 32-bit DIB pixel: blue in the low byte.
 std::uint32_t DibPixel(ColourWord c) {
@@ -89,15 +104,15 @@ bool EditorWindow::Create(HINSTANCE instance) {
   RegisterClassExW(&wc);
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_ACCEPTFILES);
+  AdjustWindowRectEx(&frame, style, FALSE, 0);
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   const int x = work.left + (work.right - work.left - width) / 2, y = work.top + (work.bottom - work.top - height) / 2;
-  window_ = CreateWindowExW(WS_EX_ACCEPTFILES, kClassName, Wide(ed_.caption).c_str(), style, x, y, width, height,
+  window_ = CreateWindowExW(0, kClassName, Wide(ed_.caption).c_str(), style, x, y, width, height,
                             nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
-  DragAcceptFiles(window_, TRUE);
+  AcceptDroppedFiles();
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -115,6 +130,30 @@ bool EditorWindow::Create(HINSTANCE instance) {
   bannerFont_ = MakeFont(9, true);
   AddTooltips();
   return pixels_ != nullptr;
+}
+
+void EditorWindow::AcceptDroppedFiles() {
+  auto* target = new FileDropTarget(
+      window_, [this](POINT at) { return TakesFilesAt(ed_, at.x, at.y); },
+      [this](std::vector<std::string> files) {
+        droppedFiles_ = std::move(files);
+        PostMessageW(window_, kOpenDroppedFiles, 0, 0);
+      });
+  dropTargetRegistered_ = RegisterDragDrop(window_, target) == S_OK;
+  target->Release();  // the registration holds it
+  // Without OLE, files still arrive as WM_DROPFILES, wherever they are dropped.
+  if (!dropTargetRegistered_) DragAcceptFiles(window_, TRUE);
+}
+
+int EditorWindow::TextWidth(const std::string& utf8) const {
+  if (canvas_ == nullptr || font_ == nullptr) return 0;
+  const std::wstring wide = Wide(utf8);
+  GdiFlush();
+  const HGDIOBJ old = SelectObject(canvas_, font_);
+  SIZE size{};
+  GetTextExtentPoint32W(canvas_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(canvas_, old);
+  return size.cx;
 }
 
 void EditorWindow::AddTooltips() {
@@ -305,10 +344,7 @@ void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
 }
 
 void EditorWindow::OnKey(WPARAM key) {
-  int code = 0;
-  if (key == VK_ESCAPE) code = kKeyEscape;
-  if (key == VK_DELETE) code = kKeyDelete;
-  if (key >= 'A' && key <= 'Z') code = static_cast<int>(key);
+  const int code = KeyCodeOf(key);
   if (code == 0) return;
   KeyDown(ed_, code, ShiftFlags());
   Refresh();
@@ -317,17 +353,8 @@ void EditorWindow::OnKey(WPARAM key) {
 void EditorWindow::OnDrop(HDROP drop) {
   POINT at{};
   DragQueryPoint(drop, &at);
-  const ControlSpec* c = ControlUnder(at.x, at.y);
   std::vector<std::string> files;
-  if (c == nullptr || (c->events & kTakesFiles) != 0) {
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-      std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-      DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size()));
-      name.resize(name.size() - 1);
-      files.push_back(Utf8(name));
-    }
-  }
+  if (TakesFilesAt(ed_, at.x, at.y)) files = FilesOf(drop);
   DragFinish(drop);
   OpenDroppedFile(ed_, files);
   Refresh();
@@ -382,6 +409,17 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
       OnKey(w);
       return 0;
+    case WM_SYSKEYDOWN:
+      // With Alt held, letters arrive as system keys: the editor's own keys
+      // go to the editor (Alt+V pastes), and the system still gets every
+      // system key for its meaning (Alt+F4, Alt+Space, Alt+Esc).
+      if (IsEditorKey(KeyCodeOf(w))) OnKey(w);
+      return DefWindowProcW(window_, message, w, l);
+    case WM_SYSCHAR:
+      // The letter of an Alt+key the editor took: without a menu to open,
+      // the system would only answer it with a beep.
+      if (IsEditorKey(KeyCodeOf(static_cast<WPARAM>(towupper(static_cast<wint_t>(w)))))) return 0;
+      return DefWindowProcW(window_, message, w, l);
     case WM_CAPTURECHANGED:
       // Another window took the pointer (a modal box, a task switch): the
       // press this window was following ends here, as its release would.
@@ -397,11 +435,24 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_DROPFILES:
       OnDrop(reinterpret_cast<HDROP>(w));
       return 0;
+    case kOpenDroppedFiles:
+      OpenDroppedFile(ed_, std::exchange(droppedFiles_, {}));
+      Refresh();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;  // the session may end: the icon is handed over when it does
+    case WM_ENDSESSION:
+      // The session ends without closing the window first: the close request
+      // runs here (once, whichever comes first), and its files are on the
+      // disk before this returns and the process may be ended.
+      if (w) CloseRequest(ed_);
+      return 0;
     case WM_CLOSE:
       CloseRequest(ed_);
       DestroyWindow(window_);  // the close is never cancelled
       return 0;
     case WM_DESTROY:
+      if (dropTargetRegistered_) RevokeDragDrop(window_);
       PostQuitMessage(0);
       return 0;
     default:

@@ -7,6 +7,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "image/Editor.h"
@@ -26,6 +27,8 @@ class EditorWindow {
   HWND Handle() const { return window_; }
   // Shows what the core's state now says.
   void Refresh();
+  // The width of a line of label text in the window's font.
+  int TextWidth(const std::string& utf8) const;
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -43,6 +46,7 @@ class EditorWindow {
   void OnKey(WPARAM key);
   void OnDrop(HDROP drop);
   void AddTooltips();
+  void AcceptDroppedFiles();
 
   Editor& ed_;
   HWND window_ = nullptr;
@@ -55,6 +59,8 @@ class EditorWindow {
   std::vector<Picture> toolPictures_, toolbarPictures_;
   bool viewHasCapture_ = false;
   const ControlSpec* pressed_ = nullptr;  // the button a press landed on
+  bool dropTargetRegistered_ = false;
+  std::vector<std::string> droppedFiles_;  // dropped, to be opened next
 };
 
 }  // namespace dotora::win32

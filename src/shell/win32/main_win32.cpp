@@ -1,7 +1,7 @@
 // dotora.exe: the 32 x 32 pixel-icon editor as a native Windows program.
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
+#include <ole2.h>
 
 #include <string>
 
@@ -27,7 +27,8 @@ std::wstring TextAfterProgramName(const wchar_t* line) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // OLE for drag and drop (it starts COM too, for WIC and the dialogs).
+  OleInitialize(nullptr);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
 
@@ -37,6 +38,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   if (!window.Create(instance)) return 1;
   platform.SetOwnWindow(window.Handle());
   platform.SetBeforeModal([&window] { window.Refresh(); });
+  platform.SetTextMeasure([&window](const std::string& text) { return window.TextWidth(text); });
   dotora::StartUp(editor, dotora::win32::Utf8(TextAfterProgramName(GetCommandLineW())));
   window.Refresh();
   ShowWindow(window.Handle(), show);
@@ -47,6 +49,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  CoUninitialize();
+  OleUninitialize();
   return 0;
 }

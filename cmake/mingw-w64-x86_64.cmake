@@ -1,4 +1,4 @@
-# Cross-compiling for 64-bit Windows with Debian's mingw-w64 toolchain, in
+# Cross-compiling for 64-bit Windows (x86-64) with Debian's mingw-w64 toolchain, in
 # its POSIX thread model (std::mutex and std::thread, which GoogleTest uses).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
