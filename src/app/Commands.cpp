@@ -12,6 +12,20 @@ namespace dotora {
 
 namespace {
 bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
+
+// The toolbar command of a Ctrl+letter shortcut.
+int ToolbarCommandOfShortcut(int keyCode) {
+  switch (keyCode) {
+    case kKeyZ:
+      return kCmdUndo;
+    case kKeyS:
+      return kCmdSave;
+    case kKeyO:
+      return kCmdOpen;
+    default:
+      return kCmdNew;
+  }
+}
 }  // namespace
 
 void ToolbarClick(Editor& ed, int index) {
@@ -100,6 +114,14 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
         EraseSelection(ed);
       }
       break;
+    case kKeyZ:
+    case kKeyS:
+    case kKeyO:
+    case kKeyN:
+      // The shortcuts people try first: the toolbar's own commands, with
+      // their questions; without Ctrl alone these letters do nothing.
+      if (IsCtrlAlone(shift)) ToolbarClick(ed, ToolbarCommandOfShortcut(keyCode));
+      break;
     default:
       break;
   }
@@ -113,6 +135,10 @@ bool IsEditorKey(int keyCode) {
     case kKeyC:
     case kKeyV:
     case kKeyX:
+    case kKeyZ:
+    case kKeyS:
+    case kKeyO:
+    case kKeyN:
       return true;
     default:
       return false;

@@ -2,10 +2,13 @@
 // becomes of the selection and of a floating box.
 #include "app/Commands.h"
 
+#include <functional>
+
 #include "app/Companion.h"
 #include "app/Launch.h"
 #include "edit/Selection.h"
 #include "support/EditorFixture.h"
+#include "tools/PointerDrawing.h"
 #include "tools/ToolChoice.h"
 
 namespace dotora::test {
@@ -83,6 +86,67 @@ const DispatchCase kDispatch[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, Dispatch, ::testing::ValuesIn(kDispatch),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+Z, Ctrl+S, Ctrl+O and Ctrl+N run the toolbar's Undo, Save, Open and
+// New: from the same start (a stroke, then a floating box), the key and the
+// click leave the same picture, selection and box, and ask the same
+// questions. With other modifiers these letters do nothing.
+struct ShortcutCase {
+  const char* name;
+  int key;
+  int command;
+  friend void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct Observed {
+  std::vector<std::uint32_t> cells;
+  bool marquee, floating;
+  std::size_t saveDialogs, openDialogs, questions;
+  bool operator==(const Observed&) const = default;
+};
+
+Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
+  FakePlatform platform;
+  Editor ed(platform);
+  StartUp(ed, "");
+  platform.messageAnswers.push_back(MessageAnswer::Cancel);  // New asks; the answer is Cancel
+  ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
+  ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
+  ToolClick(ed, kMarquee);
+  ViewPress(ed, kLeftButton, 0, CellCentre(2), CellCentre(2));
+  ViewMove(ed, kLeftButton, 0, CellCentre(4), CellCentre(4));
+  ViewRelease(ed, kLeftButton, 0, CellCentre(4), CellCentre(4));
+  ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));  // lifts the cells
+  ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
+  act(ed);
+  Observed seen{{}, ed.marquee.visible, ed.floatingBox.visible, platform.saveDialogRequests.size(),
+                platform.openDialogRequests.size(), platform.messages.size()};
+  for (int r = 0; r < kImageSize; ++r)
+    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.image.ReadPixel(c, r));
+  return seen;
+}
+
+class Shortcut : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(Shortcut, IsTheToolbarCommand) {
+  const ShortcutCase& c = GetParam();
+  const Observed nothing = RunFromAStrokeAndABox([](Editor&) {});
+  const Observed clicked = RunFromAStrokeAndABox([&](Editor& ed) { ToolbarClick(ed, c.command); });
+  EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed) { KeyDown(ed, c.key, kCtrlFlag); }), clicked);
+  EXPECT_NE(clicked, nothing);  // the command did something to compare
+  for (const int shift : {0, kShiftFlag, kAltFlag, kCtrlFlag | kShiftFlag, kCtrlFlag | kAltFlag})
+    EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed) { KeyDown(ed, c.key, shift); }), nothing) << "shift " << shift;
+}
+
+const ShortcutCase kShortcuts[] = {
+    {"CtrlZUndoes", kKeyZ, kCmdUndo},
+    {"CtrlSSaves", kKeyS, kCmdSave},
+    {"CtrlOOpens", kKeyO, kCmdOpen},
+    {"CtrlNStartsANewPicture", kKeyN, kCmdNew},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, Shortcut, ::testing::ValuesIn(kShortcuts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorTest, ManualAndHomePageOpenThroughTheDesktop) {

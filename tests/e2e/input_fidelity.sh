@@ -1,6 +1,6 @@
 # Checks shared by the Linux editor's end-to-end test and dotora.exe's under
 # Wine: the pointer buttons the editor knows, the readout's hit area, the
-# Alt keys, and where a file drag says "copy" or "no drop". Sourced after
+# Alt keys, where a file drag says "copy" or "no drop", and Ctrl+Z. Sourced after
 # lib.sh, with the editor started on an empty picture.
 # Usage: check_input_fidelity path/to/x11_peer format-for-the-clipboard(png|bmp)
 
@@ -78,4 +78,14 @@ check_input_fidelity() {
   sleep 1
   shot
   expect_cell 5 5 0000FF "a picture dropped on the view opens"
+
+  echo "  Ctrl+Z undoes as the toolbar's Undo does"
+  click_control TOOL_BUTTON "$TOOL_PENCIL"
+  drag_cells 1 20 20 21 20
+  shot
+  expect_cell 20 20 000000 "a pencil stroke"
+  xdotool key ctrl+z
+  sleep 0.3
+  shot
+  expect_cell 20 20 0000FF "Ctrl+Z"
 }

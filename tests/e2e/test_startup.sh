@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# The real program starts with its window, caption, view and bands right.
+# The real program starts with its window, caption, view and bands right;
+# --help, -h and --version answer without a window (or a display).
 source "$(dirname "$0")/lib.sh"
+for option in --help -h --version; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$DOTORA" "$option") || fail "dotora $option exited with $?"
+  [[ "$out" == "dotora "[0-9]*.[0-9]* ]] || fail "dotora $option printed: $out"
+done
+[[ "$("$DOTORA" --help)" == *"qmap"* ]] || fail "dotora --help does not say what the argument may be"
+
 start_display
 start_editor
 

@@ -23,6 +23,8 @@ scripts/build-deb.sh "$work/second" >/dev/null
 deb=$(ls "$work"/first/dotora_*_amd64.deb)
 cmp "$deb" "$work/second/$(basename "$deb")" || fail "two builds of the same tree differ"
 
+dpkg-deb -f "$deb" Recommends | grep -qw xdg-utils || fail "the package does not recommend xdg-utils"
+
 echo "package: lintian"
 lintian -I --pedantic "$deb" 2>/dev/null | tee "$work/lintian.txt"
 ! grep -q '^[EW]:' "$work/lintian.txt" || fail "lintian reports errors or warnings"

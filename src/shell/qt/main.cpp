@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "shell/qt/MainWindow.h"
+#include "app/CommandLineHelp.h"
 #include "app/Startup.h"
 #include "image/WindowLayout.h"
 #include "shell/qt/QtPlatform.h"
@@ -46,6 +47,10 @@ std::string CommandLineText(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   const std::string commandLine = CommandLineText(argc, argv);
+  if (const auto reply = dotora::CommandLineReply(commandLine)) {
+    std::fputs(reply->c_str(), stdout);
+    return 0;
+  }
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QFont font = app.font();

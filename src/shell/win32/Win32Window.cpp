@@ -52,6 +52,13 @@ int HeldButtons(WPARAM w) {
          (w & MK_MBUTTON ? kMiddleButton : 0);
 }
 
+// Font enumeration's callback (a stdcall function on 32-bit Windows, which
+// a lambda does not convert to): the face exists.
+int CALLBACK NoteFontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
 // The first of the faces the system has, for the window's Japanese texts.
 HFONT MakeFont(int points, bool bold) {
   HDC screen = GetDC(nullptr);
@@ -62,12 +69,7 @@ HFONT MakeFont(int points, bool bold) {
     wanted.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
     bool found = false;
-    EnumFontFamiliesExW(
-        screen, &wanted, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-          *reinterpret_cast<bool*>(found) = true;
-          return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(screen, &wanted, NoteFontFound, reinterpret_cast<LPARAM>(&found), 0);
     if (found) {
       chosen = face;
       break;
