@@ -3,9 +3,9 @@
 # Debian (installing what is missing), for 32-bit Windows (i686, which runs
 # on 32- and 64-bit Windows alike) and for 64-bit Windows (x86-64), and packs
 # the download dotora-windows.zip: one folder dotora\ holding the 32-bit
-# program, its manual and the manual's screenshot. Each exe is
-# self-contained and needs only Windows' own DLLs. The exe's icon is
-# written by the editor's own .ico writer, built natively first.
+# program, its manual, the manual's screenshot and a Japanese readme.txt.
+# Each exe is self-contained and needs only Windows' own DLLs. The exe's
+# icon is drawn by the editor's own code, built natively first.
 # Usage: scripts/build-windows.sh
 #   makes build-windows/dotora-windows.zip (from build-windows/i686/) and
 #   build-windows/x86_64/dotora/dotora.exe
@@ -22,10 +22,13 @@ for arch in i686 x86_64; do
     -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
   cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora
 done
+# The readme in the code page Japanese Windows editors open (932), with
+# CRLF lines.
+iconv -f UTF-8 -t CP932 build-windows/i686/readme-utf8.txt | sed 's/$/\r/' >build-windows/readme.txt
 # The zip holds one folder, so that unpacking it anywhere keeps the program
 # beside its manual, in a folder named after it (the data folder's name).
 python3 - build-windows/dotora-windows.zip build-windows/i686/dotora/dotora.exe \
-  build/dotora/dotora.htm build/dotora/dotora-window.png <<'PACK'
+  build/dotora/dotora.htm build/dotora/dotora-window.png build-windows/readme.txt <<'PACK'
 import os, sys, zipfile
 target, files = sys.argv[1], sys.argv[2:]
 with zipfile.ZipFile(target + ".part", "w", zipfile.ZIP_DEFLATED) as z:

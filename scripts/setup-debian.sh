@@ -12,7 +12,7 @@ packages=(
   python3 python3-pil
   libxcb1-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 wine32:i386 locales
-  dpkg-dev desktop-file-utils appstream lintian
+  dpkg-dev desktop-file-utils appstream lintian icoutils
 )
 
 sudo_cmd=()

@@ -1,8 +1,6 @@
 #include "app/ButtonPictures.h"
 
-#include "image/Palette.h"
 #include "image/WindowLayout.h"
-#include "io/IconFile.h"
 #include "image/pixels/Sketch.h"
 #include "tools/ToolTable.h"
 
@@ -178,66 +176,6 @@ Picture ToolbarButtonPicture(int command) {
   Sketch s = Blank(kToolbarButtonSide, MakeColour(240, 240, 232));
   DrawCommand(s, command);
   return s.Result();
-}
-
-const std::array<const char*, 32>& AppIconRows() {
-  // A pencil over a small grid, in the palette's colours.
-  static const std::array<const char*, 32> rows = {
-      "................................", "................................",
-      "........................kk......", ".......................kyyk.....",
-      "......................kyyyyk....", ".....................kyyyyk.....",
-      "....................kyyyyk......", "...................kyyyyk.......",
-      "..................kyyyyk........", ".................kyyyyk.........",
-      "................kyyyyk..........", "...............kyyyyk...........",
-      "..............kyyyyk............", ".............kyyyyk.............",
-      "............kyyyyk..............", "...........kyyyyk...............",
-      "..........kwyyyk................", ".........kwwwyk.................",
-      "........kwwwwk..................", "........kwwwk...................",
-      ".......kkwwk....................", ".......kkkk.....................",
-      "......kkk.......................", "................................",
-      "...rrrbbbggg....................", "...rrrbbbggg....................",
-      "...rrrbbbggg....................", "...cccmmmyyy....................",
-      "...cccmmmyyy....................", "...cccmmmyyy....................",
-      "................................", "................................"};
-  return rows;
-}
-
-ColourWord AppIconColour(char c) {
-  switch (c) {
-    case 'k': return 0x00000000;
-    case 'y': return 0x0000FFFF;
-    case 'w': return 0x00FFFFFF;
-    case 'r': return 0x000000FF;
-    case 'b': return 0x00FF0000;
-    case 'g': return 0x0000FF00;
-    case 'c': return 0x00FFFF00;
-    case 'm': return 0x00FF00FF;
-    default: return kDesktopColourWord;  // the transparent key colour
-  }
-}
-
-std::vector<std::uint8_t> ProgramIconFile() {
-  IconCells cells;
-  std::array<RgbQuad, kSwatchCount> palette{};
-  for (int i = 0; i < kSwatchCount; ++i) {
-    const ColourWord c = kPaletteColours[i];
-    palette[i] = {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
-                  static_cast<std::uint8_t>(RedOf(c)), 0};
-  }
-  const auto& rows = AppIconRows();
-  for (int r = 0; r < kImageSize; ++r) {
-    for (int c = 0; c < kImageSize; ++c) {
-      const int e = (31 - r) * 32 + c;
-      const ColourWord colour = AppIconColour(rows[r][c]);
-      // Of the swatches of one colour the highest index, as the writer chooses.
-      int index = -1;
-      for (int i = 0; i < kSwatchCount; ++i)
-        if (kPaletteColours[i] == colour) index = i;
-      cells.bits[e] = static_cast<std::uint8_t>(index < 0 ? 0 : index);
-      cells.mask[e] = index < 0 ? 1 : 0;
-    }
-  }
-  return EncodeIcon(cells, palette);
 }
 
 }  // namespace dotora

@@ -1,10 +1,13 @@
 // An icon written by the editor decodes the same in two independent
 // readers: Qt's ico plugin and Pillow.
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ProgramIcon.h"
 #include "image/Palette.h"
 #include "image/View.h"
 #include "io/IconFile.h"
@@ -54,6 +57,34 @@ class IcoInterop : public QObject {
         const QString got = qAlpha(p) == 0 ? "transparent" : QString::asprintf("%02X%02X%02X%02X", qRed(p), qGreen(p), qBlue(p), qAlpha(p));
         QCOMPARE(got, Word(c, r));
       }
+    }
+  }
+
+  // The program's icon for Windows' resources: one picture a size, each
+  // the art of that size, transparent where the art is.
+  void programIconHoldsEverySize() {
+    const auto bytes = ProgramIconSetFile();
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "ICO");
+    QCOMPARE(reader.imageCount(), static_cast<int>(kProgramIconSizes.size()));
+    for (const int size : kProgramIconSizes) {
+      const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(image.size(), QSize(size, size));
+      const auto art = ProgramIconArt(size);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const char pixel = art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+          const QRgb got = image.pixel(x, y);
+          if (pixel == '.') {
+            QCOMPARE(qAlpha(got), 0);
+          } else {
+            const ColourWord want = AppIconColour(pixel);
+            QCOMPARE(QString::asprintf("%02X%02X%02X%02X", qRed(got), qGreen(got), qBlue(got), qAlpha(got)),
+                     QString::asprintf("%02X%02X%02XFF", RedOf(want), GreenOf(want), BlueOf(want)));
+          }
+        }
+      reader.jumpToNextImage();
     }
   }
 

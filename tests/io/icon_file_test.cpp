@@ -160,7 +160,7 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
 }  // namespace
 }  // namespace dotora::test
 
-#include "app/ButtonPictures.h"
+#include "app/ProgramIcon.h"
 
 namespace dotora::test {
 namespace {

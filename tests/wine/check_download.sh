@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Windows download: one folder dotora\ holding the program, its
-# manual and the manual's screenshot; the program a 32-bit (i686) Windows
-# program under 4 MB that imports only Windows' own DLLs.
+# manual, the manual's screenshot and a Japanese readme.txt in code page 932
+# with CRLF lines; the program a 32-bit (i686) Windows program under 4 MB
+# that imports only Windows' own DLLs, whose resources hold its version
+# (as Explorer's Properties show it), a manifest for its own processor and
+# its icon at 16, 32, 48 and 256 pixels.
 # Usage: check_download.sh dotora-windows.zip
 set -euo pipefail
 zip=${1:?usage: check_download.sh dotora-windows.zip}
@@ -11,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 
 expected="dotora/dotora-window.png
 dotora/dotora.exe
-dotora/dotora.htm"
+dotora/dotora.htm
+dotora/readme.txt"
 entries=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$zip")
 [ "$entries" = "$expected" ] || fail "the zip holds:
 $entries"
@@ -34,4 +38,29 @@ allowed=" kernel32.dll user32.dll gdi32.dll comdlg32.dll shell32.dll ole32.dll o
 while read -r dll; do
   [[ "$allowed" == *" ${dll,,} "* ]] || fail "dotora.exe needs $dll, which Windows does not have"
 done < <(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+version=$(sed -n 's/^project(dotora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+python3 - "$work/dotora/readme.txt" "$version" <<'README' || fail "readme.txt"
+import sys
+data = open(sys.argv[1], "rb").read()
+text = data.decode("cp932")  # fails on anything else
+assert data.count(b"\r\n") == data.count(b"\n") > 10, "lines do not all end in CRLF"
+for wanted in ("♪ドトラ Ver. " + sys.argv[2], "dotora.exe qmap", "%APPDATA%\\dotora", "利用条件"):
+    assert wanted in text, wanted
+README
+
+wrestool -x --type=16 "$exe" >"$work/version.res" || fail "no version resource"
+python3 - "$work/version.res" "$version" <<'VERSION' || fail "the version resource"
+import sys
+text = open(sys.argv[1], "rb").read().decode("utf-16-le", "replace")
+for key, value in (("CompanyName", "qumi soft"), ("FileDescription", "♪ドトラ 32×32 アイコンエディター"),
+                   ("ProductName", "♪ドトラ"), ("FileVersion", sys.argv[2]), ("ProductVersion", sys.argv[2]),
+                   ("LegalCopyright", "qumi soft"), ("OriginalFilename", "dotora.exe")):
+    at = text.find(key + "\0")
+    assert at >= 0, key
+    assert value in text[at + len(key):at + len(key) + 80], (key, value)
+VERSION
+wrestool -x --type=24 "$exe" | grep -q 'processorArchitecture="x86"' || fail "the manifest does not name x86"
+wrestool -x --type=group_icon "$exe" >"$work/dotora.ico" || fail "no icon"
+sizes=$(icotool -l "$work/dotora.ico" | sed -n 's/.*--width=\([0-9]*\).*--bit-depth=32.*/\1/p' | sort -n | tr '\n' ' ')
+[ "$sizes" = "16 32 48 256 " ] || fail "the icon has 32-bit pictures of sizes: $sizes"
 echo "download: dotora-windows.zip holds dotora\\ with a 32-bit dotora.exe of $((size / 1024)) KiB"

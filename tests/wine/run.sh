@@ -4,7 +4,9 @@
 # build-win32/) and for 64-bit Windows (x86-64, into build-win/), packs the
 # download with scripts/build-windows.sh and checks it, and runs each build
 # under Wine on a private Xvfb display with one Wine prefix for the whole
-# run (a 64-bit prefix, which runs 32-bit programs too):
+# run (a 64-bit prefix, which runs 32-bit programs too, where the machine's
+# kernel runs 32-bit Linux programs; elsewhere the 32-bit runs are skipped,
+# and the run says so):
 #   1. the core test suite as a Windows program;
 #   2. the companion hand-off as a Windows program in the Japanese code
 #      page (LANG=ja_JP.UTF-8 gives 932): both hand-off files in
@@ -64,7 +66,18 @@ handoff() {  # LANG seconds -> runs peer and check of $build, leaves $work/peer.
   rm -f "$data"/*.sys
 }
 
-for arch in i686 x86_64; do
+# Debian's 32-bit Wine is a 32-bit Linux program: a kernel built without
+# 32-bit support (as some virtual machines' are) cannot start it. There the
+# 32-bit build is only compiled and its download checked.
+arches=(x86_64)
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  arches=(i686 x86_64)
+else
+  echo "wine (i686): SKIPPED: this machine's kernel does not run 32-bit programs, so 32-bit Wine cannot start;" \
+    "the 32-bit build was compiled and its download checked, but not run"
+fi
+
+for arch in "${arches[@]}"; do
   build=${builds[$arch]}
   echo "wine ($arch): core test suite"
   timeout 300 wine "$build/tests/dotora_core_tests.exe" --gtest_brief=1 || fail "core tests ($arch)"

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "app/ButtonPictures.h"
+#include "app/ProgramIcon.h"
 
 namespace dotora {
 
@@ -19,17 +20,24 @@ QPixmap PixmapOf(const Picture& picture) {
 QPixmap ToolButtonPixmap(int tool) { return PixmapOf(ToolButtonPicture(tool)); }
 QPixmap ToolbarButtonPixmap(int command) { return PixmapOf(ToolbarButtonPicture(command)); }
 
-QPixmap WindowIconPixmap() {
-  QImage img(32, 32, QImage::Format_ARGB32);
+QImage ProgramIconImage(int size) {
+  QImage img(size, size, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
-  const auto& rows = AppIconRows();
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      if (rows[y][x] == '.') continue;
-      const ColourWord c = AppIconColour(rows[y][x]);
+  const auto art = ProgramIconArt(size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const char pixel = art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      if (pixel == '.') continue;
+      const ColourWord c = AppIconColour(pixel);
       img.setPixelColor(x, y, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
     }
-  return QPixmap::fromImage(img.scaled(64, 64));
+  return img;
+}
+
+QIcon WindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+  return icon;
 }
 
 }  // namespace dotora

@@ -1,5 +1,8 @@
 #pragma once
-// The core's pictures as Qt pixmaps: the button pictures and the window icon.
+// The core's pictures as Qt pixmaps: the button pictures and the program's
+// icon.
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include "image/pixels/Surface.h"
@@ -9,6 +12,9 @@ namespace dotora {
 QPixmap PixmapOf(const Picture& picture);
 QPixmap ToolButtonPixmap(int tool);        // 0..7
 QPixmap ToolbarButtonPixmap(int command);  // a ToolbarCommand
-QPixmap WindowIconPixmap();
+// The program's icon at `size` pixels, transparent where it has no colour.
+QImage ProgramIconImage(int size);
+// The window's icon, at the sizes title and task bars ask for.
+QIcon WindowIcon();
 
 }  // namespace dotora

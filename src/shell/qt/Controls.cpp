@@ -1,5 +1,7 @@
 #include "shell/qt/Controls.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +28,17 @@ int HeldButtonsValue(Qt::MouseButtons buttons) {
 int ShiftValue(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
          (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void UseWindowFont() {
+  QFont font = QGuiApplication::font();
+  font.setFamilies({"IPAPGothic", "IPAGothic", "ＭＳ Ｐゴシック"});
+  font.setPointSize(9);
+  QGuiApplication::setFont(font);
+}
+
+int LabelTextWidth(const std::string& utf8) {
+  return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString::fromUtf8(utf8));
 }
 
 QColor ToQColor(ColourWord word, const SystemColours& system) {

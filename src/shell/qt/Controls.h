@@ -16,6 +16,11 @@ int HeldButtonsValue(Qt::MouseButtons buttons);
 int ShiftValue(Qt::KeyboardModifiers modifiers);
 QColor ToQColor(ColourWord word, const SystemColours& system);
 
+// The window's font for every text: a Japanese Gothic face at 9 points.
+void UseWindowFont();
+// The width in pixels of a line of label text in the window's font.
+int LabelTextWidth(const std::string& utf8);
+
 // A label that swallows presses (so they do not reach the window) and
 // reports moves.
 class StaticLabel : public QLabel {

@@ -53,7 +53,7 @@ MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
-  setWindowIcon(WindowIconPixmap());
+  setWindowIcon(WindowIcon());
   Fill(this, kWindowBackground);
   setMouseTracking(true);
   // Drops are offered everywhere; AcceptsFilesAt tells where they are taken.

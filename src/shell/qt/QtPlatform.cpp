@@ -9,6 +9,7 @@
 
 #include "platform/FileReplace.h"
 #include "io/PictureProbe.h"
+#include "shell/qt/Controls.h"
 #include "shell/qt/PngStream.h"
 #include "shell/qt/RegularFile.h"
 #include "shell/qt/X11Clipboard.h"
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -84,9 +84,7 @@ FileChoice ChoiceFor(const QString& path) {
 }
 }  // namespace
 
-int QtPlatform::TextWidth(const std::string& utf8) const {
-  return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString::fromUtf8(utf8));
-}
+int QtPlatform::TextWidth(const std::string& utf8) const { return LabelTextWidth(utf8); }
 
 ColourWord QtPlatform::SystemColour(int index) const {
   switch (index) {

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QImage>
 
-#include "app/ButtonPictures.h"
+#include "app/ProgramIcon.h"
+#include "shell/qt/ArtWork.h"
+#include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
 #include "image/WindowLayout.h"
@@ -22,9 +24,16 @@
 using namespace dotora;
 
 namespace {
+// The fake platform, measuring label text in the real window font, so the
+// rendered window's labels take their texts' widths.
+class ArtworkPlatform : public FakePlatform {
+ public:
+  int TextWidth(const std::string& utf8) const override { return LabelTextWidth(utf8); }
+};
+
 // Paints the icon's rows into the working image: '.' is transparent.
 void PaintIcon(Editor& ed) {
-  const auto& rows = AppIconRows();
+  const auto& rows = AppIconRows();  // the 32-pixel picture
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
   RefreshView(ed);
@@ -42,8 +51,9 @@ bool Save(const QString& path, const std::vector<std::uint8_t>& bytes) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
+  UseWindowFont();
   const QDir out(argv[1]);
-  FakePlatform platform;
+  ArtworkPlatform platform;
   Editor ed(platform);
   MainWindow window(ed);
   StartUp(ed, "");
@@ -56,12 +66,11 @@ int main(int argc, char** argv) {
       icon.setPixel(x, y, c == KeyColour(ed) ? 0 : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
   if (!icon.save(out.filePath("dotora.png"))) return 1;
-  // The desktop's icon sizes: each pixel of the 32 x 32 icon drawn as a
-  // block (or, at 16, every other pixel), so the pixel art stays crisp.
-  for (int size : {16, 32, 48, 256}) {
-    const QImage sized = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  // The desktop's icon sizes: the picture made for 16 pixels, and above it
+  // each pixel of the 32 x 32 icon drawn as a block.
+  for (const int size : kProgramIconSizes) {
     if (!out.mkpath(QString("icons/%1x%1").arg(size))) return 1;
-    if (!sized.save(out.filePath(QString("icons/%1x%1/dotora.png").arg(size)))) return 1;
+    if (!ProgramIconImage(size).save(out.filePath(QString("icons/%1x%1/dotora.png").arg(size)))) return 1;
   }
   // The window as a user sees it after choosing red and drawing a line.
   SwatchPress(ed, 12, 1, 0, 1, 1);

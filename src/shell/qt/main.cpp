@@ -1,6 +1,5 @@
 // dotora: a 32 x 32 pixel-icon editor.
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -8,6 +7,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
 #include "app/CommandLineHelp.h"
 #include "app/Startup.h"
@@ -53,10 +53,7 @@ int main(int argc, char* argv[]) {
   }
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  QFont font = app.font();
-  font.setFamilies({"IPAPGothic", "IPAGothic", "ＭＳ Ｐゴシック"});
-  font.setPointSize(9);
-  app.setFont(font);
+  dotora::UseWindowFont();
 
   // Dialog buttons and the file dialog speak Japanese, whatever the process locale.
   QTranslator qtTranslator;

@@ -1,0 +1,179 @@
+#include "app/ProgramIcon.h"
+
+#include "image/Palette.h"
+#include "io/IconFile.h"
+
+namespace dotora {
+
+namespace {
+// The 16-pixel picture: the same pencil and colour grid, drawn with thick
+// lines for the small size rather than reduced from the 32-pixel one.
+const std::array<const char*, 16> kRows16 = {
+    "................",  //
+    "...........kk...",  //
+    "..........kyyk..",  //
+    ".........kyyyyk.",  //
+    "........kyyyyk..",  //
+    ".......kyyyyk...",  //
+    "......kyyyyk....",  //
+    ".....kyyyyk.....",  //
+    "....kwyyyk......",  //
+    "...kwwwyk.......",  //
+    "...kwwwk........",  //
+    "..kkwwk.........",  //
+    "..kkkk...rrbbgg.",  //
+    ".........rrbbgg.",  //
+    ".........ccmmyy.",  //
+    ".........ccmmyy.",  //
+};
+
+void Put16(std::vector<std::uint8_t>& out, unsigned v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+// One picture of an .ico: a 32-bit bitmap header with doubled height, the
+// colour rows bottom-up (blue, green, red, alpha), then the 1-bit mask rows
+// bottom-up, each padded to 4 bytes (a set bit is transparent).
+std::vector<std::uint8_t> IconImage(const std::vector<std::string>& art) {
+  const int size = static_cast<int>(art.size());
+  const int maskStride = (size + 31) / 32 * 4;
+  std::vector<std::uint8_t> out;
+  Put32(out, 40);
+  Put32(out, static_cast<std::uint32_t>(size));
+  Put32(out, static_cast<std::uint32_t>(size * 2));
+  Put16(out, 1);
+  Put16(out, 32);
+  Put32(out, 0);  // uncompressed
+  Put32(out, static_cast<std::uint32_t>(size * size * 4 + maskStride * size));
+  for (int i = 0; i < 4; ++i) Put32(out, 0);
+  for (int y = size - 1; y >= 0; --y)
+    for (int x = 0; x < size; ++x) {
+      const char c = art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      const ColourWord colour = AppIconColour(c);
+      const bool clear = c == '.';
+      out.push_back(clear ? 0 : static_cast<std::uint8_t>(BlueOf(colour)));
+      out.push_back(clear ? 0 : static_cast<std::uint8_t>(GreenOf(colour)));
+      out.push_back(clear ? 0 : static_cast<std::uint8_t>(RedOf(colour)));
+      out.push_back(clear ? 0 : 255);
+    }
+  for (int y = size - 1; y >= 0; --y) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(maskStride), 0);
+    for (int x = 0; x < size; ++x)
+      if (art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '.')
+        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+}  // namespace
+
+const std::array<const char*, 32>& AppIconRows() {
+  // A pencil over a small grid, in the palette's colours.
+  static const std::array<const char*, 32> rows = {
+      "................................", "................................",
+      "........................kk......", ".......................kyyk.....",
+      "......................kyyyyk....", ".....................kyyyyk.....",
+      "....................kyyyyk......", "...................kyyyyk.......",
+      "..................kyyyyk........", ".................kyyyyk.........",
+      "................kyyyyk..........", "...............kyyyyk...........",
+      "..............kyyyyk............", ".............kyyyyk.............",
+      "............kyyyyk..............", "...........kyyyyk...............",
+      "..........kwyyyk................", ".........kwwwyk.................",
+      "........kwwwwk..................", "........kwwwk...................",
+      ".......kkwwk....................", ".......kkkk.....................",
+      "......kkk.......................", "................................",
+      "...rrrbbbggg....................", "...rrrbbbggg....................",
+      "...rrrbbbggg....................", "...cccmmmyyy....................",
+      "...cccmmmyyy....................", "...cccmmmyyy....................",
+      "................................", "................................"};
+  return rows;
+}
+
+ColourWord AppIconColour(char c) {
+  switch (c) {
+    case 'k': return 0x00000000;
+    case 'y': return 0x0000FFFF;
+    case 'w': return 0x00FFFFFF;
+    case 'r': return 0x000000FF;
+    case 'b': return 0x00FF0000;
+    case 'g': return 0x0000FF00;
+    case 'c': return 0x00FFFF00;
+    case 'm': return 0x00FF00FF;
+    default: return kDesktopColourWord;  // the transparent key colour
+  }
+}
+
+std::vector<std::uint8_t> ProgramIconFile() {
+  IconCells cells;
+  std::array<RgbQuad, kSwatchCount> palette{};
+  for (int i = 0; i < kSwatchCount; ++i) {
+    const ColourWord c = kPaletteColours[i];
+    palette[i] = {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                  static_cast<std::uint8_t>(RedOf(c)), 0};
+  }
+  const auto& rows = AppIconRows();
+  for (int r = 0; r < kImageSize; ++r) {
+    for (int c = 0; c < kImageSize; ++c) {
+      const int e = (31 - r) * 32 + c;
+      const ColourWord colour = AppIconColour(rows[r][c]);
+      // Of the swatches of one colour the highest index, as the writer chooses.
+      int index = -1;
+      for (int i = 0; i < kSwatchCount; ++i)
+        if (kPaletteColours[i] == colour) index = i;
+      cells.bits[e] = static_cast<std::uint8_t>(index < 0 ? 0 : index);
+      cells.mask[e] = index < 0 ? 1 : 0;
+    }
+  }
+  return EncodeIcon(cells, palette);
+}
+
+std::vector<std::string> ProgramIconArt(int size) {
+  std::vector<std::string> art;
+  if (size <= 16) {
+    for (int y = 0; y < size; ++y) {
+      std::string row;
+      for (int x = 0; x < size; ++x) row += kRows16[static_cast<std::size_t>(y * 16 / size)][x * 16 / size];
+      art.push_back(row);
+    }
+    return art;
+  }
+  const auto& rows = AppIconRows();
+  for (int y = 0; y < size; ++y) {
+    std::string row;
+    for (int x = 0; x < size; ++x) row += rows[static_cast<std::size_t>(y * 32 / size)][x * 32 / size];
+    art.push_back(row);
+  }
+  return art;
+}
+
+std::vector<std::uint8_t> ProgramIconSetFile() {
+  std::vector<std::vector<std::uint8_t>> images;
+  for (const int size : kProgramIconSizes) images.push_back(IconImage(ProgramIconArt(size)));
+  std::vector<std::uint8_t> out;
+  Put16(out, 0);
+  Put16(out, 1);  // an icon
+  Put16(out, static_cast<unsigned>(images.size()));
+  std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const int size = kProgramIconSizes[i];
+    out.push_back(static_cast<std::uint8_t>(size >= 256 ? 0 : size));  // 0 stands for 256
+    out.push_back(static_cast<std::uint8_t>(size >= 256 ? 0 : size));
+    out.push_back(0);  // no palette
+    out.push_back(0);
+    Put16(out, 1);   // planes
+    Put16(out, 32);  // bits per pixel
+    Put32(out, static_cast<std::uint32_t>(images[i].size()));
+    Put32(out, offset);
+    offset += static_cast<std::uint32_t>(images[i].size());
+  }
+  for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());
+  return out;
+}
+
+}  // namespace dotora
