@@ -20,8 +20,16 @@ void CloseRequest(Editor& ed) {
   p.ActivateWindowByTitle(kCompanionTitle);
   const std::vector<std::uint8_t> icon = IconFileBytes(ed);
   // The companion reads the files as soon as it hears from us: it is told
-  // only when both are complete.
+  // only when both are complete. Both are checked first, so that a file
+  // that cannot be replaced leaves both as they were, not one new and one old.
   const std::string folder = ed.dataFolder + p.PathSeparator();
+  for (const char* name : {kHandOffFile, kHandOffCopy}) {
+    const WriteOutcome refused = p.CheckReplaceable(folder + name);
+    if (!refused.ok) {
+      ShowWriteFailure(ed, folder + name, refused);
+      return;
+    }
+  }
   for (const char* name : {kHandOffFile, kHandOffCopy}) {
     const WriteOutcome written = p.WriteFileAtomically(folder + name, icon);
     if (!written.ok) {

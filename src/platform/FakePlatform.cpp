@@ -31,10 +31,16 @@ bool FakePlatform::CreateFolder(const std::string& path) {
   return true;
 }
 
+WriteOutcome FakePlatform::CheckReplaceable(const std::string& path) {
+  if (folders.count(path) > 0) return {false, FileFailureText({FileError::IsFolder, 21})};
+  if (readOnlyFiles.count(path) > 0) return {false, FileFailureText({FileError::PermissionDenied, 13})};
+  return {true, {}};
+}
+
 WriteOutcome FakePlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (const WriteOutcome refused = CheckReplaceable(path); !refused.ok) return refused;
   FileFailure failure;
   if (unwritableFolders.count(FolderOf(path)) > 0) failure = {FileError::PermissionDenied, 13};
-  if (folders.count(path) > 0) failure = {FileError::IsFolder, 21};
   if (auto it = failingWrites.find(path); it != failingWrites.end()) failure = it->second;
   if (failure) return {false, FileFailureText(failure)};
   files[path] = bytes;

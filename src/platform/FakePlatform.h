@@ -24,6 +24,8 @@ class FakePlatform : public Platform {
   // Writes to these paths fail for the given reason and change nothing.
   std::map<std::string, FileFailure> failingWrites;
   bool createFolderFails = false;
+  // Files no write may replace, as a read-only file on a disk.
+  std::set<std::string> readOnlyFiles;
 
   std::deque<MessageAnswer> messageAnswers;  // default: Ok / Yes
   std::vector<MessageRequest> messages;
@@ -61,6 +63,7 @@ class FakePlatform : public Platform {
   FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+  WriteOutcome CheckReplaceable(const std::string& path) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;

@@ -44,6 +44,11 @@ FileFailure WriteAll(FileSteps& steps, std::intptr_t handle, const std::vector<s
 }
 }  // namespace
 
+FileFailure CheckReplaceable(FileSteps& steps, const std::string& path) {
+  std::string target;
+  return steps.CheckTarget(path, &target);
+}
+
 FileFailure ReplaceFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string target;
   if (const FileFailure refused = steps.CheckTarget(path, &target)) return refused;

@@ -65,6 +65,10 @@ class FileSteps {
 // The steps of the system the program runs on.
 FileSteps& SystemFileSteps();
 
+// Why `path` could not be replaced, found without writing anything (a
+// folder, a read-only file, a link loop); none when it may be tried.
+FileFailure CheckReplaceable(FileSteps& steps, const std::string& path);
+
 // Replaces `path` with `bytes`, whole or not at all.
 FileFailure ReplaceFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes);
 

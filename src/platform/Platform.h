@@ -102,6 +102,9 @@ class Platform : public SystemColours {
   // Writes the whole file or nothing: on failure an existing file keeps its
   // bytes, a new one is not created, and the outcome says why in Japanese.
   virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
+  // Whether WriteFileAtomically could replace the file, found without
+  // writing: a read-only file, a folder of that name or a link loop fails.
+  virtual WriteOutcome CheckReplaceable(const std::string& path) = 0;
   // At most the first maxBytes bytes of a file; none when it cannot be read.
   virtual std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
 

@@ -251,6 +251,27 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   EXPECT_NE(platform.messages[0].text.find("qapp5m.sys"), std::string::npos);
 }
 
+// A hand-off file that cannot be replaced (read-only) leaves both files as
+// they were: never a new wmap.sys beside an old qapp5m.sys. The message
+// names the file.
+TEST_F(CompanionTest, BothFilesOrNeither) {
+  platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
+  const std::string folder = "/home/u1/.local/share/Editor/";
+  for (const char* readOnly : {"qapp5m.sys", "wmap.sys"}) {
+    platform.files[folder + "wmap.sys"] = {1, 2, 3};
+    platform.files[folder + "qapp5m.sys"] = {1, 2, 3};
+    platform.readOnlyFiles = {folder + readOnly};
+    platform.messages.clear();
+    Start("qmap");
+    CloseRequest(ed);
+    EXPECT_EQ(platform.files[folder + "wmap.sys"], (std::vector<std::uint8_t>{1, 2, 3})) << readOnly;
+    EXPECT_EQ(platform.files[folder + "qapp5m.sys"], (std::vector<std::uint8_t>{1, 2, 3})) << readOnly;
+    EXPECT_TRUE(platform.sentMessages.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find(readOnly), std::string::npos);
+  }
+}
+
 // Windows may ask a window to close more than once (the end of the session,
 // then the close): the icon is written and announced once.
 TEST_F(CompanionTest, SecondCloseRequestHandsNothingOver) {

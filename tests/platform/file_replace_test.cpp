@@ -134,6 +134,53 @@ TEST(FileReplace, ANameTheFileSystemRefusesChangesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Root()));
 }
 
+#ifndef _WIN32
+// Names up to the file system's limit of 255 bytes save: the temporary
+// file's name does not grow with the target's. (Windows has its own test,
+// with wide names and paths past MAX_PATH.)
+TEST(FileReplace, NamesAtTheLengthLimitSave) {
+  ScratchFolder folder;
+  std::string japanese;
+  for (int i = 0; i < 80; ++i) japanese += "あ";  // 240 bytes in UTF-8
+  for (const std::string& name : {std::string(246, 'a') + ".ico", japanese + ".ico"}) {
+    EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), folder.Path(name), kNew)) << name.size();
+    EXPECT_EQ(FileBytes(folder.Path(name)), kNew);
+    EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), folder.Path(name), kOld)) << name.size();
+    EXPECT_EQ(FileBytes(folder.Path(name)), kOld);
+  }
+  EXPECT_EQ(NamesIn(folder.Root()).size(), 2u);
+}
+
+// A symbolic link is written through, live or dangling, and stays a link;
+// links that point at one another are refused.
+TEST(FileReplace, SymbolicLinksAreWrittenWhereTheyPoint) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.Root() / "icons");
+  PutFile(folder.Path("icons/live.ico"), kOld);
+  std::filesystem::create_symlink("icons/live.ico", folder.Root() / "live-link.ico");
+  std::filesystem::create_symlink(folder.Root() / "icons/new.ico", folder.Root() / "dangling-link.ico");
+  std::filesystem::create_symlink("dangling-link.ico", folder.Root() / "chain.ico");
+
+  EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), folder.Path("live-link.ico"), kNew));
+  EXPECT_EQ(FileBytes(folder.Path("icons/live.ico")), kNew);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Root() / "live-link.ico"));
+
+  EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), folder.Path("chain.ico"), kNew));
+  EXPECT_EQ(FileBytes(folder.Path("icons/new.ico")), kNew);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Root() / "chain.ico"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Root() / "dangling-link.ico"));
+
+  std::filesystem::create_symlink("loop-b.ico", folder.Root() / "loop-a.ico");
+  std::filesystem::create_symlink("loop-a.ico", folder.Root() / "loop-b.ico");
+  const FileFailure loop = ReplaceFileContents(SystemFileSteps(), folder.Path("loop-a.ico"), kNew);
+  EXPECT_EQ(loop.error, FileError::BadName);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Root() / "loop-a.ico"));
+  EXPECT_EQ(NamesIn(folder.Root()),
+            (std::set<std::string>{"icons", "live-link.ico", "dangling-link.ico", "chain.ico", "loop-a.ico", "loop-b.ico"}));
+  EXPECT_EQ(NamesIn(folder.Root() / "icons"), (std::set<std::string>{"live.ico", "new.ico"}));
+}
+#endif
+
 TEST(FileReplace, EveryReasonReadsInJapanese) {
   for (FileError error : {FileError::FolderMissing, FileError::PermissionDenied, FileError::DiskFull,
                           FileError::ReadOnlyFileSystem, FileError::IsFolder, FileError::BadName,

@@ -48,7 +48,7 @@ for wanted in ("♪ドトラ Ver. " + sys.argv[2], "dotora.exe qmap", "%APPDATA%
     assert wanted in text, wanted
 README
 
-wrestool -x --type=16 "$exe" >"$work/version.res" || fail "no version resource"
+wrestool -x --raw --type=16 "$exe" >"$work/version.res" || fail "no version resource"
 python3 - "$work/version.res" "$version" <<'VERSION' || fail "the version resource"
 import sys
 text = open(sys.argv[1], "rb").read().decode("utf-16-le", "replace")
@@ -59,7 +59,7 @@ for key, value in (("CompanyName", "qumi soft"), ("FileDescription", "♪ドト�
     assert at >= 0, key
     assert value in text[at + len(key):at + len(key) + 80], (key, value)
 VERSION
-wrestool -x --type=24 "$exe" | grep -q 'processorArchitecture="x86"' || fail "the manifest does not name x86"
+wrestool -x --raw --type=24 "$exe" | grep -q 'processorArchitecture="x86"' || fail "the manifest does not name x86"
 wrestool -x --type=group_icon "$exe" >"$work/dotora.ico" || fail "no icon"
 sizes=$(icotool -l "$work/dotora.ico" | sed -n 's/.*--width=\([0-9]*\).*--bit-depth=32.*/\1/p' | sort -n | tr '\n' ' ')
 [ "$sizes" = "16 32 48 256 " ] || fail "the icon has 32-bit pictures of sizes: $sizes"

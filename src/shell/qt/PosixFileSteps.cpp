@@ -33,6 +33,7 @@ FileFailure FromErrno(int code) {
     case EINVAL:
     case ENAMETOOLONG:
     case EILSEQ:
+    case ELOOP:
       return {FileError::BadName, code};
     case EIO:
       return {FileError::DiskError, code};
@@ -49,9 +50,23 @@ std::string FolderOf(const std::string& path) {
   return cut == 0 ? "/" : path.substr(0, cut);
 }
 
-std::string NameOf(const std::string& path) {
-  const auto cut = path.find_last_of('/');
-  return cut == std::string::npos ? path : path.substr(cut + 1);
+// The path a chain of symbolic links ends at, whether or not a file is there
+// yet; a relative link is taken from the folder of the link.
+FileFailure FollowLinks(const std::string& path, std::string* end) {
+  std::string current = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat link {};
+    if (lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+      *end = current;
+      return {};
+    }
+    char pointed[PATH_MAX];
+    const ssize_t length = readlink(current.c_str(), pointed, sizeof pointed - 1);
+    if (length < 0) return LastError();
+    pointed[length] = '\0';
+    current = pointed[0] == '/' ? std::string(pointed) : FolderOf(current) + "/" + pointed;
+  }
+  return FromErrno(ELOOP);  // links that point at one another
 }
 
 // The mode a newly created file gets from this process's umask.
@@ -64,14 +79,9 @@ mode_t NewFileMode() {
 class PosixFileSteps final : public FileSteps {
  public:
   FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
-    *resolved = path;
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0) return errno == ENOENT ? FileFailure{} : LastError();
-    if (S_ISLNK(link.st_mode)) {
-      // An icon reached through a link is updated where it lives.
-      char real[PATH_MAX];
-      if (realpath(path.c_str(), real) != nullptr) *resolved = real;
-    }
+    // An icon reached through a link is written where the link points, even
+    // where nothing is yet: the link itself is never replaced by a file.
+    if (const FileFailure failure = FollowLinks(path, resolved)) return failure;
     struct stat target {};
     if (stat(resolved->c_str(), &target) != 0) return errno == ENOENT ? FileFailure{} : LastError();
     if (S_ISDIR(target.st_mode)) return {FileError::IsFolder, EISDIR};
@@ -86,7 +96,9 @@ class PosixFileSteps final : public FileSteps {
   }
 
   FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
-    std::string name = FolderOf(target) + "/." + NameOf(target) + ".dotora-XXXXXX";
+    // A short name of its own: one built from the target's would be too long
+    // for the file system when the target's name is near the limit.
+    std::string name = FolderOf(target) + "/.dotora-XXXXXX";
     const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return LastError();
     struct stat existing {};

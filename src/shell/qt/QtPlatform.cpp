@@ -123,6 +123,10 @@ WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std:
   return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
 }
 
+WriteOutcome QtPlatform::CheckReplaceable(const std::string& path) {
+  return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
+}
+
 FileStatus QtPlatform::InspectFile(const std::string& path) {
   // stat looks at the name without opening it: a named pipe or a device
   // is told apart before anything could block on it.

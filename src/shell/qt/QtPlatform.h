@@ -27,6 +27,7 @@ class QtPlatform : public Platform {
   FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+  WriteOutcome CheckReplaceable(const std::string& path) override;
   std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;

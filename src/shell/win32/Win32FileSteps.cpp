@@ -46,13 +46,18 @@ FileFailure FromCode(DWORD code) {
 
 FileFailure LastError() { return FromCode(GetLastError()); }
 
+std::string FolderOf(const std::string& path) {
+  const auto cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? "." : path.substr(0, cut);
+}
+
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 class Win32FileSteps final : public FileSteps {
  public:
   FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
     *resolved = path;
-    const DWORD attributes = GetFileAttributesW(win32::Wide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(win32::FilePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
       const FileFailure failure = LastError();
       return failure.error == FileError::FolderMissing ? FileFailure{} : failure;
@@ -64,12 +69,14 @@ class Win32FileSteps final : public FileSteps {
 
   FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
     // The process number keeps two running editors apart, the counter two
-    // saves of one editor; CREATE_NEW never opens someone else's file.
+    // saves of one editor; CREATE_NEW never opens someone else's file. The
+    // name is short and its own: one built from the target's would be too
+    // long when the target's name is near the limit.
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string name = target + "." + std::to_string(GetCurrentProcessId()) + "-" +
-                               std::to_string(++counter) + ".dotora-tmp";
-      const HANDLE file = CreateFileW(win32::Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+      const std::string name = FolderOf(target) + "\\~dotora-" + std::to_string(GetCurrentProcessId()) + "-" +
+                               std::to_string(++counter) + ".tmp";
+      const HANDLE file = CreateFileW(win32::FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
       if (file != INVALID_HANDLE_VALUE) {
         temporary->handle = reinterpret_cast<std::intptr_t>(file);
@@ -98,13 +105,13 @@ class Win32FileSteps final : public FileSteps {
   }
 
   FileFailure Rename(const std::string& from, const std::string& to) override {
-    return MoveFileExW(win32::Wide(from).c_str(), win32::Wide(to).c_str(),
+    return MoveFileExW(win32::FilePath(from).c_str(), win32::FilePath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? FileFailure{}
                : LastError();
   }
 
-  void Remove(const std::string& path) override { DeleteFileW(win32::Wide(path).c_str()); }
+  void Remove(const std::string& path) override { DeleteFileW(win32::FilePath(path).c_str()); }
 
   // MOVEFILE_WRITE_THROUGH has already put the rename on the disk.
   FileFailure SyncFolderOf(const std::string&) override { return {}; }

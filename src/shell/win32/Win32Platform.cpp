@@ -18,7 +18,7 @@ namespace dotora {
 
 namespace {
 std::optional<std::vector<std::uint8_t>> ReadUpTo(const std::string& path, std::size_t maxBytes) {
-  FILE* f = _wfopen(win32::Wide(path).c_str(), L"rb");
+  FILE* f = _wfopen(win32::FilePath(path).c_str(), L"rb");
   if (f == nullptr) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
@@ -41,7 +41,7 @@ bool Win32Platform::Exists(const std::string& path) { return win32::Exists(path)
 
 FileStatus Win32Platform::InspectFile(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(win32::Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+  if (!GetFileAttributesExW(win32::FilePath(path).c_str(), GetFileExInfoStandard, &data)) {
     return {GetLastError() == ERROR_ACCESS_DENIED ? FileStatus::Kind::NoPermission : FileStatus::Kind::Missing, 0};
   }
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {FileStatus::Kind::Folder, 0};
@@ -52,6 +52,10 @@ bool Win32Platform::CreateFolder(const std::string& path) { return win32::Create
 
 WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
+}
+
+WriteOutcome Win32Platform::CheckReplaceable(const std::string& path) {
+  return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
 }
 
 std::optional<std::vector<std::uint8_t>> Win32Platform::ReadFileHead(const std::string& path, std::size_t maxBytes) {

@@ -48,10 +48,12 @@ std::string Utf8ToAnsi(const std::string& utf8, bool* ok) {
 ColourWord SystemColour(int index) { return static_cast<ColourWord>(GetSysColor(index)) & 0x00FFFFFFu; }
 
 std::string ShellFolder(int csidl, void* window) {
-  char buffer[MAX_PATH + 1] = {};
-  SHGetFolderPathA(static_cast<HWND>(window), csidl, nullptr, SHGFP_TYPE_CURRENT, buffer);
-  buffer[MAX_PATH] = '\0';
-  return AnsiToUtf8(std::string(buffer));  // the text before the first NUL
+  // The wide call: a folder whose name holds characters outside the ANSI
+  // code page keeps them.
+  wchar_t buffer[MAX_PATH + 1] = {};
+  if (FAILED(SHGetFolderPathW(static_cast<HWND>(window), csidl, nullptr, SHGFP_TYPE_CURRENT, buffer))) return {};
+  buffer[MAX_PATH] = L'\0';
+  return Utf8(std::wstring(buffer));  // the text before the first NUL
 }
 
 std::string ProgramFolder() {
@@ -67,8 +69,22 @@ std::string ProgramFolder() {
   return utf8;
 }
 
+// A path as the wide file calls take it: one of MAX_PATH characters or more
+// gets the "\\?\" form, which has no such limit (the form takes only full
+// paths with backslashes, so the path is made full first).
+std::wstring FilePath(const std::string& path) {
+  std::wstring wide = win32::Wide(path);
+  if (wide.size() < MAX_PATH - 12 || wide.rfind(L"\\\\?\\", 0) == 0) return wide;
+  std::wstring full(32768, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return wide;
+  full.resize(length);
+  if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
+  return L"\\\\?\\" + full;
+}
+
 bool Exists(const std::string& path) {
-  return !path.empty() && GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return !path.empty() && GetFileAttributesW(FilePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool CreateFolder(const std::string& path) { return CreateDirectoryW(Wide(path).c_str(), nullptr) != 0; }

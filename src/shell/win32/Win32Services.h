@@ -18,6 +18,9 @@ std::string AnsiToUtf8(const std::string& ansi);
 std::string Utf8ToAnsi(const std::string& utf8, bool* ok = nullptr);
 std::wstring Wide(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
+// A path as the wide file calls take it, in the "\\?\" form when it is
+// MAX_PATH characters or longer.
+std::wstring FilePath(const std::string& path);
 
 ColourWord SystemColour(int index);
 // SHGetFolderPathA(window, code, no token, SHGFP_TYPE_CURRENT): the text

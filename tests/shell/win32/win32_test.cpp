@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/FileReplace.h"
 #include "shell/win32/Win32Platform.h"
 #include "support/ScratchFolder.h"
 
@@ -43,6 +44,47 @@ TEST(Win32, AtomicWriteReplacesAndKeepsOnFailure) {
   EXPECT_EQ(dotora::test::FileBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_FALSE(platform.WriteFileAtomically(AnsiToUtf8(temp) + "no-such-folder\\x.bin", {1}).ok);
   DeleteFileA((std::string(temp) + "dotora-win32-test.bin").c_str());
+}
+
+// Names near NTFS's limit of 255 characters, in a folder that puts the
+// whole path past MAX_PATH: saved, replaced, and seen to exist (so the
+// overwrite question is asked), with nothing else left in the folder.
+TEST(Win32, LongNamesSavePastMaxPath) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::string folder = Utf8(temp) + "dotora-long-" + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr));
+  std::string japanese;
+  for (int i = 0; i < 80; ++i) japanese += "あ";
+  const std::vector<std::uint8_t> first(766, 0x11), second(766, 0x22);
+  for (const std::string& name : {std::string(246, 'a') + ".ico", japanese + ".ico"}) {
+    const std::string path = folder + "\\" + name;
+    ASSERT_GE(Wide(path).size(), static_cast<std::size_t>(MAX_PATH));
+    EXPECT_FALSE(Exists(path));
+    EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), path, first)) << name.size();
+    EXPECT_TRUE(Exists(path));
+    EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), path, second)) << name.size();
+    const HANDLE file = CreateFileW(FilePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    std::vector<std::uint8_t> read(2000);
+    DWORD got = 0;
+    ReadFile(file, read.data(), static_cast<DWORD>(read.size()), &got, nullptr);
+    CloseHandle(file);
+    read.resize(got);
+    EXPECT_EQ(read, second);
+  }
+  int names = 0;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(FilePath(folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (found.cFileName[0] != L'.') ++names;
+      DeleteFileW(FilePath(folder + "\\" + Utf8(found.cFileName)).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(Wide(folder).c_str());
+  EXPECT_EQ(names, 2);
 }
 
 TEST(Win32, TitlesOutsideTheCodePageFindNothing) {
