@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace dotora {
 
@@ -46,9 +47,35 @@ bool IsStartOfFrame(std::uint8_t m) {
   return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
 
-// Walks the markers: the frame's size, the number of scans, and the end.
+bool IsProgressiveFrame(std::uint8_t m) { return m == 0xC2 || m == 0xC6 || m == 0xCA || m == 0xCE; }
+
+// The sampling factors of a frame's components.
+struct JpegComponent {
+  int across = 1, down = 1;
+};
+
+// The memory a decoder keeps for every coefficient of the picture while it
+// decodes a progressive or many-scan JPEG: one 128-byte block for each 8 x 8
+// samples of each component, rounded up to whole units of its sampling.
+std::int64_t CoefficientBytes(std::int64_t w, std::int64_t h, const std::vector<JpegComponent>& components) {
+  int mostAcross = 1, mostDown = 1;
+  for (const JpegComponent& c : components) mostAcross = std::max(mostAcross, c.across), mostDown = std::max(mostDown, c.down);
+  const auto up = [](std::int64_t n, std::int64_t d) { return (n + d - 1) / d; };
+  std::int64_t bytes = 0;
+  for (const JpegComponent& c : components) {
+    const std::int64_t blocksAcross = up(up(up(w * c.across, mostAcross), 8), c.across) * c.across;
+    const std::int64_t blocksDown = up(up(up(h * c.down, mostDown), 8), c.down) * c.down;
+    bytes += blocksAcross * blocksDown * 128;
+  }
+  return bytes;
+}
+
+// Walks the markers: the frame's size and components, the number of scans,
+// and the end.
 ProbeResult ProbeJpeg(Bytes b) {
   std::int64_t w = 0, h = 0;
+  std::vector<JpegComponent> components;
+  bool progressive = false;
   int scans = 0;
   std::size_t at = 2;
   while (true) {
@@ -64,9 +91,19 @@ ProbeResult ProbeJpeg(Bytes b) {
     const std::size_t length = Be16(b, at);
     if (length < 2 || at + length > b.size()) return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
     if (IsStartOfFrame(marker)) {
-      if (length < 7) return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
+      const std::size_t count = length >= 8 ? b[at + 7] : 0;
+      if (count == 0 || count > 4 || length < 8 + 3 * count) return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
       h = Be16(b, at + 3);
       w = Be16(b, at + 5);
+      progressive = IsProgressiveFrame(marker);
+      components.clear();
+      for (std::size_t c = 0; c < count; ++c) {
+        const std::uint8_t factors = b[at + 9 + 3 * c];
+        const JpegComponent component{factors >> 4, factors & 0x0F};
+        if (component.across < 1 || component.across > 4 || component.down < 1 || component.down > 4)
+          return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
+        components.push_back(component);
+      }
     }
     at += length;
     if (marker == 0xDA) {
@@ -84,7 +121,16 @@ ProbeResult ProbeJpeg(Bytes b) {
   }
   if (w == 0 && h == 0) return Damaged(PictureType::Jpeg, "JPEG に画像がありません。");
   if (scans == 0) return Damaged(PictureType::Jpeg, "JPEG に画像データがありません。");
-  return Sized(PictureType::Jpeg, w, h, kMaxStreamedPixels);
+  const ProbeResult sized = Sized(PictureType::Jpeg, w, h, kMaxStreamedPixels);
+  if (sized.verdict != ProbeVerdict::Ok || (!progressive && scans == 1)) return sized;
+  // Only a one-scan sequential JPEG is decoded a row band at a time.
+  const std::int64_t bytes = CoefficientBytes(w, h, components);
+  if (bytes > kMaxJpegCoefficientBytes) {
+    return Verdict(PictureType::Jpeg, ProbeVerdict::TooLarge, w, h,
+                   std::to_string(w) + " × " + std::to_string(h) + " ピクセルの、読み込みに " +
+                       std::to_string(bytes / 1'000'000) + " MB のメモリが要る JPEG です。");
+  }
+  return sized;
 }
 
 // Skips a chain of GIF sub-blocks; false when the file ends inside it.

@@ -37,6 +37,10 @@ constexpr std::int64_t kMaxDecodedPixels = 8'000'000;
 // Real encoders write at most a few dozen scans (libjpeg's progressive
 // script writes 10); each scan costs a pass over the whole picture.
 constexpr int kMaxJpegScans = 100;
+// A progressive or many-scan JPEG keeps all its coefficients while it
+// decodes (2 bytes a sample, whatever the output scale); at most this many
+// bytes of them (a 24-megapixel progressive photo needs about 72 MB).
+constexpr std::int64_t kMaxJpegCoefficientBytes = 100'000'000;
 // How many leading bytes tell the type and, for PNG and BMP, all the probe needs.
 constexpr std::size_t kProbeHeadBytes = 64 * 1024;
 // JPEG, GIF and ICO are walked whole; larger files of those types are refused.

@@ -40,6 +40,21 @@ const ProbeCase kProbeCases[] = {
     {"jpeg_with_one_scan_too_many", JpegBytes(8, 8, kMaxJpegScans + 1), PictureType::Jpeg, ProbeVerdict::Damaged, 0,
      0},
     {"jpeg_without_scans", JpegBytes(8, 8, 0), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
+    // A progressive or many-scan JPEG keeps every coefficient of the whole
+    // picture while it decodes, 2 bytes a sample, at any output scale: a
+    // small file can claim hundreds of megabytes.
+    {"progressive_cmyk_10000_square", JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11}),
+     PictureType::Jpeg, ProbeVerdict::TooLarge, 0, 0},
+    {"progressive_grey_10000_square", JpegBytes(10000, 10000, 3), PictureType::Jpeg, ProbeVerdict::TooLarge, 0, 0},
+    {"progressive_24_megapixel_photo_subsampled", JpegBytes(6000, 4000, 10, false, {0x22, 0x11, 0x11}),
+     PictureType::Jpeg, ProbeVerdict::Ok, 6000, 4000},
+    {"progressive_24_megapixel_grey", JpegBytes(6000, 4000, 10), PictureType::Jpeg, ProbeVerdict::Ok, 6000, 4000},
+    {"many_scan_sequential_10000_square", JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11}, true),
+     PictureType::Jpeg, ProbeVerdict::TooLarge, 0, 0},
+    {"one_scan_baseline_10000_square", JpegBytes(10000, 10000, 1, false, {0x22, 0x11, 0x11}, true), PictureType::Jpeg,
+     ProbeVerdict::Ok, 10000, 10000},
+    {"frame_without_components", JpegBytes(64, 64, 1, false, {}), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
+    {"sampling_factor_zero", JpegBytes(64, 64, 1, false, {0x11, 0x01}), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
     {"gif", GifBytes(20, 10), PictureType::Gif, ProbeVerdict::Ok, 20, 10},
     {"gif_at_the_decoded_bound", GifBytes(4000, 2000), PictureType::Gif, ProbeVerdict::Ok, 4000, 2000},
     {"bmp", BmpBytes(7, 5), PictureType::Bmp, ProbeVerdict::Ok, 7, 5},

@@ -29,11 +29,13 @@ Bytes PngBytes(std::uint32_t width, std::uint32_t height) {
   return b;
 }
 
-Bytes JpegBytes(int width, int height, int scans, bool cut) {
+Bytes JpegBytes(int width, int height, int scans, bool cut, std::vector<std::uint8_t> sampling, bool baseline) {
   Bytes b = {0xFF, 0xD8};
-  b.insert(b.end(), {0xFF, 0xC2});  // progressive frame
-  Be16(b, 11), b.push_back(8), Be16(b, static_cast<std::uint32_t>(height)), Be16(b, static_cast<std::uint32_t>(width));
-  b.insert(b.end(), {1, 1, 0x11, 0});
+  b.insert(b.end(), {0xFF, static_cast<std::uint8_t>(baseline ? 0xC0 : 0xC2)});
+  Be16(b, static_cast<std::uint32_t>(8 + 3 * sampling.size())), b.push_back(8);
+  Be16(b, static_cast<std::uint32_t>(height)), Be16(b, static_cast<std::uint32_t>(width));
+  b.push_back(static_cast<std::uint8_t>(sampling.size()));
+  for (std::size_t c = 0; c < sampling.size(); ++c) b.insert(b.end(), {static_cast<std::uint8_t>(c + 1), sampling[c], 0});
   for (int i = 0; i < scans; ++i) {
     b.insert(b.end(), {0xFF, 0xDA});
     Be16(b, 8), b.insert(b.end(), {1, 1, 0, 0, 63, 0});

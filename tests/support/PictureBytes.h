@@ -12,7 +12,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes PngBytes(std::uint32_t width, std::uint32_t height);
 // A JPEG with the given number of scans; without its end marker when cut.
-Bytes JpegBytes(int width, int height, int scans = 1, bool cut = false);
+// Its frame is progressive unless `baseline`, with one component for each
+// sampling byte (horizontal factor in the high nibble, vertical in the low).
+Bytes JpegBytes(int width, int height, int scans = 1, bool cut = false, std::vector<std::uint8_t> sampling = {0x11},
+                bool baseline = false);
 // A GIF with one frame; without its trailer when cut.
 Bytes GifBytes(int width, int height, bool cut = false);
 // An uncompressed 24-bit bitmap; `keepRows` rows of pixel data (all by default).

@@ -14,6 +14,7 @@
 #      dwData 0, cbData 6, "123_1" and its NUL, with a non-zero wParam;
 #   3. the same in the C locale (code page 1252, where the Japanese title
 #      cannot be written): files written, nothing received, nothing hangs;
+#      and with %APPDATA% moved to a folder with a Japanese name;
 #   4. dotora.exe itself, driven end to end (tests/wine/editor_e2e.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -93,6 +94,21 @@ for arch in "${arches[@]}"; do
   handoff C 4
   grep -qx "codepage=1252" "$work/check.clean" || fail "the C locale did not give code page 1252"
   [ ! -s "$work/peer.txt" ] || fail "a notice arrived under code page 1252"
+
+  echo "wine ($arch): companion hand-off into an application-data folder outside the code page"
+  # %APPDATA% moved to a folder with a Japanese name while the programs run
+  # in code page 1252: the folder is read with the wide call, so the files
+  # land there (an ANSI call would have turned the name into question marks).
+  shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+  profile=$(winepath -u "$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")
+  mkdir -p "$profile/データ"
+  wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\データ' /f >/dev/null 2>&1
+  LANG=C timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" || fail "hand-off check (Japanese %APPDATA%)"
+  wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\AppData\Roaming' /f >/dev/null 2>&1
+  ! grep -q '^message:' "$work/check.txt" || fail "the hand-off into a Japanese %APPDATA% failed: $(cat "$work/check.txt")"
+  [ "$(stat -c %s "$profile/データ/dotora/wmap.sys" 2>/dev/null)" = 766 ] ||
+    fail "no wmap.sys in the Japanese %APPDATA% ($(find "$profile" -name wmap.sys 2>/dev/null | head -n 3))"
+  rm -rf "$profile/データ"
 
   echo "wine ($arch): dotora.exe end to end"
   DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/editor_e2e.sh "$build/dotora/dotora.exe" \
