@@ -175,6 +175,31 @@ ProbeResult ProbeGif(Bytes b) {
   return Sized(kType, w, h, kMaxDecodedPixels);
 }
 
+// The end of a GIF's first image (just past its data's terminator), or 0.
+std::size_t EndOfFirstGifImage(Bytes b) {
+  if (b.size() < 13) return 0;
+  std::size_t at = 13;
+  if (b[10] & 0x80) at += 3u << ((b[10] & 7) + 1);
+  while (at < b.size()) {
+    const std::uint8_t block = b[at];
+    if (block == 0x21) {  // an extension: introducer, label, sub-blocks
+      at += 2;
+      if (at > b.size() || !SkipSubBlocks(b, at)) return 0;
+    } else if (block == 0x2C) {  // the image: descriptor, colour table, code size, sub-blocks
+      if (at + 10 > b.size()) return 0;
+      const std::uint8_t flags = b[at + 9];
+      at += 10;
+      if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+      ++at;
+      if (at > b.size() || !SkipSubBlocks(b, at) || at > b.size()) return 0;
+      return at;
+    } else {
+      return 0;  // the trailer before any image, or damage
+    }
+  }
+  return 0;
+}
+
 // A device-independent bitmap's header at `at`: its size, and for pictures
 // stored uncompressed, whether all its rows are there.
 ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint64_t available, PictureType type,
@@ -287,6 +312,14 @@ std::optional<PictureFormat> FormatOf(PictureType type) {
 
 bool ProbeNeedsWholeFile(PictureType type) {
   return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico;
+}
+
+std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::uint8_t> gif) {
+  const std::size_t end = EndOfFirstGifImage(gif);
+  if (end == 0) return std::nullopt;
+  std::vector<std::uint8_t> first(gif.begin(), gif.begin() + static_cast<std::ptrdiff_t>(end));
+  first.push_back(0x3B);  // the trailer
+  return first;
 }
 
 ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -53,6 +54,10 @@ std::optional<PictureFormat> FormatOf(PictureType type);
 PictureType PictureTypeOf(std::span<const std::uint8_t> head);
 // Whether the probe needs the whole file for this type, not only its head.
 bool ProbeNeedsWholeFile(PictureType type);
+// A GIF cut after its first image, with its trailer: what the editor
+// imports, without the frames of an animation that a decoder would
+// otherwise decode as well. None for a GIF without a whole first image.
+std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::uint8_t> gif);
 // Judges a file of `fileSize` bytes from `bytes`: its head, or the whole
 // file where ProbeNeedsWholeFile says so.
 ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);

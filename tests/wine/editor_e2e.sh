@@ -125,6 +125,12 @@ shot
 expect_cell 5 5 0000FF "a 3000 x 2000 JPEG opened from the command line"
 kill "$EDITOR_PID" 2>/dev/null || true
 end_wine_session
+convert -size 40x40 xc:'#00FF00' xc:'#FF0000' xc:'#0000FF' -loop 0 "$WORK/animated.gif"
+start_editor "$(winpath "$WORK/animated.gif")"
+shot
+expect_cell 5 5 00FF00 "the first frame of an animated GIF"
+kill "$EDITOR_PID" 2>/dev/null || true
+end_wine_session
 printf 'not a picture' >"$WORK/text.bmp"
 "$WINE_RUN" "$(winpath "$WORK/text.bmp")" >/dev/null 2>&1 &
 PIDS+=($!)

@@ -77,7 +77,17 @@ bool Win32Platform::SendCompanionMessage(const std::string& title, const std::st
 
 LoadedPicture Win32Platform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
   const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));  // a large picture takes a while
-  LoadedPicture loaded = win32::DecodePictureFile(path, request, Resolve(request.background, this));
+  LoadedPicture loaded;
+  if (request.format == PictureFormat::Gif) {
+    // Only the first image is imported: the decoder gets the file cut after
+    // it, so an animation's other frames are never decoded.
+    const auto bytes = ReadUpTo(path, kMaxWalkedFileBytes);
+    const auto first = bytes ? FirstFrameOfGif(*bytes) : std::nullopt;
+    loaded = first ? win32::DecodePictureBytes(*first, request, Resolve(request.background, this))
+                   : LoadedPicture{LoadedPicture::Status::Unreadable, {}, "GIF の画像が壊れています"};
+  } else {
+    loaded = win32::DecodePictureFile(path, request, Resolve(request.background, this));
+  }
   SetCursor(before);
   return loaded;
 }
