@@ -20,6 +20,13 @@ void PasteClipboard(Editor& ed) {
   ed.beforeFloatSnapshot.AssignPicture(ed.image.Snapshot());
   ClipboardPicture content = ed.platform.GetClipboardPicture(kMaxFloatingCells);
   if (content.kind == ClipboardPicture::Kind::None) return;
+  if (content.kind == ClipboardPicture::Kind::Unreadable) {
+    // A picture is there, in a form the editor cannot read: nothing is
+    // pasted, and the user is told why rather than left guessing.
+    ed.platform.ShowMessage({"クリップボードの画像を貼り付けられません。\r\n" + content.why, ed.caption,
+                             MessageIcon::Exclamation, MessageButtons::Ok});
+    return;
+  }
   if (content.kind == ClipboardPicture::Kind::TooLarge) {
     // Nothing of it was decoded; the box cannot be built for it.
     ShowFloatingFailure(ed);

@@ -51,8 +51,9 @@ inline WriteOutcome OutcomeOf(const FileFailure& failure) {
 
 // What the clipboard holds when asked for a picture.
 struct ClipboardPicture {
-  enum class Kind { None, Picture, TooLarge } kind = Kind::None;
+  enum class Kind { None, Picture, TooLarge, Unreadable } kind = Kind::None;
   Picture picture;  // rendered colours, when kind is Picture
+  std::string why;  // in Japanese, when a picture is there but cannot be read
 };
 
 // What kind of thing a path names, found without opening it (opening a

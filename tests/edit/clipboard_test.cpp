@@ -59,6 +59,19 @@ TEST_F(ClipboardTest, TextOnlyClipboardPastesNothingAndKeepsTheMarquee) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// A picture in a form the platform cannot read (a compressed bitmap) is
+// not pasted, and the message says why; the selection stays.
+TEST_F(ClipboardTest, UnreadablePictureSaysWhyAndPastesNothing) {
+  Select(1, 1, 2, 2);
+  platform.clipboardUnreadable = "圧縮されたビットマップは貼り付けられません。";
+  ToolbarClick(ed, kCmdPaste);
+  EXPECT_FALSE(ed.floatingBox.visible);
+  EXPECT_TRUE(ed.marquee.visible);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            "クリップボードの画像を貼り付けられません。\r\n圧縮されたビットマップは貼り付けられません。");
+}
+
 TEST_F(ClipboardTest, WidePasteFloatsAtFiveFiveAndIsReducedWhenDropped) {
   Picture wide(40, 10, MakeColour(200, 100, 50));
   platform.clipboard = wide;

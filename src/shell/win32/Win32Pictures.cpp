@@ -173,34 +173,16 @@ bool PutClipboardDib(void* owner, const Picture& picture) {
   return ok;
 }
 
-std::optional<std::vector<std::uint8_t>> ClipboardDibAsBmp(void* owner) {
+std::optional<std::vector<std::uint8_t>> ClipboardDib(void* owner) {
   if (!IsClipboardFormatAvailable(CF_DIB) || !OpenClipboard(static_cast<HWND>(owner))) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> file;
+  std::optional<std::vector<std::uint8_t>> dib;
   if (HANDLE data = GetClipboardData(CF_DIB)) {
-    const auto* dib = static_cast<const BYTE*>(GlobalLock(data));
-    const size_t size = GlobalSize(data);
-    if (dib != nullptr && size >= sizeof(BITMAPINFOHEADER)) {
-      const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib);
-      // Where the pixels start: after the header, the colour masks of a
-      // 40-byte header with BI_BITFIELDS, and the colour table.
-      size_t offset = header->biSize;
-      if (header->biSize == sizeof(BITMAPINFOHEADER) && header->biCompression == BI_BITFIELDS) offset += 12;
-      const DWORD colours = header->biClrUsed != 0 ? header->biClrUsed
-                            : header->biBitCount <= 8 ? (1u << header->biBitCount)
-                                                      : 0;
-      offset += static_cast<size_t>(colours) * 4;
-      std::vector<std::uint8_t> bmp(14 + size);
-      const auto put32 = [&bmp](size_t at, std::uint32_t v) { std::memcpy(&bmp[at], &v, 4); };
-      bmp[0] = 'B', bmp[1] = 'M';
-      put32(2, static_cast<std::uint32_t>(bmp.size()));
-      put32(10, static_cast<std::uint32_t>(14 + offset));
-      std::memcpy(&bmp[14], dib, size);
-      file = std::move(bmp);
-    }
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(data));
+    if (bytes != nullptr) dib.emplace(bytes, bytes + GlobalSize(data));
     GlobalUnlock(data);
   }
   CloseClipboard();
-  return file;
+  return dib;
 }
 
 }  // namespace dotora::win32

@@ -21,8 +21,8 @@ LoadedPicture DecodePictureBytes(const std::vector<std::uint8_t>& bytes, const P
 // Replaces the clipboard's content with one bitmap of the picture.
 bool PutClipboardDib(void* owner, const Picture& picture);
 // The clipboard's bitmap (CF_DIB; Windows makes it from CF_DIBV5 and
-// CF_BITMAP too) as the bytes of a .bmp file; none when it has no bitmap.
-std::optional<std::vector<std::uint8_t>> ClipboardDibAsBmp(void* owner);
+// CF_BITMAP too) as its bytes, a packed DIB; none when it has no bitmap.
+std::optional<std::vector<std::uint8_t>> ClipboardDib(void* owner);
 
 }  // namespace dotora::win32
 #endif

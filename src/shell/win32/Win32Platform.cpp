@@ -8,6 +8,7 @@
 #include <commdlg.h>
 #include <cstdio>
 
+#include "io/DibReader.h"
 #include "io/PictureProbe.h"
 #include "shell/win32/Win32Pictures.h"
 
@@ -125,19 +126,19 @@ std::optional<FileChoice> Win32Platform::ShowOpenDialog(const FileDialogRequest&
 void Win32Platform::PutClipboardPicture(const Picture& picture) { win32::PutClipboardDib(ownWindow_, picture); }
 
 ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
-  const auto bmp = win32::ClipboardDibAsBmp(ownWindow_);
-  if (!bmp) return {};
-  // The size from the header first: a huge bitmap is refused undecoded.
-  const ProbeResult probe = ProbePicture(*bmp, bmp->size());
-  if (probe.verdict == ProbeVerdict::TooLarge || probe.width * probe.height > maxPixels) {
-    return {ClipboardPicture::Kind::TooLarge, {}};
+  const auto dib = win32::ClipboardDib(ownWindow_);
+  if (!dib) return {};
+  // The editor's own reader: a huge bitmap is refused from its header,
+  // every other form it cannot read with the reason.
+  DibPicture read = ReadDib(*dib, maxPixels);
+  switch (read.status) {
+    case DibPicture::Status::Ok:
+      return {ClipboardPicture::Kind::Picture, std::move(read.picture)};
+    case DibPicture::Status::TooLarge:
+      return {ClipboardPicture::Kind::TooLarge, {}};
+    default:
+      return {ClipboardPicture::Kind::Unreadable, {}, read.why};
   }
-  if (probe.verdict != ProbeVerdict::Ok) return {};
-  PictureRequest request;
-  request.format = PictureFormat::Bmp;
-  LoadedPicture loaded = win32::DecodePictureBytes(*bmp, request, kWhite);
-  if (loaded.status != LoadedPicture::Status::Ok) return {};
-  return {ClipboardPicture::Kind::Picture, std::move(loaded.picture)};
 }
 
 MessageAnswer Win32Platform::ShowMessage(const MessageRequest& request) {
