@@ -93,7 +93,7 @@ std::optional<ProbeResult> ProbeFile(Editor& ed, const std::string& path, bool n
     ShowNotPng(ed);
     return std::nullopt;
   }
-  if (ProbeNeedsWholeFile(type) && status.size > bytes->size()) {
+  if (ProbeNeedsWholeFile(type, *bytes) && status.size > bytes->size()) {
     if (status.size > kMaxWalkedFileBytes) {
       ShowCannotOpen(ed, path, "画像が大きすぎます。");
       return std::nullopt;

@@ -143,6 +143,71 @@ bool SkipSubBlocks(Bytes b, std::size_t& at) {
   return false;
 }
 
+// How many pixels the LZW data of a GIF image gives (its code size byte at
+// `at`), counted without keeping any: at most `enough`, or -1 where the
+// codes break the rules. Each table entry's length is its parent's plus one.
+std::int64_t LzwPixelCount(Bytes b, std::size_t at, std::int64_t enough) {
+  if (at >= b.size()) return 0;
+  const int minimum = b[at++];
+  if (minimum < 2 || minimum > 8) return -1;
+  const int clear = 1 << minimum, end = clear + 1;
+  std::array<std::int32_t, 4096> lengths{};
+  for (int i = 0; i < clear; ++i) lengths[static_cast<std::size_t>(i)] = 1;
+  int next = clear + 2, width = minimum + 1, previous = -1;
+  std::uint32_t bits = 0;
+  int held = 0;
+  std::size_t blockLeft = 0;
+  bool ended = false;  // the sub-blocks ran out
+  const auto nextByte = [&]() -> int {
+    if (blockLeft == 0) {
+      if (at >= b.size() || b[at] == 0) return -1;
+      blockLeft = b[at++];
+    }
+    if (at >= b.size()) return -1;
+    --blockLeft;
+    return b[at++];
+  };
+  std::int64_t count = 0;
+  while (count < enough && !ended) {
+    while (held < width) {
+      const int byte = nextByte();
+      if (byte < 0) {
+        ended = true;
+        break;
+      }
+      bits |= static_cast<std::uint32_t>(byte) << held;
+      held += 8;
+    }
+    if (ended) break;
+    const int code = static_cast<int>(bits & ((1u << width) - 1));
+    bits >>= width;
+    held -= width;
+    if (code == clear) {
+      next = clear + 2, width = minimum + 1, previous = -1;
+      continue;
+    }
+    if (code == end) break;
+    std::int64_t length;
+    if (previous < 0) {
+      if (code > clear) return -1;  // only a single colour may follow a clear code
+      length = 1;
+    } else if (code < next) {
+      length = lengths[static_cast<std::size_t>(code)];
+    } else if (code == next && next < 4096) {
+      length = lengths[static_cast<std::size_t>(previous)] + 1;
+    } else {
+      return -1;
+    }
+    if (previous >= 0 && next < 4096) {
+      lengths[static_cast<std::size_t>(next)] = lengths[static_cast<std::size_t>(previous)] + 1;
+      if (++next == (1 << width) && width < 12) ++width;
+    }
+    count += length;
+    previous = code;
+  }
+  return std::min(count, enough);
+}
+
 ProbeResult ProbeGif(Bytes b) {
   constexpr auto kType = PictureType::Gif;
   if (b.size() < 13) return Damaged(kType, "GIF の途中でファイルが終わっています。");
@@ -164,6 +229,12 @@ ProbeResult ProbeGif(Bytes b) {
       const std::uint8_t flags = b[at + 8];
       at += 9;
       if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+      // The first image is the one imported: its data must give every pixel.
+      if (!hasImage) {
+        const std::int64_t pixels = LzwPixelCount(b, at, fw * fh);
+        if (pixels < 0) return Damaged(kType, "GIF の画像データが壊れています。");
+        if (pixels < fw * fh) return Damaged(kType, "GIF の画像データが途中で切れています。");
+      }
       ++at;  // the LZW code size
       if (at > b.size() || !SkipSubBlocks(b, at)) return Damaged(kType, "GIF の途中でファイルが終わっています。");
       hasImage = true;
@@ -202,6 +273,33 @@ std::size_t EndOfFirstGifImage(Bytes b) {
 
 // A device-independent bitmap's header at `at`: its size, and for pictures
 // stored uncompressed, whether all its rows are there.
+// Whether run-length coded rows (RLE8, or RLE4 with two pixels a byte) are
+// all there: the codes must reach their end-of-bitmap mark, or every row,
+// before the data ends. A cut file would otherwise be shown with its
+// missing part filled with one colour.
+bool RunLengthRowsComplete(Bytes b, std::uint64_t at, std::uint64_t end, bool fourBits, std::int64_t rows) {
+  end = std::min<std::uint64_t>(end, b.size());
+  std::int64_t row = 0;
+  while (at + 2 <= end) {
+    const std::uint8_t count = b[at], code = b[at + 1];
+    at += 2;
+    if (count != 0) continue;  // a run of one colour (or two, alternating)
+    if (code == 0) {           // end of a row
+      ++row;
+    } else if (code == 1) {  // end of the bitmap
+      return true;
+    } else if (code == 2) {  // a jump right and down
+      if (at + 2 > end) return false;
+      row += b[at + 1];
+      at += 2;
+    } else {  // `code` pixels given one by one, padded to whole 16-bit words
+      const std::uint64_t bytes = fourBits ? (code + 1u) / 2 : code;
+      at += (bytes + 1) & ~std::uint64_t{1};
+    }
+  }
+  return row >= rows && at <= end;
+}
+
 ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint64_t available, PictureType type,
                      bool inIcon) {
   if (at + 16 > b.size()) return Damaged(type, "ビットマップのヘッダーが壊れています。");
@@ -221,6 +319,15 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint6
     return Damaged(type, "ビットマップのヘッダーが壊れています。");
   }
   if (h < 0) h = -h;  // rows stored top-down
+  // The rows of a file start past its header and colour table.
+  if (!inIcon) {
+    const std::uint64_t entries =
+        bits <= 8 ? (headerSize >= 40 && at + 36 <= b.size() && Le32(b, at + 32) != 0 ? Le32(b, at + 32) : (1u << bits))
+                  : 0;
+    const std::uint64_t masks = headerSize == 40 && (compression == 3 || compression == 6) ? 4u * (compression == 6 ? 4 : 3) : 0;
+    if (pixelsAt < at + headerSize + masks + entries * (headerSize == 12 ? 3 : 4))
+      return Damaged(type, "ビットマップの画像データの位置が正しくありません。");
+  }
   if (inIcon) {
     h /= 2;  // an icon's image holds the colours, then the mask
     // In an icon the colour table comes between the header and the rows.
@@ -243,6 +350,9 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint6
     }
   } else if (pixelsAt >= available) {
     return Damaged(type, "画像データがありません。");
+  } else if ((compression == 1 || compression == 2) &&
+             !RunLengthRowsComplete(b, pixelsAt, available, compression == 2, h)) {
+    return Damaged(type, "画像データが途中で切れています。");
   }
   return sized;
 }
@@ -310,8 +420,12 @@ std::optional<PictureFormat> FormatOf(PictureType type) {
   return std::nullopt;
 }
 
-bool ProbeNeedsWholeFile(PictureType type) {
-  return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico;
+bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head) {
+  // A run-length coded bitmap is walked to its end; other bitmaps are
+  // judged from their headers and length.
+  const bool runLengthBitmap = type == PictureType::Bmp && head.size() >= 34 && Le32(head, 14) >= 40 &&
+                               (Le32(head, 30) == 1 || Le32(head, 30) == 2);
+  return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico || runLengthBitmap;
 }
 
 std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::uint8_t> gif) {

@@ -53,7 +53,7 @@ std::optional<PictureFormat> FormatOf(PictureType type);
 // The type from the first bytes alone.
 PictureType PictureTypeOf(std::span<const std::uint8_t> head);
 // Whether the probe needs the whole file for this type, not only its head.
-bool ProbeNeedsWholeFile(PictureType type);
+bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head);
 // A GIF cut after its first image, with its trailer: what the editor
 // imports, without the frames of an animation that a decoder would
 // otherwise decode as well. None for a GIF without a whole first image.

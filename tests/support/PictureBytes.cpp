@@ -45,13 +45,36 @@ Bytes JpegBytes(int width, int height, int scans, bool cut, std::vector<std::uin
   return b;
 }
 
-Bytes GifBytes(int width, int height, bool cut) {
+Bytes GifBytes(int width, int height, bool cut, std::int64_t pixels) {
   Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
   Put16(b, static_cast<std::uint32_t>(width)), Put16(b, static_cast<std::uint32_t>(height));
   b.insert(b.end(), {0, 0, 0});
   b.push_back(0x2C), Put16(b, 0), Put16(b, 0), Put16(b, static_cast<std::uint32_t>(width));
   Put16(b, static_cast<std::uint32_t>(height)), b.push_back(0);
-  b.insert(b.end(), {2, 2, 0x44, 0x01, 0});  // code size, one sub-block, the end
+  // Colour 0 everywhere: a clear code (4) before every two pixels keeps the
+  // codes 3 bits wide; the end code (5) closes the data.
+  if (pixels < 0) pixels = static_cast<std::int64_t>(width) * height;
+  Bytes data;
+  std::uint32_t held = 0;
+  int count = 0;
+  const auto put = [&](std::uint32_t code) {
+    held |= code << count;
+    count += 3;
+    for (; count >= 8; count -= 8, held >>= 8) data.push_back(static_cast<std::uint8_t>(held));
+  };
+  for (std::int64_t i = 0; i < pixels; i += 2) {
+    put(4), put(0);
+    if (i + 1 < pixels) put(0);
+  }
+  put(5);
+  if (count > 0) data.push_back(static_cast<std::uint8_t>(held));
+  b.push_back(2);  // the code size
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const std::size_t n = std::min<std::size_t>(255, data.size() - at);
+    b.push_back(static_cast<std::uint8_t>(n));
+    b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
+  }
+  b.push_back(0);
   if (!cut) b.push_back(0x3B);
   return b;
 }
@@ -63,6 +86,32 @@ Bytes BmpBytes(int width, int height, int keepRows) {
   Put32(b, 54 + rowBytes * rows), Put32(b, 0), Put32(b, 54);
   BitmapInfoHeader(b, width, height, 24);
   b.resize(b.size() + rowBytes * rows, 0x80);
+  return b;
+}
+
+Bytes WithWord(Bytes b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  return b;
+}
+
+// An 8-bit run-length coded bitmap of `rows` rows of one run each (of
+// `height`), with its end-of-bitmap mark or without.
+Bytes Rle8Bytes(int width, int height, int rows, bool endMark) {
+  Bytes data;
+  for (int r = 0; r < rows; ++r) data.insert(data.end(), {static_cast<std::uint8_t>(width), 1, 0, 0});
+  if (endMark) data.insert(data.end(), {0, 1});
+  Bytes b = {'B', 'M'};
+  const std::uint32_t offset = 14 + 40 + 256 * 4;
+  for (const std::uint32_t v : {offset + static_cast<std::uint32_t>(data.size()), 0u, offset}) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  for (const std::uint32_t v : {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  b.insert(b.end(), {1, 0, 8, 0, 1, 0, 0, 0});  // one plane, 8 bits, RLE8
+  b.resize(b.size() + 20, 0);
+  b.resize(b.size() + 256 * 4, 0x40);
+  b.insert(b.end(), data.begin(), data.end());
   return b;
 }
 

@@ -46,20 +46,39 @@ TEST(Win32, AtomicWriteReplacesAndKeepsOnFailure) {
   DeleteFileA((std::string(temp) + "dotora-win32-test.bin").c_str());
 }
 
-// Names near NTFS's limit of 255 characters, in a folder that puts the
-// whole path past MAX_PATH: saved, replaced, and seen to exist (so the
-// overwrite question is asked), with nothing else left in the folder.
+// Removes a folder and the files in it (long names included); the count of
+// names it held.
+int RemoveFolderWithFiles(const std::string& folder) {
+  int names = 0;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(FilePath(folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (found.cFileName[0] == L'.') continue;
+      ++names;
+      DeleteFileW(FilePath(folder + "\\" + Utf8(found.cFileName)).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(Wide(folder).c_str());
+  return names;
+}
+
+// Names near NTFS's limit of 255 characters (the first puts the whole path
+// past MAX_PATH) and a Japanese one: saved, replaced, and seen to exist (so
+// the overwrite question is asked), with nothing else left in the folder.
 TEST(Win32, LongNamesSavePastMaxPath) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  const std::string folder = Utf8(temp) + "dotora-long-" + std::to_string(GetCurrentProcessId());
+  const std::string folder = Utf8(temp) + "dotora-long-names";
+  RemoveFolderWithFiles(folder);  // what an interrupted run left
   ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr));
   std::string japanese;
   for (int i = 0; i < 80; ++i) japanese += "あ";
   const std::vector<std::uint8_t> first(766, 0x11), second(766, 0x22);
+  ASSERT_GE(Wide(folder).size() + 251, static_cast<std::size_t>(MAX_PATH));  // the first name's path
   for (const std::string& name : {std::string(246, 'a') + ".ico", japanese + ".ico"}) {
     const std::string path = folder + "\\" + name;
-    ASSERT_GE(Wide(path).size(), static_cast<std::size_t>(MAX_PATH));
     EXPECT_FALSE(Exists(path));
     EXPECT_FALSE(ReplaceFileContents(SystemFileSteps(), path, first)) << name.size();
     EXPECT_TRUE(Exists(path));
@@ -73,18 +92,7 @@ TEST(Win32, LongNamesSavePastMaxPath) {
     read.resize(got);
     EXPECT_EQ(read, second);
   }
-  int names = 0;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW(FilePath(folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (found.cFileName[0] != L'.') ++names;
-      DeleteFileW(FilePath(folder + "\\" + Utf8(found.cFileName)).c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(Wide(folder).c_str());
-  EXPECT_EQ(names, 2);
+  EXPECT_EQ(RemoveFolderWithFiles(folder), 2);
 }
 
 TEST(Win32, TitlesOutsideTheCodePageFindNothing) {
