@@ -428,6 +428,15 @@ bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head) {
   return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico || runLengthBitmap;
 }
 
+std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico) {
+  if (ico.size() < 22 || Le16(ico, 4) == 0) return std::nullopt;
+  const std::uint64_t size = Le32(ico, 14), offset = Le32(ico, 18);
+  if (offset + size > ico.size()) return std::nullopt;
+  const auto image = ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
+  if (!StartsWith(image, {137, 80, 78, 71, 13, 10, 26, 10})) return std::nullopt;
+  return image;
+}
+
 std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::uint8_t> gif) {
   const std::size_t end = EndOfFirstGifImage(gif);
   if (end == 0) return std::nullopt;

@@ -54,6 +54,9 @@ std::optional<PictureFormat> FormatOf(PictureType type);
 PictureType PictureTypeOf(std::span<const std::uint8_t> head);
 // Whether the probe needs the whole file for this type, not only its head.
 bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head);
+// The first image of an icon file when it is a PNG (as large icons are
+// stored), for the PNG decoder; none when it is a bitmap or out of bounds.
+std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico);
 // A GIF cut after its first image, with its trailer: what the editor
 // imports, without the frames of an animation that a decoder would
 // otherwise decode as well. None for a GIF without a whole first image.

@@ -16,6 +16,7 @@
 #include "shell/qt/PngStream.h"
 #include "shell/qt/QtPlatform.h"
 
+#include <png.h>
 #include <sys/stat.h>
 
 using namespace dotora;
@@ -32,6 +33,53 @@ class RecordingPlatform : public QtPlatform {
 };
 
 QString Hex(ColourWord c) { return QString::asprintf("%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// A 16-bit RGB PNG with a transparent colour key (tRNS), written by libpng:
+// stripes of the key colour and of colours that differ from it only in the
+// low byte, which a reader that handles the key in 8 bits confuses.
+QByteArray SixteenBitKeyedPng(int width, int height) {
+  QByteArray out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t length) {
+        static_cast<QByteArray*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data),
+                                                            static_cast<qsizetype>(length));
+      },
+      nullptr);
+  png_set_IHDR(png, info, width, height, 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_color_16 key{0, 0x1234, 0x5678, 0x9ABC, 0};
+  png_set_tRNS(png, info, nullptr, 0, &key);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * 6);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool keyed = (x / 2 + y / 2) % 2 == 0;
+      const std::uint16_t c[3] = {0x1234, 0x5678, static_cast<std::uint16_t>(keyed ? 0x9ABC : 0x9A00)};
+      for (int k = 0; k < 3; ++k) {
+        row[static_cast<std::size_t>(x * 6 + 2 * k)] = static_cast<png_byte>(c[k] >> 8);
+        row[static_cast<std::size_t>(x * 6 + 2 * k + 1)] = static_cast<png_byte>(c[k] & 0xFF);
+      }
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+// An icon file whose one image is the given PNG.
+QByteArray IconHolding(const QByteArray& png, int side) {
+  QByteArray ico("\0\0\1\0\1\0", 6);
+  const auto put = [&ico](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) ico.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  put(static_cast<std::uint32_t>(side), 1), put(static_cast<std::uint32_t>(side), 1), put(0, 2), put(1, 2), put(32, 2);
+  put(static_cast<std::uint32_t>(png.size()), 4), put(22, 4);
+  return ico + png;
+}
 }  // namespace
 
 class ImportFiles : public QObject {
@@ -407,6 +455,34 @@ class ImportFiles : public QObject {
                                          0x00008080, 0x00C0C0C0, 0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00,
                                          0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFFFF};
     return palette[(x * 7 + y) % 16];
+  }
+
+ private slots:
+  // A 16-bit RGB PNG with a colour key comes out the same from a file, from
+  // inside an icon and from the clipboard's bytes: every road uses the one
+  // PNG decoder (the toolkit's reader turns the icon's into stripes).
+  void sixteenBitKeyedPngIsTheSameOnEveryRoad() {
+    const QByteArray png = SixteenBitKeyedPng(48, 48);
+    WriteBytes("keyed.png", png);
+    WriteBytes("keyed.ico", IconHolding(png, 48));
+    PictureRequest request;
+    request.cropWidth = request.cropHeight = 48;
+    request.background = kWhite;
+    request.format = PictureFormat::Png;
+    const LoadedPicture fromFile = platform_->LoadPictureFile(Path("keyed.png").toStdString(), request);
+    request.format = PictureFormat::Ico;
+    const LoadedPicture fromIcon = platform_->LoadPictureFile(Path("keyed.ico").toStdString(), request);
+    QCOMPARE(fromFile.status, LoadedPicture::Status::Ok);
+    QCOMPARE(fromIcon.status, LoadedPicture::Status::Ok);
+    QVERIFY(fromIcon.picture == fromFile.picture);
+    // The keyed stripes are white (the background), the others the colour.
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.data()),
+                                              static_cast<std::size_t>(png.size()));
+    const LoadedPicture whole = DecodePngBytes(bytes, 48, 48, kWhite);
+    QCOMPARE(whole.status, LoadedPicture::Status::Ok);
+    QCOMPARE(Hex(whole.picture.At(0, 0)), QString("FFFFFF"));
+    QCOMPARE(Hex(whole.picture.At(2, 0)), QString("125699"));  // 16 bits a channel, rounded to 8
+    QVERIFY(ScaleAreaAverage(whole.picture, 32, 32) == fromFile.picture);
   }
 };
 

@@ -46,8 +46,9 @@ void OnWarning(png_structp, png_const_charp) {}
 
 class PngAverager {
  public:
-  PngAverager(Input& input, const PictureRequest& request, ColourWord background)
-      : input_(input), request_(request), background_(background) {}
+  // With `whole`, every pixel is kept at its place instead of averaged.
+  PngAverager(Input& input, const PictureRequest& request, ColourWord background, bool whole = false)
+      : input_(input), request_(request), background_(background), whole_(whole) {}
 
   LoadedPicture Run() {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure_, OnError, OnWarning);
@@ -100,8 +101,11 @@ class PngAverager {
     const int cropWidth = std::min<png_uint_32>(static_cast<png_uint_32>(std::max(request_.cropWidth, 0)), width);
     const int cropHeight = std::min<png_uint_32>(static_cast<png_uint_32>(std::max(request_.cropHeight, 0)), height);
     // Kept outside this frame: libpng leaves it by a long jump on an error.
-    averager_.emplace(cropWidth, cropHeight, request_.averageTo, request_.averageTo);
-    AreaAverager& averager = *averager_;
+    if (whole_) {
+      picture_ = Picture(cropWidth, cropHeight, kWhite);
+    } else {
+      averager_.emplace(cropWidth, cropHeight, request_.averageTo, request_.averageTo);
+    }
     for (int pass = 0; pass < passes; ++pass) {
       const png_uint_32 rows = passes == 1 ? height : PNG_PASS_ROWS(height, pass);
       const png_uint_32 columns = passes == 1 ? width : PNG_PASS_COLS(width, pass);
@@ -111,21 +115,26 @@ class PngAverager {
         Convert(columns, channels, depth);
         const int y = static_cast<int>(passes == 1 ? j : PNG_ROW_FROM_PASS_ROW(j, pass));
         if (y >= cropHeight) continue;
-        if (passes == 1) {
-          averager.AddRow(y, pixels_.data());
+        if (passes == 1 && !whole_) {
+          averager_->AddRow(y, pixels_.data());
           continue;
         }
         for (png_uint_32 i = 0; i < columns; ++i) {
           const int x = static_cast<int>(passes == 1 ? i : PNG_COL_FROM_PASS_COL(i, pass));
-          averager.AddPixel(x, y, pixels_[i]);
+          if (x >= cropWidth) break;
+          if (whole_) {
+            picture_.At(x, y) = pixels_[i];
+          } else {
+            averager_->AddPixel(x, y, pixels_[i]);
+          }
         }
       }
     }
     png_read_end(png, nullptr);
     LoadedPicture loaded;
     loaded.status = LoadedPicture::Status::Ok;
-    loaded.picture = averager.Result();
-    loaded.averaged = true;
+    loaded.picture = whole_ ? std::move(picture_) : averager_->Result();
+    loaded.averaged = !whole_;
     return loaded;
   }
 
@@ -153,7 +162,9 @@ class PngAverager {
   std::size_t rowBytes_ = 0;
   std::vector<png_byte> row_;
   std::vector<ColourWord> pixels_;
+  bool whole_;
   std::optional<AreaAverager> averager_;
+  Picture picture_;
 };
 }  // namespace
 
@@ -176,6 +187,15 @@ LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const Picture
   Input input;
   input.bytes = bytes;
   return PngAverager(input, request, background).Run();
+}
+
+LoadedPicture DecodePngBytes(std::span<const std::uint8_t> bytes, int width, int height, ColourWord background) {
+  Input input;
+  input.bytes = bytes;
+  PictureRequest request;
+  request.cropWidth = width;
+  request.cropHeight = height;
+  return PngAverager(input, request, background, /*whole=*/true).Run();
 }
 
 }  // namespace dotora

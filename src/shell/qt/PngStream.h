@@ -20,5 +20,8 @@ namespace dotora {
 LoadedPicture AveragePngFile(const std::string& path, const PictureRequest& request, ColourWord background);
 LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
                               ColourWord background);
+// The whole picture, its top-left width x height (as the header gave them),
+// through the same decoder: for a pasted PNG, which is kept at its size.
+LoadedPicture DecodePngBytes(std::span<const std::uint8_t> bytes, int width, int height, ColourWord background);
 
 }  // namespace dotora

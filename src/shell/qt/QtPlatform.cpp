@@ -212,6 +212,16 @@ LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const Picture
     if (fd >= 0) ::close(fd);
     return {LoadedPicture::Status::Unreadable, {}, "ファイルを開けません"};
   }
+  if (request.format == PictureFormat::Ico) {
+    // An icon whose image is a PNG goes through the editor's own PNG
+    // decoder, as every PNG does: the toolkit's reader gets some forms of it
+    // wrong (16-bit colour with a transparent colour key).
+    const QByteArray whole = file.read(static_cast<qint64>(kMaxWalkedFileBytes));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(whole.data()),
+                                              static_cast<std::size_t>(whole.size()));
+    if (const auto png = FirstIconPng(bytes)) return AveragePngBytes(*png, request, back);
+    file.seek(0);
+  }
   QImageReader reader(&file, QtFormatName(request.format));
   reader.setAutoDetectImageFormat(false);
   // The caller has checked the size from the headers; the limit is a second
@@ -324,13 +334,20 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
     return {ClipboardPicture::Kind::TooLarge, {}};
   }
   const auto format = FormatOf(probe.type);
+  if (probe.verdict == ProbeVerdict::Damaged) return {ClipboardPicture::Kind::Unreadable, {}, probe.detail};
   if (probe.verdict != ProbeVerdict::Ok || !format) return {};
+  if (*format == PictureFormat::Png) {
+    // Every PNG goes through the editor's own decoder (see the file road).
+    LoadedPicture png = DecodePngBytes(*bytes, static_cast<int>(probe.width), static_cast<int>(probe.height), kWhite);
+    if (png.status != LoadedPicture::Status::Ok) return {ClipboardPicture::Kind::Unreadable, {}, png.error};
+    return {ClipboardPicture::Kind::Picture, std::move(png.picture)};
+  }
   QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
   QBuffer buffer(&data);
   QImageReader reader(&buffer, QtFormatName(*format));
   reader.setAutoDetectImageFormat(false);
   const QImage image = reader.read();
-  if (image.isNull()) return {};
+  if (image.isNull()) return {ClipboardPicture::Kind::Unreadable, {}, S(reader.errorString())};
   if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
   return {ClipboardPicture::Kind::Picture, ToPicture(image)};
 }
