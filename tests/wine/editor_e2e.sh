@@ -138,6 +138,15 @@ message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪�
 eval "$(xdotool getwindowgeometry --shell "$message")"
 [ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for a file that is no picture"
 end_wine_session
+# A 16-bit RGBA PNG of 4000 x 4000 would take 128 MB decoded whole, which is
+# how WIC decodes: refused with a message before decoding.
+convert -size 4000x4000 xc:'#FF000080' -depth 16 "PNG64:$WORK/deep.png"
+"$WINE_RUN" "$(winpath "$WORK/deep.png")" >/dev/null 2>&1 &
+PIDS+=($!)
+message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪ドトラ' | head -n 1) || fail "no message for a PNG too deep to decode whole"
+eval "$(xdotool getwindowgeometry --shell "$message")"
+[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: a 128 MB PNG was not refused"
+end_wine_session
 
 echo "wine editor: companion hand-off"
 rm -f "$WORK/peer.txt" "$WORK/peer.txt.ready"

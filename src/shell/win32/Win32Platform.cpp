@@ -79,7 +79,14 @@ bool Win32Platform::SendCompanionMessage(const std::string& title, const std::st
 LoadedPicture Win32Platform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
   const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));  // a large picture takes a while
   LoadedPicture loaded;
-  if (request.format == PictureFormat::Gif) {
+  const auto head = request.format == PictureFormat::Png ? ReadUpTo(path, 64) : std::nullopt;
+  const std::int64_t pngBytes = head ? PngWholeDecodeBytes(*head) : 0;
+  if (pngBytes > kMaxWholePngBytes) {
+    // WIC decodes a PNG whole before giving any row: one that would take
+    // more memory than a large photo is refused before it starts.
+    loaded = {LoadedPicture::Status::TooLarge, {},
+              "読み込みに " + std::to_string(pngBytes / 1'000'000) + " MB のメモリが要る PNG です。"};
+  } else if (request.format == PictureFormat::Gif) {
     // Only the first image is imported: the decoder gets the file cut after
     // it, so an animation's other frames are never decoded.
     const auto bytes = ReadUpTo(path, kMaxWalkedFileBytes);
