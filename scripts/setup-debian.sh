@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev libjpeg-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool xclip x11-utils imagemagick

@@ -130,12 +130,12 @@ void FakePlatform::PutClipboardPicture(const Picture& picture) {
 }
 
 ClipboardPicture FakePlatform::GetClipboardPicture(std::int64_t maxPixels) {
-  if (clipboardClaimedPixels > maxPixels) return {ClipboardPicture::Kind::TooLarge, {}};
+  if (clipboardClaimedPixels > maxPixels) return {ClipboardPicture::Kind::TooLarge, {}, {}};
   if (!clipboardUnreadable.empty()) return {ClipboardPicture::Kind::Unreadable, {}, clipboardUnreadable};
   if (!clipboard) return {};
   if (static_cast<std::int64_t>(clipboard->width) * clipboard->height > maxPixels)
-    return {ClipboardPicture::Kind::TooLarge, {}};
-  return {ClipboardPicture::Kind::Picture, *clipboard};
+    return {ClipboardPicture::Kind::TooLarge, {}, {}};
+  return {ClipboardPicture::Kind::Picture, *clipboard, {}};
 }
 
 FileChoice FakePlatform::Choice(const std::string& path) {

@@ -458,6 +458,43 @@ class ImportFiles : public QObject {
   }
 
  private slots:
+  // A JPEG whose scan is cut off and followed by an end marker: libjpeg
+  // would fill the rest in grey with a warning; the warning refuses it.
+  // Whole, the same picture opens, also as a large photo and in CMYK.
+  void jpegWarningsRefuseThePicture() {
+    QImage noise(64, 64, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) noise.setPixel(x, y, random.generate() | 0xFF000000u);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(noise.save(&buffer, "JPG", 90));
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    QVERIFY(scan > 0);
+    const QByteArray cut = jpeg.left(scan + (jpeg.size() - scan) / 2) + QByteArray("\xFF\xD9", 2);
+    WriteBytes("whole.jpg", jpeg);
+    WriteBytes("cut.jpg", cut);
+    Drop(Path("whole.jpg"));
+    QVERIFY(platform_->messages.empty());
+    const QString before = Cell(5, 5);
+    Drop(Path("cut.jpg"));
+    QCOMPARE(platform_->messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(platform_->messages[0].text).contains("読み込めません"));
+    QCOMPARE(Cell(5, 5), before);
+    QCOMPARE(QString::fromStdString(ed_->caption).left(9), QString("whole.jpg"));
+  }
+
+  void largeAndCmykJpegsOpen() {
+    if (!Convert({"-size", "3000x2000", "xc:#0000FF", Path("big.jpg")})) QSKIP("no ImageMagick");
+    QVERIFY(Convert({"-size", "300x200", "xc:#FF0000", "-colorspace", "CMYK", Path("cmyk.jpg")}));
+    Drop(Path("big.jpg"));
+    QCOMPARE(Cell(7, 7), QString("0000FF"));
+    Drop(Path("cmyk.jpg"));
+    QVERIFY(platform_->messages.empty());
+    QCOMPARE(Cell(7, 7), QString("FF0000"));
+  }
+
   // A 16-bit RGB PNG with a colour key comes out the same from a file, from
   // inside an icon and from the clipboard's bytes: every road uses the one
   // PNG decoder (the toolkit's reader turns the icon's into stripes).

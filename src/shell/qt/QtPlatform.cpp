@@ -10,6 +10,7 @@
 #include "platform/FileReplace.h"
 #include "io/PictureProbe.h"
 #include "shell/qt/Controls.h"
+#include "shell/qt/JpegDecode.h"
 #include "shell/qt/PngStream.h"
 #include "shell/qt/RegularFile.h"
 #include "shell/qt/X11Clipboard.h"
@@ -204,6 +205,7 @@ LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const Picture
   BusyCursor busy;
   const ColourWord back = Resolve(request.background, this);
   if (request.format == PictureFormat::Png) return AveragePngFile(path, request, back);
+  if (request.format == PictureFormat::Jpeg) return DecodeJpegFile(path);
   // Only the decoder of the format the content showed, whatever plugins
   // this machine has: no guessing from the name or the content here.
   QFile file;
@@ -227,13 +229,6 @@ LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const Picture
   // The caller has checked the size from the headers; the limit is a second
   // guard against a decoder that believes another size.
   reader.setAllocationLimit(256);
-  const QSize size = reader.size();
-  // Large JPEG photographs decode at a reduced scale, which the JPEG
-  // decoder does for a fraction of the cost; the import shrinks them anyway.
-  constexpr int kEnough = 256;
-  if (request.format == PictureFormat::Jpeg && size.isValid() && (size.width() > kEnough || size.height() > kEnough)) {
-    reader.setScaledSize(QSize(std::min(size.width(), kEnough), std::min(size.height(), kEnough)));
-  }
   const QImage image = reader.read();
   if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
   return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
@@ -316,8 +311,8 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
     if (mime == nullptr || !mime->hasImage()) return {};
     const auto image = qvariant_cast<QImage>(mime->imageData());
     if (image.isNull()) return {};
-    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
-    return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+    if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}, {}};
+    return {ClipboardPicture::Kind::Picture, ToPicture(image), {}};
   }
   // Another program's picture: one type asked for, everything within about
   // a second, its size read from the header before anything is decoded.
@@ -331,7 +326,7 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   if (!bytes) return {};
   const ProbeResult probe = ProbePicture(*bytes, bytes->size());
   if (probe.verdict == ProbeVerdict::TooLarge || probe.width * probe.height > maxPixels) {
-    return {ClipboardPicture::Kind::TooLarge, {}};
+    return {ClipboardPicture::Kind::TooLarge, {}, {}};
   }
   const auto format = FormatOf(probe.type);
   if (probe.verdict == ProbeVerdict::Damaged) return {ClipboardPicture::Kind::Unreadable, {}, probe.detail};
@@ -340,7 +335,7 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
     // Every PNG goes through the editor's own decoder (see the file road).
     LoadedPicture png = DecodePngBytes(*bytes, static_cast<int>(probe.width), static_cast<int>(probe.height), kWhite);
     if (png.status != LoadedPicture::Status::Ok) return {ClipboardPicture::Kind::Unreadable, {}, png.error};
-    return {ClipboardPicture::Kind::Picture, std::move(png.picture)};
+    return {ClipboardPicture::Kind::Picture, std::move(png.picture), {}};
   }
   QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
   QBuffer buffer(&data);
@@ -348,8 +343,8 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   reader.setAutoDetectImageFormat(false);
   const QImage image = reader.read();
   if (image.isNull()) return {ClipboardPicture::Kind::Unreadable, {}, S(reader.errorString())};
-  if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}};
-  return {ClipboardPicture::Kind::Picture, ToPicture(image)};
+  if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}, {}};
+  return {ClipboardPicture::Kind::Picture, ToPicture(image), {}};
 }
 
 bool QtPlatform::OpenLocalFile(const std::string& path) {

@@ -140,9 +140,9 @@ ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
   DibPicture read = ReadDib(*dib, maxPixels);
   switch (read.status) {
     case DibPicture::Status::Ok:
-      return {ClipboardPicture::Kind::Picture, std::move(read.picture)};
+      return {ClipboardPicture::Kind::Picture, std::move(read.picture), {}};
     case DibPicture::Status::TooLarge:
-      return {ClipboardPicture::Kind::TooLarge, {}};
+      return {ClipboardPicture::Kind::TooLarge, {}, {}};
     default:
       return {ClipboardPicture::Kind::Unreadable, {}, read.why};
   }

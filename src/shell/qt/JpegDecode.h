@@ -1,0 +1,16 @@
+#pragma once
+// JPEG pictures through libjpeg itself rather than the toolkit's reader, so
+// that libjpeg's warnings refuse the picture: a scan cut short and followed
+// by an end marker, or corrupt data, is damage, not a picture to import
+// half grey. Large photographs decode at a reduced scale (1/2, 1/4 or 1/8),
+// never below 256 pixels a side, which costs a fraction of a whole decode;
+// the import shrinks every picture anyway.
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace dotora {
+
+LoadedPicture DecodeJpegFile(const std::string& path);
+
+}  // namespace dotora
