@@ -120,6 +120,8 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeRe
   request.background = kWindowColourWord;
   request.cropWidth = static_cast<int>(probe.width);
   request.cropHeight = static_cast<int>(probe.height);
+  request.judgedWidth = probe.width;
+  request.judgedHeight = probe.height;
   if (probe.type == PictureType::Png) {
     // Only the low 16 bits of a PNG header's width and height are taken;
     // the decoded pixels are laid in from the top-left corner.
@@ -128,6 +130,10 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeRe
   }
   LoadedPicture loaded = ed.platform.LoadPictureFile(path, request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
+  if (loaded.status == LoadedPicture::Status::Changed) {
+    ShowCannotOpen(ed, path, "読み込みの途中でファイルが変わりました。");
+    return std::nullopt;
+  }
   if (namedPng && loaded.status == LoadedPicture::Status::Unreadable) {
     ShowNotPng(ed);
   } else {

@@ -76,11 +76,20 @@ struct PictureRequest {
   // The import shrinks every picture to this square: a decoder may deliver
   // the area average at this size at once instead of the whole picture.
   int averageTo = 32;
+  // The size the picture was judged at from its header (0: not known). A
+  // decoder that reads another size from the file refuses it: the file was
+  // replaced after it was judged, and its new size was never checked.
+  std::int64_t judgedWidth = 0, judgedHeight = 0;
 };
+
+inline bool IsJudgedSize(const PictureRequest& request, std::int64_t width, std::int64_t height) {
+  return request.judgedWidth <= 0 || (width == request.judgedWidth && height == request.judgedHeight);
+}
 
 // A picture file decoded by the platform's loader.
 struct LoadedPicture {
-  enum class Status { Ok, Unreadable, TooLarge } status = Status::Unreadable;
+  // Changed: the file is not the size it was judged at (it was replaced).
+  enum class Status { Ok, Unreadable, TooLarge, Changed } status = Status::Unreadable;
   Picture picture;        // rendered colours, transparent areas over the given background
   std::string error;      // why it could not be read
   bool averaged = false;  // the picture is already the average at the requested size

@@ -1,5 +1,6 @@
 // Importing real picture files through Qt's decoders: generated in the test.
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -29,6 +30,13 @@ class RecordingPlatform : public QtPlatform {
   MessageAnswer ShowMessage(const MessageRequest& request) override {
     messages.push_back(request);
     return MessageAnswer::Ok;
+  }
+  // A seam between judging a file and decoding it (another program
+  // replacing the file in that moment).
+  std::function<void()> beforeDecode;
+  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override {
+    if (beforeDecode) beforeDecode();
+    return QtPlatform::LoadPictureFile(path, request);
   }
 };
 
@@ -458,6 +466,57 @@ class ImportFiles : public QObject {
   }
 
  private slots:
+  // A file replaced between judging and decoding by one claiming another
+  // size (a PNG of 1,000,000 x 20,000, a JPEG of 60,000 square) is refused
+  // at once, its new size never decoded.
+  void aFileSwappedAfterJudgingIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("claiming");
+    QTest::newRow("png") << "swapped.png" << "1000000x20000";
+    QTest::newRow("jpeg") << "swapped.jpg" << "60000x60000";
+  }
+
+  void aFileSwappedAfterJudgingIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, claiming);
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QVERIFY(small.save(Path(name)));
+    QByteArray big;
+    if (name.endsWith(".png")) {
+      QByteArray header("IHDR");
+      for (const quint32 v : {1000000u, 20000u})
+        for (int i = 3; i >= 0; --i) header.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+      header.append(QByteArray("\x08\x02\0\0\0", 5));
+      quint32 crc = 0xFFFFFFFFu;  // the chunk's CRC-32, so libpng reads on to the size
+      for (const char c : header) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+      }
+      crc ^= 0xFFFFFFFFu;
+      big = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12) + header;
+      for (int i = 3; i >= 0; --i) big.append(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    } else {
+      QFile f(Path(name));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      big = f.readAll();
+      const qsizetype frame = big.indexOf(QByteArray("\xFF\xC0", 2));
+      QVERIFY(frame > 0);
+      big[frame + 5] = static_cast<char>(0xEA), big[frame + 6] = 0x60;  // height 60,000
+      big[frame + 7] = static_cast<char>(0xEA), big[frame + 8] = 0x60;  // width 60,000
+    }
+    platform_->beforeDecode = [&] { WriteBytes(name, big); };
+    QElapsedTimer timer;
+    timer.start();
+    Drop(Path(name));
+    platform_->beforeDecode = nullptr;
+    QCOMPARE(platform_->messages.size(), size_t(1));
+    QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("ファイルが変わりました"),
+             platform_->messages[0].text.c_str());
+    QVERIFY(!QString::fromStdString(ed_->caption).startsWith(name));
+    Q_UNUSED(claiming);
+  }
+
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg
   // would fill the rest in grey with a warning; the warning refuses it.
   // Whole, the same picture opens, also as a large photo and in CMYK.

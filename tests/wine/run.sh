@@ -100,18 +100,27 @@ for arch in "${arches[@]}"; do
   # in code page 1252 (C.UTF-8: Unix names in UTF-8, the ANSI code page
   # Western): the folder is read with the wide call, so the files land there
   # (an ANSI call would have turned the name into question marks).
-  shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
-  profile=$(winepath -u "$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")
-  mkdir -p "$profile/データ"
-  LANG=C.UTF-8 wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\データ' /f >/dev/null 2>&1
-  LANG=C.UTF-8 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" ||
-    fail "hand-off check (Japanese %APPDATA%)"
-  wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\AppData\Roaming' /f >/dev/null 2>&1
-  tr -d '\r' <"$work/check.txt" | grep -qx "codepage=1252" || fail "C.UTF-8 did not give code page 1252"
-  ! grep -q '^message:' "$work/check.txt" || fail "the hand-off into a Japanese %APPDATA% failed: $(cat "$work/check.txt")"
-  [ "$(stat -c %s "$profile/データ/dotora/wmap.sys" 2>/dev/null)" = 766 ] ||
-    fail "no wmap.sys in the Japanese %APPDATA% ($(find "$profile" -name wmap.sys 2>/dev/null | head -n 3))"
-  rm -rf "$profile/データ"
+  # It runs in a copy of the prefix: Wine remembers shell folders in more
+  # than one place, and the tests after it need the usual one.
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  rm -rf "$work/prefix-ja"
+  cp -a "$WINEPREFIX" "$work/prefix-ja"
+  (
+    export WINEPREFIX=$work/prefix-ja
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+    profile=$(winepath -u "$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")
+    mkdir -p "$profile/データ"
+    LANG=C.UTF-8 wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\データ' /f >/dev/null 2>&1
+    LANG=C.UTF-8 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" ||
+      fail "hand-off check (Japanese %APPDATA%)"
+    tr -d '\r' <"$work/check.txt" | grep -qx "codepage=1252" || fail "C.UTF-8 did not give code page 1252"
+    ! grep -q '^message:' "$work/check.txt" || fail "the hand-off into a Japanese %APPDATA% failed: $(cat "$work/check.txt")"
+    [ "$(stat -c %s "$profile/データ/dotora/wmap.sys" 2>/dev/null)" = 766 ] ||
+      fail "no wmap.sys in the Japanese %APPDATA% ($(find "$profile" -name wmap.sys 2>/dev/null | head -n 3))"
+  )
+  rm -rf "$work/prefix-ja"
 
   echo "wine ($arch): dotora.exe end to end"
   DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/editor_e2e.sh "$build/dotora/dotora.exe" \

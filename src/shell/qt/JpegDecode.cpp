@@ -36,7 +36,7 @@ void OnMessage(j_common_ptr info, int level) {
 
 class JpegDecoder {
  public:
-  explicit JpegDecoder(std::FILE* file) : file_(file) {
+  JpegDecoder(std::FILE* file, const PictureRequest& request) : file_(file), request_(request) {
     info_.err = jpeg_std_error(&errors_.base);
     errors_.base.error_exit = OnError;
     errors_.base.emit_message = OnMessage;
@@ -55,17 +55,22 @@ class JpegDecoder {
       loaded.error = errors_.message;
       return loaded;
     }
-    Decode();
+    if (!Decode()) {
+      loaded.status = LoadedPicture::Status::Changed;
+      return loaded;
+    }
     loaded.status = LoadedPicture::Status::Ok;
     loaded.picture = std::move(picture_);
     return loaded;
   }
 
  private:
-  void Decode() {
+  // False when the file is not the size it was judged at.
+  bool Decode() {
     jpeg_create_decompress(&info_);
     jpeg_stdio_src(&info_, file_);
     jpeg_read_header(&info_, TRUE);
+    if (!IsJudgedSize(request_, info_.image_width, info_.image_height)) return false;
     // The smallest of libjpeg's scales that keeps 256 pixels a side (or the
     // picture's own size, if smaller).
     const unsigned wantWidth = std::min(info_.image_width, kEnough), wantHeight = std::min(info_.image_height, kEnough);
@@ -102,9 +107,11 @@ class JpegDecoder {
     }
     // Reads on to the end marker: damage after the last row counts too.
     jpeg_finish_decompress(&info_);
+    return true;
   }
 
   std::FILE* file_;
+  const PictureRequest& request_;
   jpeg_decompress_struct info_{};
   ErrorManager errors_;
   Picture picture_;
@@ -112,7 +119,7 @@ class JpegDecoder {
 };
 }  // namespace
 
-LoadedPicture DecodeJpegFile(const std::string& path) {
+LoadedPicture DecodeJpegFile(const std::string& path, const PictureRequest& request) {
   const int fd = OpenRegularFile(path);
   std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (file == nullptr) {
@@ -121,7 +128,7 @@ LoadedPicture DecodeJpegFile(const std::string& path) {
     loaded.error = "ファイルを開けません";
     return loaded;
   }
-  return JpegDecoder(file).Run();
+  return JpegDecoder(file, request).Run();
 }
 
 }  // namespace dotora

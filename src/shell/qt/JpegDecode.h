@@ -11,6 +11,7 @@
 
 namespace dotora {
 
-LoadedPicture DecodeJpegFile(const std::string& path);
+// Refused when the file's size is not the one `request` was judged at.
+LoadedPicture DecodeJpegFile(const std::string& path, const PictureRequest& request);
 
 }  // namespace dotora

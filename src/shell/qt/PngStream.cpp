@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -21,17 +22,38 @@ struct Input {
   std::FILE* file = nullptr;
   std::span<const std::uint8_t> bytes;
   std::size_t at = 0;
+  // The size the picture was judged at; the header's is compared with it as
+  // soon as libpng has read it, before anything behind it.
+  std::int64_t judgedWidth = 0, judgedHeight = 0;
+  std::array<std::uint8_t, 24> head{};
+  std::uint64_t read = 0;
+  bool changed = false;
 };
+
+void NoteHead(png_structp png, Input& in, png_bytep data, png_size_t length) {
+  for (png_size_t i = 0; i < length && in.read + i < in.head.size(); ++i) in.head[in.read + i] = data[i];
+  const bool headComplete = in.read < in.head.size() && in.read + length >= in.head.size();
+  in.read += length;
+  if (!headComplete || in.judgedWidth <= 0) return;
+  const auto be32 = [&in](std::size_t at) {
+    return static_cast<std::int64_t>(in.head[at]) << 24 | in.head[at + 1] << 16 | in.head[at + 2] << 8 | in.head[at + 3];
+  };
+  if (be32(16) != in.judgedWidth || be32(20) != in.judgedHeight) {
+    in.changed = true;
+    png_error(png, "changed");
+  }
+}
 
 void ReadInput(png_structp png, png_bytep out, png_size_t length) {
   auto* in = static_cast<Input*>(png_get_io_ptr(png));
   if (in->file != nullptr) {
     if (std::fread(out, 1, length, in->file) != length) png_error(png, "ファイルが途中で終わっています");
-    return;
+  } else {
+    if (length > in->bytes.size() - in->at) png_error(png, "ファイルが途中で終わっています");
+    std::memcpy(out, in->bytes.data() + in->at, length);
+    in->at += length;
   }
-  if (length > in->bytes.size() - in->at) png_error(png, "ファイルが途中で終わっています");
-  std::memcpy(out, in->bytes.data() + in->at, length);
-  in->at += length;
+  NoteHead(png, *in, out, length);
 }
 
 struct Failure {
@@ -59,8 +81,12 @@ class PngAverager {
       return Unreadable("libpng を使えません");
     }
     LoadedPicture result;
+    input_.judgedWidth = request_.judgedWidth;
+    input_.judgedHeight = request_.judgedHeight;
     if (setjmp(png_jmpbuf(png)) == 0) {
       result = Decode(png, info);
+    } else if (input_.changed) {
+      result.status = LoadedPicture::Status::Changed;
     } else {
       result = Unreadable(failure_.message);
     }

@@ -205,7 +205,7 @@ LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const Picture
   BusyCursor busy;
   const ColourWord back = Resolve(request.background, this);
   if (request.format == PictureFormat::Png) return AveragePngFile(path, request, back);
-  if (request.format == PictureFormat::Jpeg) return DecodeJpegFile(path);
+  if (request.format == PictureFormat::Jpeg) return DecodeJpegFile(path, request);
   // Only the decoder of the format the content showed, whatever plugins
   // this machine has: no guessing from the name or the content here.
   QFile file;

@@ -58,6 +58,13 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
   if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0) {
     return Unreadable("画像として読み込めませんでした");
   }
+  // The streamed types are checked against the size they were judged at.
+  const bool streamed = request.format == PictureFormat::Png || request.format == PictureFormat::Jpeg;
+  if (streamed && !IsJudgedSize(request, width, height)) {
+    LoadedPicture changed;
+    changed.status = LoadedPicture::Status::Changed;
+    return changed;
+  }
   IWICBitmapSource* source = frame.p;
   // Large photographs are shrunk first; the import shrinks them anyway.
   Com<IWICBitmapScaler> scaler;
