@@ -104,10 +104,14 @@ for arch in "${arches[@]}"; do
   # than one place, and the tests after it need the usual one.
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  rm -rf "$work/prefix-ja"
-  cp -a "$WINEPREFIX" "$work/prefix-ja"
+  rm -rf "$WINEPREFIX-ja"
+  # Files linked, not copied (a prefix holds hundreds of megabytes); the
+  # registry, which this test changes, copied.
+  cp -al "$WINEPREFIX" "$WINEPREFIX-ja"
+  rm -f "$WINEPREFIX-ja"/*.reg
+  cp -a "$WINEPREFIX"/*.reg "$WINEPREFIX-ja/"
   (
-    export WINEPREFIX=$work/prefix-ja
+    export WINEPREFIX=$WINEPREFIX-ja
     trap 'wineserver -k 2>/dev/null || true' EXIT
     shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
     profile=$(winepath -u "$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")
@@ -120,7 +124,7 @@ for arch in "${arches[@]}"; do
     [ "$(stat -c %s "$profile/データ/dotora/wmap.sys" 2>/dev/null)" = 766 ] ||
       fail "no wmap.sys in the Japanese %APPDATA% ($(find "$profile" -name wmap.sys 2>/dev/null | head -n 3))"
   )
-  rm -rf "$work/prefix-ja"
+  rm -rf "$WINEPREFIX-ja"
 
   echo "wine ($arch): dotora.exe end to end"
   DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/editor_e2e.sh "$build/dotora/dotora.exe" \
