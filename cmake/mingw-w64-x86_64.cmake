@@ -1,13 +1,4 @@
-# Cross-compiling for 64-bit Windows (x86-64) with Debian's mingw-w64 toolchain, in
-# its POSIX thread model (std::mutex and std::thread, which GoogleTest uses).
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compiling for 64-bit Windows (x86-64).
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Self-contained programs: no MinGW runtime DLLs to ship or find under Wine.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(DOTORA_MINGW_TRIPLET x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

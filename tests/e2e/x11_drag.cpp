@@ -10,6 +10,8 @@
 
 #include <xcb/xcb.h>
 
+#include "x11_helpers.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +20,6 @@
 #include <thread>
 
 namespace {
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : 0;
-  std::free(reply);
-  return atom;
-}
 
 bool IsDndAware(xcb_connection_t* c, xcb_window_t w, xcb_atom_t aware) {
   auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, w, aware, XCB_ATOM_ATOM, 0, 1), nullptr);
@@ -71,22 +67,15 @@ struct Drag {
 
   // Serves the dragged file's name to whoever asks for it.
   void Answer(const xcb_selection_request_event_t* r) {
-    xcb_selection_notify_event_t n{};
-    n.response_type = XCB_SELECTION_NOTIFY;
-    n.time = r->time;
-    n.requestor = r->requestor;
-    n.selection = r->selection;
-    n.target = r->target;
-    n.property = XCB_NONE;
-    if (r->target == uriList) {
-      const std::string text = uri + "\r\n";
-      const xcb_atom_t property = r->property != XCB_NONE ? r->property : r->target;
-      xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, uriList, 8,
-                          static_cast<std::uint32_t>(text.size()), text.data());
-      n.property = property;
+    if (r->target != uriList) {
+      NotifySelection(c, r, XCB_NONE);
+      return;
     }
-    xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&n));
-    xcb_flush(c);
+    const std::string text = uri + "\r\n";
+    const xcb_atom_t property = r->property != XCB_NONE ? r->property : r->target;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, uriList, 8,
+                        static_cast<std::uint32_t>(text.size()), text.data());
+    NotifySelection(c, r, property);
   }
 
   // Waits for a client message of `type`, answering requests for the file

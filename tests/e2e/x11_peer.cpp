@@ -11,6 +11,8 @@
 //     file manager does (x11_drag.cpp).
 #include <xcb/xcb.h>
 
+#include "x11_helpers.h"
+
 #include "x11_drag.h"
 
 #include <chrono>
@@ -21,12 +23,6 @@
 #include <thread>
 
 namespace {
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : 0;
-  std::free(reply);
-  return atom;
-}
 
 std::uint32_t Le(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
 
@@ -116,15 +112,7 @@ int SilentClipboard(int seconds) {
         if (r->target == targets) {
           xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, r->property, XCB_ATOM_ATOM, 32,
                               sizeof offered / sizeof offered[0], offered);
-          xcb_selection_notify_event_t n{};
-          n.response_type = XCB_SELECTION_NOTIFY;
-          n.time = r->time;
-          n.requestor = r->requestor;
-          n.selection = r->selection;
-          n.target = r->target;
-          n.property = r->property;
-          xcb_send_event(c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&n));
-          xcb_flush(c);
+          NotifySelection(c, r, r->property);
         }
       }
       std::free(e);

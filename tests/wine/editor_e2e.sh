@@ -131,22 +131,22 @@ shot
 expect_cell 5 5 00FF00 "the first frame of an animated GIF"
 kill "$EDITOR_PID" 2>/dev/null || true
 end_wine_session
+# Started with FILE, the program shows a message before its main window.
+expect_refused() {  # FILE what
+  "$WINE_RUN" "$(winpath "$1")" >/dev/null 2>&1 &
+  PIDS+=($!)
+  local message
+  message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪ドトラ' | head -n 1) || fail "no message for $2"
+  eval "$(xdotool getwindowgeometry --shell "$message")"
+  [ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for $2"
+  end_wine_session
+}
 printf 'not a picture' >"$WORK/text.bmp"
-"$WINE_RUN" "$(winpath "$WORK/text.bmp")" >/dev/null 2>&1 &
-PIDS+=($!)
-message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪ドトラ' | head -n 1) || fail "no message for a file that is no picture"
-eval "$(xdotool getwindowgeometry --shell "$message")"
-[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: no message for a file that is no picture"
-end_wine_session
+expect_refused "$WORK/text.bmp" "a file that is no picture"
 # A 16-bit RGBA PNG of 4000 x 4000 would take 128 MB decoded whole, which is
 # how WIC decodes: refused with a message before decoding.
 convert -size 4000x4000 xc:'#FF000080' -depth 16 "PNG64:$WORK/deep.png"
-"$WINE_RUN" "$(winpath "$WORK/deep.png")" >/dev/null 2>&1 &
-PIDS+=($!)
-message=$(timeout 20 xdotool search --sync --onlyvisible --name '^無題 - ♪ドトラ' | head -n 1) || fail "no message for a PNG too deep to decode whole"
-eval "$(xdotool getwindowgeometry --shell "$message")"
-[ "$WIDTH" != "$CLIENT_WIDTH" ] || fail "the main window came first: a 128 MB PNG was not refused"
-end_wine_session
+expect_refused "$WORK/deep.png" "a PNG too deep to decode whole"
 
 echo "wine editor: companion hand-off"
 rm -f "$WORK/peer.txt" "$WORK/peer.txt.ready"
