@@ -37,12 +37,18 @@ for f in photo.jpg photo.png; do
 done
 
 # Refusals: a PNG whose header claims 20000 x 20000 pixels and one claiming
-# 65535 x 65535 with its data cut short; the figures to watch are time and
-# peak memory, which must not grow with the size the header claims.
+# 65535 x 65535 with its data cut short; a 10000 x 10000 progressive CMYK
+# JPEG of 100 scans (a few kilobytes claiming 800 MB of coefficients); a
+# 16-bit 5000 x 5000 PNG and a GIF of 10 frames of 1500 x 1500 (opened: only
+# the first frame is decoded). The figures to watch are time and peak memory,
+# which must not grow with what a header claims.
 python3 "$(dirname "$0")/../tests/support/png_claiming_size.py" "$work/claims-huge.png" 20000 20000
 python3 "$(dirname "$0")/../tests/support/png_claiming_size.py" "$work/bomb.png" 65535 65535 cut
-for f in claims-huge.png bomb.png; do
+python3 "$(dirname "$0")/hostile_jpeg.py" "$work/cmyk-progressive.jpg" 10000 10000 4 100
+convert -size 5000x5000 xc:'#FF8000' -depth 16 "PNG48:$work/deep.png"
+convert -size 1500x1500 $(for i in $(seq 10); do echo "xc:#$(printf '%02X' $((i * 20)))4080"; done) "$work/frames.gif"
+for f in claims-huge.png bomb.png cmyk-progressive.jpg deep.png frames.gif; do
   refused=$(time_ms "$build/bench/dotora_import_bench" import "$work/$f")
   mem=$(peak_kib "$build/bench/dotora_import_bench" import "$work/$f")
-  echo "$f: refused in ${refused} ms; peak $((mem / 1024)) MiB"
+  echo "$f: answered in ${refused} ms; peak $((mem / 1024)) MiB"
 done
