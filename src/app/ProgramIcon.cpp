@@ -1,6 +1,7 @@
 #include "app/ProgramIcon.h"
 
 #include "image/Palette.h"
+#include "io/ByteOrder.h"
 #include "io/IconFile.h"
 
 namespace dotora {
@@ -27,16 +28,6 @@ const std::array<const char*, 16> kRows16 = {
     ".........ccmmyy.",  //
 };
 
-void Put16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
 // One picture of an .ico: a 32-bit bitmap header with doubled height, the
 // colour rows bottom-up (blue, green, red, alpha), then the 1-bit mask rows
 // bottom-up, each padded to 4 bytes (a set bit is transparent).
@@ -44,14 +35,14 @@ std::vector<std::uint8_t> IconImage(const std::vector<std::string>& art) {
   const int size = static_cast<int>(art.size());
   const int maskStride = (size + 31) / 32 * 4;
   std::vector<std::uint8_t> out;
-  Put32(out, 40);
-  Put32(out, static_cast<std::uint32_t>(size));
-  Put32(out, static_cast<std::uint32_t>(size * 2));
-  Put16(out, 1);
-  Put16(out, 32);
-  Put32(out, 0);  // uncompressed
-  Put32(out, static_cast<std::uint32_t>(size * size * 4 + maskStride * size));
-  for (int i = 0; i < 4; ++i) Put32(out, 0);
+  PutLe32(out, 40);
+  PutLe32(out, static_cast<std::uint32_t>(size));
+  PutLe32(out, static_cast<std::uint32_t>(size * 2));
+  PutLe16(out, 1);
+  PutLe16(out, 32);
+  PutLe32(out, 0);  // uncompressed
+  PutLe32(out, static_cast<std::uint32_t>(size * size * 4 + maskStride * size));
+  for (int i = 0; i < 4; ++i) PutLe32(out, 0);
   for (int y = size - 1; y >= 0; --y)
     for (int x = 0; x < size; ++x) {
       const char c = art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
@@ -156,9 +147,9 @@ std::vector<std::uint8_t> ProgramIconSetFile() {
   std::vector<std::vector<std::uint8_t>> images;
   for (const int size : kProgramIconSizes) images.push_back(IconImage(ProgramIconArt(size)));
   std::vector<std::uint8_t> out;
-  Put16(out, 0);
-  Put16(out, 1);  // an icon
-  Put16(out, static_cast<unsigned>(images.size()));
+  PutLe16(out, 0);
+  PutLe16(out, 1);  // an icon
+  PutLe16(out, static_cast<unsigned>(images.size()));
   std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
   for (std::size_t i = 0; i < images.size(); ++i) {
     const int size = kProgramIconSizes[i];
@@ -166,10 +157,10 @@ std::vector<std::uint8_t> ProgramIconSetFile() {
     out.push_back(static_cast<std::uint8_t>(size >= 256 ? 0 : size));
     out.push_back(0);  // no palette
     out.push_back(0);
-    Put16(out, 1);   // planes
-    Put16(out, 32);  // bits per pixel
-    Put32(out, static_cast<std::uint32_t>(images[i].size()));
-    Put32(out, offset);
+    PutLe16(out, 1);   // planes
+    PutLe16(out, 32);  // bits per pixel
+    PutLe32(out, static_cast<std::uint32_t>(images[i].size()));
+    PutLe32(out, offset);
     offset += static_cast<std::uint32_t>(images[i].size());
   }
   for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());

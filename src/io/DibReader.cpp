@@ -1,5 +1,7 @@
 #include "io/DibReader.h"
 
+#include "io/ByteOrder.h"
+
 #include <array>
 #include <bit>
 #include <vector>
@@ -10,11 +12,6 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 
 constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
-
-std::uint32_t Le16(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
-std::uint32_t Le32(Bytes b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
 
 DibPicture Refused(DibPicture::Status status, const char* why) { return {status, {}, why}; }
 DibPicture Damaged(const char* why) { return Refused(DibPicture::Status::Damaged, why); }

@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "io/ByteOrder.h"
+
 namespace dotora {
 
 namespace {
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>((u >> shift) & 0xFF));
-}
-
 // The palette index of a view colour; -1 for transparent. The key colour
 // beats every swatch; among swatches of the same colour the highest wins.
 int PaletteIndexOf(const Editor& ed, std::int32_t v) {
@@ -51,27 +44,27 @@ std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<Rg
   std::vector<std::uint8_t> out;
   out.reserve(kIconFileSize);
   // ICONDIR: reserved, type 1 (icon), one image.
-  Put16(out, 0);
-  Put16(out, 1);
-  Put16(out, 1);
+  PutLe16(out, 0);
+  PutLe16(out, 1);
+  PutLe16(out, 1);
   // ICONDIRENTRY: 32 x 32, 16 colours, planes and bit count left 0.
   out.push_back(32);
   out.push_back(32);
   out.push_back(16 % 256);
   out.push_back(0);
-  Put16(out, 0);
-  Put16(out, 0);
-  Put32(out, (a + b) * 32 + kIconHeaderSize + 16 * 4);
-  Put32(out, kIconImageOffset);
+  PutLe16(out, 0);
+  PutLe16(out, 0);
+  PutLe32(out, static_cast<std::uint32_t>((a + b) * 32 + kIconHeaderSize + 16 * 4));
+  PutLe32(out, static_cast<std::uint32_t>(kIconImageOffset));
   // BITMAPINFOHEADER: twice the height (colour rows, then mask rows).
-  Put32(out, kIconHeaderSize);
-  Put32(out, 32);
-  Put32(out, 64);
-  Put16(out, 1);
-  Put16(out, 4);
-  Put32(out, 0);
-  Put32(out, (a + b) * 32);
-  for (int i = 0; i < 4; ++i) Put32(out, 0);
+  PutLe32(out, static_cast<std::uint32_t>(kIconHeaderSize));
+  PutLe32(out, 32);
+  PutLe32(out, 64);
+  PutLe16(out, 1);
+  PutLe16(out, 4);
+  PutLe32(out, 0);
+  PutLe32(out, static_cast<std::uint32_t>((a + b) * 32));
+  for (int i = 0; i < 4; ++i) PutLe32(out, 0);
   for (const RgbQuad& q : palette) {
     out.insert(out.end(), {q.blue, q.green, q.red, q.reserved});
   }

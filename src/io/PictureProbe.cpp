@@ -1,5 +1,7 @@
 #include "io/PictureProbe.h"
 
+#include "io/ByteOrder.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -8,15 +10,6 @@ namespace dotora {
 
 namespace {
 using Bytes = std::span<const std::uint8_t>;
-
-std::uint32_t Le16(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
-std::uint32_t Le32(Bytes b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-std::uint32_t Be16(Bytes b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
-std::uint32_t Be32(Bytes b, std::size_t at) {
-  return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
-}
 
 bool StartsWith(Bytes b, std::initializer_list<std::uint8_t> prefix) {
   return b.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), b.begin());
