@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 python3-pil
   libxcb1-dev
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 locales
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev patch xz-utils wine wine64 locales
   dpkg-dev desktop-file-utils appstream lintian icoutils
 )
 

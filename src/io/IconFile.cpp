@@ -96,7 +96,7 @@ void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& o
                            MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-std::optional<std::array<bool, kIconCellCount>> ReadIconMask(const std::vector<std::uint8_t>& b) {
+std::optional<std::array<bool, kIconCellCount>> ReadIconMask(std::span<const std::uint8_t> b) {
   if (b.size() < static_cast<size_t>(kIconFileSize)) return std::nullopt;
   const int count = b[4] + 256 * b[5];
   if (count != 1 || b[6] != 32 || b[7] != 32 || b[8] != 16) return std::nullopt;

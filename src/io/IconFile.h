@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "image/Editor.h"
@@ -42,6 +43,6 @@ void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& o
 // The transparency mask of a 32 x 32, 16-colour single-image icon file, by
 // cell (row 0 at the top): true where the cell is transparent. None for a
 // file of any other kind, or one shorter than the layout.
-std::optional<std::array<bool, kIconCellCount>> ReadIconMask(const std::vector<std::uint8_t>& bytes);
+std::optional<std::array<bool, kIconCellCount>> ReadIconMask(std::span<const std::uint8_t> bytes);
 
 }  // namespace dotora

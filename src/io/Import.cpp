@@ -73,17 +73,23 @@ std::string WhyRefused(const ProbeResult& probe) {
   return "画像が壊れています。\r\n" + probe.detail;
 }
 
-// Reads what the probe needs and judges the file; none (and a message)
-// when it cannot be read or is refused. A name ending in ".png" promises a
-// PNG: anything else there gets the PNG reader's message.
-std::optional<ProbeResult> ProbeFile(Editor& ed, const std::string& path, bool namedPng) {
-  Platform& p = ed.platform;
-  const FileStatus status = p.InspectFile(path);
+// A picture file read and judged: what its bytes said, and the bytes the
+// probe read from its start.
+struct JudgedFile {
+  ProbeResult probe;
+  std::vector<std::uint8_t> head;
+};
+
+// Reads what the probe needs from the open file and judges it; none (and a
+// message) when it cannot be read or is refused. A name ending in ".png"
+// promises a PNG: anything else there gets the PNG reader's message.
+std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedPicture& file, bool namedPng) {
+  const FileStatus status = file.Status();
   if (const std::string why = WhyNotReadable(status); !why.empty()) {
     ShowCannotOpen(ed, path, why);
     return std::nullopt;
   }
-  auto bytes = p.ReadFileHead(path, kProbeHeadBytes);
+  auto bytes = file.ReadHead(kProbeHeadBytes);
   if (!bytes) {
     ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
     return std::nullopt;
@@ -98,7 +104,7 @@ std::optional<ProbeResult> ProbeFile(Editor& ed, const std::string& path, bool n
       ShowCannotOpen(ed, path, "画像が大きすぎます。");
       return std::nullopt;
     }
-    bytes = p.ReadFileHead(path, static_cast<std::size_t>(status.size));
+    bytes = file.ReadHead(static_cast<std::size_t>(status.size));
     if (!bytes) {
       ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
       return std::nullopt;
@@ -109,12 +115,13 @@ std::optional<ProbeResult> ProbeFile(Editor& ed, const std::string& path, bool n
     ShowCannotOpen(ed, path, WhyRefused(probe));
     return std::nullopt;
   }
-  return probe;
+  return JudgedFile{probe, std::move(*bytes)};
 }
 
 // Decodes a file the probe has passed; none (and a message) when the
 // decoder refuses it.
-std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeResult& probe, bool namedPng) {
+std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture& file, const ProbeResult& probe,
+                              bool namedPng) {
   PictureRequest request;
   request.format = FormatOf(probe.type).value_or(PictureFormat::Png);
   request.background = kWindowColourWord;
@@ -128,7 +135,7 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeRe
     request.cropWidth = static_cast<int>(probe.width & 0xFFFF);
     request.cropHeight = static_cast<int>(probe.height & 0xFFFF);
   }
-  LoadedPicture loaded = ed.platform.LoadPictureFile(path, request);
+  LoadedPicture loaded = file.Decode(request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
   if (loaded.status == LoadedPicture::Status::Changed) {
     ShowCannotOpen(ed, path, "読み込みの途中でファイルが変わりました。");
@@ -144,15 +151,24 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, const ProbeRe
   return std::nullopt;
 }
 
-std::optional<Picture> LoadPicture(Editor& ed, const std::string& path) {
-  const bool namedPng = LowerEnding(path) == ".png";
-  const auto probe = ProbeFile(ed, path, namedPng);
-  if (!probe) return std::nullopt;
-  return Decode(ed, path, *probe, namedPng);
-}
-
+// Judges and decodes the file through one open file, so that both see the
+// same bytes, then makes it the working image.
 void OpenAndImport(Editor& ed, const std::string& path) {
-  if (const auto picture = LoadPicture(ed, path)) ImportPicture(ed, path, *picture);
+  const bool namedPng = LowerEnding(path) == ".png";
+  if (const std::string why = WhyNotReadable(ed.platform.InspectFile(path)); !why.empty()) {
+    ShowCannotOpen(ed, path, why);
+    return;
+  }
+  const std::unique_ptr<OpenedPicture> file = ed.platform.OpenPictureFile(path);
+  if (!file) {
+    ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
+    return;
+  }
+  const auto judged = JudgeFile(ed, path, *file, namedPng);
+  if (!judged) return;
+  if (const auto picture = Decode(ed, path, *file, judged->probe, namedPng)) {
+    ImportPicture(ed, path, *picture, judged->head);
+  }
 }
 }  // namespace
 
@@ -194,7 +210,8 @@ std::string IconNameFor(const std::string& path) {
   return path.substr(0, dot) + ".ico";
 }
 
-void ImportPicture(Editor& ed, const std::string& path, const Picture& picture) {
+void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
+                   std::span<const std::uint8_t> fileHead) {
   ed.image.FilledBox(0, 0, 31, 31, kWhite);
   ed.docTitle = FileNameOf(ed, path);
   ed.caption = CaptionFor(ed.docTitle);
@@ -202,18 +219,16 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture) 
   // photo is not overwritten by an icon still named .jpg.
   ed.dialogFileName = IconNameFor(path);
   ed.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
-  if (LowerEnding(path) == ".ico") ApplyIconMask(ed, path);
+  if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
   ReduceColors(ed);
   RefreshView(ed);
   DrawGrid(ed);
 }
 
-void ApplyIconMask(Editor& ed, const std::string& path) {
-  // A file that cannot be read again, or is not a single 32 x 32 16-colour
-  // icon, keeps the colours the loader gave and gets no mask.
-  const auto bytes = ed.platform.ReadFileHead(path, kIconFileSize);
-  if (!bytes) return;
-  const auto transparent = ReadIconMask(*bytes);
+void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {
+  // A file that is not a single 32 x 32 16-colour icon keeps the colours
+  // the loader gave and gets no mask.
+  const auto transparent = ReadIconMask(iconBytes);
   if (!transparent) return;
   const ColourWord key = KeyColour(ed);
   for (int cell = 0; cell < kIconCellCount; ++cell) {

@@ -2,10 +2,10 @@
 // Opening a picture into the working image by the Open dialog, a file drop
 // or the command line: stretched to 32 x 32, .ico transparency restored,
 // reduced to the palette, the document named after the file.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include "image/Editor.h"
 
@@ -27,10 +27,12 @@ void OpenPicturePath(Editor& ed, const std::string& path);
 // in place of the extension of a picture that is not an icon.
 std::string IconNameFor(const std::string& path);
 // Makes the decoded picture of `path` the working image and names the
-// document; Save then proposes IconNameFor(path).
-void ImportPicture(Editor& ed, const std::string& path, const Picture& picture);
+// document; Save then proposes IconNameFor(path). `fileHead` is the start
+// of the file the picture was decoded from (an icon's mask is read there).
+void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
+                   std::span<const std::uint8_t> fileHead);
 // Paints the transparent cells of a 32 x 32, 16-colour single icon in the
 // key colour, from the icon file's mask.
-void ApplyIconMask(Editor& ed, const std::string& path);
+void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes);
 
 }  // namespace dotora

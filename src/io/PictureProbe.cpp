@@ -421,15 +421,6 @@ bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head) {
   return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico || runLengthBitmap;
 }
 
-std::int64_t PngWholeDecodeBytes(std::span<const std::uint8_t> head) {
-  if (head.size() < 26 || !StartsWith(head, {137, 80, 78, 71, 13, 10, 26, 10}) || Be32(head, 12) != 0x49484452u) return 0;
-  const std::int64_t w = Be32(head, 16), h = Be32(head, 20);
-  const int depth = head[24], type = head[25];
-  // A palette or a colour key is expanded to full colour with alpha.
-  const int channels = type == 2 ? 3 : type == 3 ? 4 : type == 4 ? 2 : type == 6 ? 4 : 1;
-  return w * h * channels * (depth == 16 ? 2 : 1);
-}
-
 std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico) {
   if (ico.size() < 22 || Le16(ico, 4) == 0) return std::nullopt;
   const std::uint64_t size = Le32(ico, 14), offset = Le32(ico, 18);

@@ -44,9 +44,6 @@ constexpr int kMaxJpegScans = 100;
 constexpr std::int64_t kMaxJpegCoefficientBytes = 100'000'000;
 // How many leading bytes tell the type and, for PNG and BMP, all the probe needs.
 constexpr std::size_t kProbeHeadBytes = 64 * 1024;
-// What a decoder that holds a whole PNG (rather than streaming its rows)
-// may hold: a 24-megapixel photo in 8-bit RGBA takes 96 MB.
-constexpr std::int64_t kMaxWholePngBytes = 100'000'000;
 // JPEG, GIF and ICO are walked whole; larger files of those types are refused.
 constexpr std::size_t kMaxWalkedFileBytes = 64 * 1024 * 1024;
 
@@ -60,9 +57,6 @@ bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head);
 // The first image of an icon file when it is a PNG (as large icons are
 // stored), for the PNG decoder; none when it is a bitmap or out of bounds.
 std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico);
-// The bytes a PNG takes decoded whole at its own depth (channels of 1 or 2
-// bytes), from its header; 0 when the header is not a PNG's.
-std::int64_t PngWholeDecodeBytes(std::span<const std::uint8_t> head);
 // A GIF cut after its first image, with its trailer: what the editor
 // imports, without the frames of an animation that a decoder would
 // otherwise decode as well. None for a GIF without a whole first image.

@@ -1,5 +1,7 @@
 #include "platform/FakePlatform.h"
 
+#include <algorithm>
+
 namespace dotora {
 
 int FakePlatform::TextWidth(const std::string& utf8) const {
@@ -47,12 +49,50 @@ WriteOutcome FakePlatform::WriteFileAtomically(const std::string& path, const st
   return {true, {}};
 }
 
-std::optional<std::vector<std::uint8_t>> FakePlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
-  auto it = files.find(path);
-  if (it == files.end()) return std::nullopt;
-  std::vector<std::uint8_t> bytes = it->second;
-  if (bytes.size() > maxBytes) bytes.resize(maxBytes);
-  return bytes;
+namespace {
+// The file as it was when opened: later changes to the fake's files (a test
+// swapping the file behind the name) do not reach it.
+class FakeOpenedPicture : public OpenedPicture {
+ public:
+  FakeOpenedPicture(FakePlatform& platform, std::string path)
+      : platform_(platform),
+        path_(std::move(path)),
+        status_(platform.InspectFile(path_)),
+        bytes_(platform.files.at(path_)),
+        tooLarge_(platform.tooLargePictures.count(path_) > 0) {
+    if (auto it = platform.pictures.find(path_); it != platform.pictures.end()) picture_ = it->second;
+  }
+
+  FileStatus Status() override { return status_; }
+
+  std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
+    std::vector<std::uint8_t> head(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(
+                                                                        std::min(maxBytes, bytes_.size())));
+    if (platform_.afterHeadRead) platform_.afterHeadRead(path_);
+    return head;
+  }
+
+  LoadedPicture Decode(const PictureRequest& request) override {
+    platform_.loadRequests.push_back(path_);
+    platform_.pictureRequests.push_back(request);
+    if (tooLarge_) return {LoadedPicture::Status::TooLarge, {}, "too large"};
+    if (!picture_) return {LoadedPicture::Status::Unreadable, {}, "unsupported format"};
+    return {LoadedPicture::Status::Ok, *picture_, {}};
+  }
+
+ private:
+  FakePlatform& platform_;
+  std::string path_;
+  FileStatus status_;
+  std::vector<std::uint8_t> bytes_;
+  std::optional<Picture> picture_;
+  bool tooLarge_;
+};
+}  // namespace
+
+std::unique_ptr<OpenedPicture> FakePlatform::OpenPictureFile(const std::string& path) {
+  if (files.count(path) == 0 || unopenableFiles.count(path) > 0) return nullptr;
+  return std::make_unique<FakeOpenedPicture>(*this, path);
 }
 
 bool FakePlatform::OpenLocalFile(const std::string& path) {
@@ -86,15 +126,6 @@ FileStatus FakePlatform::InspectFile(const std::string& path) {
   if (it == files.end()) return {FileStatus::Kind::Missing, 0};
   if (unreadableFiles.count(path) > 0) return {FileStatus::Kind::NoPermission, it->second.size()};
   return {FileStatus::Kind::Regular, it->second.size()};
-}
-
-LoadedPicture FakePlatform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
-  loadRequests.push_back(path);
-  pictureRequests.push_back(request);
-  if (tooLargePictures.count(path) > 0) return {LoadedPicture::Status::TooLarge, {}, "too large"};
-  auto it = pictures.find(path);
-  if (it == pictures.end()) return {LoadedPicture::Status::Unreadable, {}, "unsupported format"};
-  return {LoadedPicture::Status::Ok, it->second, {}};
 }
 
 MessageAnswer FakePlatform::ShowMessage(const MessageRequest& request) {

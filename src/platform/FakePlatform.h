@@ -2,6 +2,7 @@
 // A scriptable platform for tests: folders and colours are settable, files
 // live in memory, dialogs answer from queues and every message is recorded.
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -47,6 +48,11 @@ class FakePlatform : public Platform {
   std::vector<PictureRequest> pictureRequests;
   // Paths that are not regular files (pipes, devices), or not readable.
   std::set<std::string> specialFiles, unreadableFiles;
+  // Files whose opening fails although they are there.
+  std::set<std::string> unopenableFiles;
+  // Called after an opened picture's bytes were read: a test changes the
+  // file behind the name there, between judging and decoding.
+  std::function<void(const std::string& path)> afterHeadRead;
   // The clipboard: a picture, or none (text only), or a claimed size.
   std::optional<Picture> clipboard;
   std::int64_t clipboardClaimedPixels = 0;  // > 0: a picture of this many pixels, not decoded
@@ -65,12 +71,11 @@ class FakePlatform : public Platform {
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
-  std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+  std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
-  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;

@@ -4,6 +4,7 @@
 // picture decoding, URL launching and the companion message. The Qt
 // implementation serves the real window; FakePlatform serves the tests.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,26 @@ struct LoadedPicture {
   bool averaged = false;  // the picture is already the average at the requested size
 };
 
+// A picture file held open from the first look at its bytes to its last
+// decoded row, so that the bytes the import judges are the bytes it
+// decodes: a name given to another file meanwhile changes nothing, and on
+// Windows nobody may write the file while it is open.
+class OpenedPicture {
+ public:
+  virtual ~OpenedPicture() = default;
+  // What the open file itself is: a name swapped for a pipe or a folder
+  // after it was inspected shows here.
+  virtual FileStatus Status() = 0;
+  // At most the first maxBytes bytes; none when they cannot be read.
+  virtual std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) = 0;
+  // Decodes the picture in the given format only (never another decoder,
+  // whatever the content), whole or not at all: a file the decoder finds
+  // damaged comes back unreadable. A large photograph may come back scaled
+  // down to at most 256 pixels a side, without keeping its aspect, when
+  // that decode is much cheaper: the import stretches every picture anyway.
+  virtual LoadedPicture Decode(const PictureRequest& request) = 0;
+};
+
 class Platform : public SystemColours {
  public:
   // --- text ---
@@ -115,8 +136,9 @@ class Platform : public SystemColours {
   // Whether WriteFileAtomically could replace the file, found without
   // writing: a read-only file, a folder of that name or a link loop fails.
   virtual WriteOutcome CheckReplaceable(const std::string& path) = 0;
-  // At most the first maxBytes bytes of a file; none when it cannot be read.
-  virtual std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) = 0;
+  // The file at `path` opened for reading, without blocking on a pipe or a
+  // device; none when it cannot be opened.
+  virtual std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) = 0;
 
   // --- launching ---
   // Opens a local file or a web address with the desktop's handler.
@@ -129,14 +151,6 @@ class Platform : public SystemColours {
   // Sends `text` to the top-level window of that title as the companion's
   // copy-data notice (number 0); false when no such window exists.
   virtual bool SendCompanionMessage(const std::string& title, const std::string& text) = 0;
-
-  // --- picture decoding ---
-  // Decodes a picture file of the given format only (never another decoder,
-  // whatever the content), whole or not at all: a file the decoder finds
-  // damaged comes back unreadable. A large photograph may come back scaled
-  // down to at most 256 pixels a side, without keeping its aspect, when
-  // that decode is much cheaper: the import stretches every picture anyway.
-  virtual LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) = 0;
 
   // --- user dialogs (modal) ---
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;

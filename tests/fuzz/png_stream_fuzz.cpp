@@ -6,7 +6,7 @@
 #include <span>
 
 #include "io/PictureProbe.h"
-#include "shell/qt/PngStream.h"
+#include "shell/decoders/PngStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

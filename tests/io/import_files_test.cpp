@@ -14,11 +14,13 @@
 #include "io/IconFile.h"
 #include "io/Import.h"
 #include "image/pixels/Scaling.h"
-#include "shell/qt/PngStream.h"
+#include "shell/decoders/PngStream.h"
 #include "shell/qt/QtPlatform.h"
 
 #include <png.h>
 #include <sys/stat.h>
+
+#include <cstdio>
 
 using namespace dotora;
 
@@ -34,11 +36,38 @@ class RecordingPlatform : public QtPlatform {
   // A seam between judging a file and decoding it (another program
   // replacing the file in that moment).
   std::function<void()> beforeDecode;
-  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override {
-    if (beforeDecode) beforeDecode();
-    return QtPlatform::LoadPictureFile(path, request);
+  std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override {
+    auto file = QtPlatform::OpenPictureFile(path);
+    if (!file) return file;
+    return std::make_unique<SeamedPicture>(std::move(file), beforeDecode);
   }
+
+ private:
+  class SeamedPicture : public OpenedPicture {
+   public:
+    SeamedPicture(std::unique_ptr<OpenedPicture> file, std::function<void()>& beforeDecode)
+        : file_(std::move(file)), beforeDecode_(beforeDecode) {}
+    FileStatus Status() override { return file_->Status(); }
+    std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
+      return file_->ReadHead(maxBytes);
+    }
+    LoadedPicture Decode(const PictureRequest& request) override {
+      if (beforeDecode_) beforeDecode_();
+      return file_->Decode(request);
+    }
+
+   private:
+    std::unique_ptr<OpenedPicture> file_;
+    std::function<void()>& beforeDecode_;
+  };
 };
+
+// Reads a whole file through the platform, as the import does.
+LoadedPicture DecodeFile(QtPlatform& platform, const QString& path, const PictureRequest& request) {
+  auto file = platform.OpenPictureFile(path.toStdString());
+  if (!file) return {};
+  return file->Decode(request);
+}
 
 QString Hex(ColourWord c) { return QString::asprintf("%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -303,7 +332,7 @@ class ImportFiles : public QObject {
     PictureRequest request;
     request.cropWidth = whole.width();
     request.cropHeight = whole.height();
-    const LoadedPicture streamed = AveragePngFile(Path(name).toStdString(), request, kWhite);
+    const LoadedPicture streamed = DecodeFile(*platform_, Path(name), request);
     QCOMPARE(int(streamed.status), int(LoadedPicture::Status::Ok));
     QVERIFY(streamed.averaged);
     for (int i = 0; i < 32 * 32; ++i) {
@@ -323,11 +352,12 @@ class ImportFiles : public QObject {
     image.fill(QColor(10, 200, 30));
     QVERIFY(image.save(Path("small.png")));
     PictureRequest fits, tooLarge;
+    fits.background = tooLarge.background = kWhite;
     fits.cropWidth = fits.cropHeight = 4;
     tooLarge.cropWidth = 4000;
     tooLarge.cropHeight = 3000;
-    const LoadedPicture expected = AveragePngFile(Path("small.png").toStdString(), fits, kWhite);
-    const LoadedPicture clamped = AveragePngFile(Path("small.png").toStdString(), tooLarge, kWhite);
+    const LoadedPicture expected = DecodeFile(*platform_, Path("small.png"), fits);
+    const LoadedPicture clamped = DecodeFile(*platform_, Path("small.png"), tooLarge);
     QCOMPARE(int(clamped.status), int(LoadedPicture::Status::Ok));
     QVERIFY(clamped.picture == expected.picture);
   }
@@ -466,19 +496,23 @@ class ImportFiles : public QObject {
   }
 
  private slots:
-  // A file replaced between judging and decoding by one claiming another
-  // size (a PNG of 1,000,000 x 20,000, a JPEG of 60,000 square) is refused
-  // at once, its new size never decoded.
-  void aFileSwappedAfterJudgingIsRefused_data() {
+  // A file changed between judging and decoding, by one claiming another
+  // size (a PNG of 1,000,000 x 20,000, a JPEG of 60,000 square). Put in the
+  // name's place (a new file renamed over it), it changes nothing: the
+  // import decodes the file it judged, through the descriptor it opened.
+  // Rewritten in place, it is refused at once, its new size never decoded.
+  void aFileChangedAfterJudgingIsNeverDecoded_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("claiming");
-    QTest::newRow("png") << "swapped.png" << "1000000x20000";
-    QTest::newRow("jpeg") << "swapped.jpg" << "60000x60000";
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("png renamed over") << "swapped.png" << false;
+    QTest::newRow("png rewritten") << "swapped.png" << true;
+    QTest::newRow("jpeg renamed over") << "swapped.jpg" << false;
+    QTest::newRow("jpeg rewritten") << "swapped.jpg" << true;
   }
 
-  void aFileSwappedAfterJudgingIsRefused() {
+  void aFileChangedAfterJudgingIsNeverDecoded() {
     QFETCH(QString, name);
-    QFETCH(QString, claiming);
+    QFETCH(bool, inPlace);
     QImage small(8, 8, QImage::Format_RGB32);
     small.fill(Qt::red);
     QVERIFY(small.save(Path(name)));
@@ -505,16 +539,26 @@ class ImportFiles : public QObject {
       big[frame + 5] = static_cast<char>(0xEA), big[frame + 6] = 0x60;  // height 60,000
       big[frame + 7] = static_cast<char>(0xEA), big[frame + 8] = 0x60;  // width 60,000
     }
-    platform_->beforeDecode = [&] { WriteBytes(name, big); };
-    QElapsedTimer timer;
-    timer.start();
+    platform_->beforeDecode = [&] {
+      if (inPlace) {
+        WriteBytes(name, big);
+      } else {
+        WriteBytes("replacement", big);
+        QVERIFY(::rename(Path("replacement").toLocal8Bit().constData(), Path(name).toLocal8Bit().constData()) == 0);
+      }
+    };
     Drop(Path(name));
     platform_->beforeDecode = nullptr;
-    QCOMPARE(platform_->messages.size(), size_t(1));
-    QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("ファイルが変わりました"),
-             platform_->messages[0].text.c_str());
-    QVERIFY(!QString::fromStdString(ed_->caption).startsWith(name));
-    Q_UNUSED(claiming);
+    if (inPlace) {
+      QCOMPARE(platform_->messages.size(), size_t(1));
+      QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("ファイルが変わりました"),
+               platform_->messages[0].text.c_str());
+      QVERIFY(!QString::fromStdString(ed_->caption).startsWith(name));
+    } else {
+      QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+      QVERIFY(QString::fromStdString(ed_->caption).startsWith(name));
+      QCOMPARE(Cell(16, 16), QString("FF0000"));
+    }
   }
 
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg
@@ -565,9 +609,9 @@ class ImportFiles : public QObject {
     request.cropWidth = request.cropHeight = 48;
     request.background = kWhite;
     request.format = PictureFormat::Png;
-    const LoadedPicture fromFile = platform_->LoadPictureFile(Path("keyed.png").toStdString(), request);
+    const LoadedPicture fromFile = DecodeFile(*platform_, Path("keyed.png"), request);
     request.format = PictureFormat::Ico;
-    const LoadedPicture fromIcon = platform_->LoadPictureFile(Path("keyed.ico").toStdString(), request);
+    const LoadedPicture fromIcon = DecodeFile(*platform_, Path("keyed.ico"), request);
     QCOMPARE(fromFile.status, LoadedPicture::Status::Ok);
     QCOMPARE(fromIcon.status, LoadedPicture::Status::Ok);
     QVERIFY(fromIcon.picture == fromFile.picture);

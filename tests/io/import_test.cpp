@@ -223,5 +223,29 @@ TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
   }
 }
 
+// The file is judged and decoded through one opening: a file put in the
+// name's place after its bytes were read changes nothing, neither the
+// picture nor an icon's mask, and a file that cannot be opened says so.
+TEST_F(ImportTest, JudgedAndDecodedThroughOneOpening) {
+  Paint({"k"});
+  platform.files["/p/i.ico"] = IconFileBytes(ed);
+  platform.pictures["/p/i.ico"] = Picture(32, 32, kBlack);
+  platform.afterHeadRead = [this](const std::string& path) {
+    platform.files[path] = std::vector<std::uint8_t>(766, 0);
+    platform.pictures[path] = Picture(32, 32, kWhite);
+  };
+  ed.image.Clear();
+  OpenDroppedFile(ed, {"/p/i.ico"});
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(Cells(0, 0, 2, 1), (Art{"k#"}));
+
+  platform.afterHeadRead = nullptr;
+  platform.files["/p/locked.png"] = PngBytes(4, 4);
+  platform.unopenableFiles.insert("/p/locked.png");
+  OpenDroppedFile(ed, {"/p/locked.png"});
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "locked.png を開けません。\r\nファイルを読み込めませんでした。");
+}
+
 }  // namespace
 }  // namespace dotora::test

@@ -76,24 +76,6 @@ const ProbeCase kProbeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, ProbeCases, ::testing::ValuesIn(kProbeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What a PNG takes decoded whole, by depth and colour type.
-TEST(PictureProbe, PngWholeDecodeBytes) {
-  struct Case {
-    int depth, type;
-    std::int64_t bytes;
-  };
-  for (const Case& c : {Case{8, 2, 3 * 6000 * 4000}, Case{8, 6, 4 * 6000 * 4000}, Case{16, 2, 6 * 6000 * 4000},
-                        Case{16, 6, 8 * 6000 * 4000}, Case{8, 3, 4 * 6000 * 4000}, Case{1, 0, 6000 * 4000},
-                        Case{16, 4, 4 * 6000 * 4000}}) {
-    Bytes png = PngBytes(6000, 4000);
-    png[24] = static_cast<std::uint8_t>(c.depth);
-    png[25] = static_cast<std::uint8_t>(c.type);
-    EXPECT_EQ(PngWholeDecodeBytes(png), c.bytes) << c.depth << " bits, type " << c.type;
-  }
-  EXPECT_LE(PngWholeDecodeBytes(PngBytes(6000, 4000)), kMaxWholePngBytes);  // a 24-megapixel photo opens
-  EXPECT_EQ(PngWholeDecodeBytes(JpegBytes(8, 8)), 0);
-}
-
 // An animation is cut after its first image (its extensions kept, a
 // trailer added), so no decoder spends time or memory on other frames.
 TEST(PictureProbe, FirstFrameOfAnAnimatedGif) {

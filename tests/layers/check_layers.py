@@ -9,7 +9,8 @@ using only those before it (and itself):
     image/pixels  platform  image  io  edit  tools  app
 
 and a shell (src/shell/<name>/) may use the core and itself, never another
-shell. Prints every breach and exits 1 when there is one.
+shell; the shells' shared decoders (src/shell/decoders/) are the one part
+every shell may use, and they use only the core. Prints every breach and exits 1 when there is one.
 Usage: check_layers.py SOURCE_DIR
 """
 import pathlib
@@ -27,6 +28,8 @@ random ranges ratio regex scoped_allocator set shared_mutex source_location span
 streambuf string string_view system_error thread tuple type_traits typeindex typeinfo unordered_map
 unordered_set utility valarray variant vector version
 """.split())
+
+SHARED_BY_SHELLS = "shell/decoders"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
@@ -62,7 +65,8 @@ def main() -> int:
             if target is None:
                 breaches.append(f'{relative}: includes "{header}" from no known folder')
             elif layer.startswith("shell/"):
-                if target.startswith("shell/") and target != layer:
+                shared = target == SHARED_BY_SHELLS and layer != SHARED_BY_SHELLS
+                if target.startswith("shell/") and target != layer and not shared:
                     breaches.append(f'{relative}: one shell includes another ("{header}")')
             elif target.startswith("shell/"):
                 breaches.append(f'{relative}: the core includes a shell ("{header}")')

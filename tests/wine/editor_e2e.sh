@@ -143,10 +143,44 @@ expect_refused() {  # FILE what
 }
 printf 'not a picture' >"$WORK/text.bmp"
 expect_refused "$WORK/text.bmp" "a file that is no picture"
-# A 16-bit RGBA PNG of 4000 x 4000 would take 128 MB decoded whole, which is
-# how WIC decodes: refused with a message before decoding.
-convert -size 4000x4000 xc:'#FF000080' -depth 16 "PNG64:$WORK/deep.png"
-expect_refused "$WORK/deep.png" "a PNG too deep to decode whole"
+# A JPEG whose scan is cut off and followed by an end marker: libjpeg's
+# warning refuses it, as in the Linux editor.
+convert -size 64x64 gradient:'#FF4000-#2040C0' -quality 90 "$WORK/whole.jpg"
+python3 - "$WORK/whole.jpg" "$WORK/cut.jpg" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+scan = data.index(b"\xff\xda")
+open(sys.argv[2], "wb").write(data[: scan + (len(data) - scan) // 2] + b"\xff\xd9")
+PY
+expect_refused "$WORK/cut.jpg" "a JPEG whose scan is cut short"
+# PNG and JPEG go through the same libpng and libjpeg as in the Linux
+# editor: a 16-bit PNG of 4000 x 4000 (128 MB decoded whole) streams row by
+# row, and a photo's icon is the Linux editor's, byte for byte (compared at
+# the end).
+convert -size 4000x4000 xc:'#0000FF' -depth 16 "PNG48:$WORK/deep.png"
+start_editor "$(winpath "$WORK/deep.png")"
+shot
+expect_cell 5 5 0000FF "a 16-bit 4000 x 4000 PNG"
+kill "$EDITOR_PID" 2>/dev/null || true
+end_wine_session
+convert -size 640x480 gradient:'#FF4000-#2040C0' -quality 85 "$WORK/photo.jpg"
+convert -size 300x200 gradient:'#F0F020-#108040' -depth 16 "PNG48:$WORK/photo.png"
+# Opens PICTURE and saves it as ICON through the Save dialog.
+save_import_as() {  # picture icon
+  start_editor "$1"
+  click_control TOOLBAR_BUTTON "$CMD_SAVE"
+  sleep 2
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  for _ in $(seq 50); do [ -f "$3" ] && break; sleep 0.1; done
+  [ -f "$3" ] || fail "no icon was saved from $1"
+  kill "$EDITOR_PID" 2>/dev/null || true
+}
+for picture in photo.jpg photo.png; do
+  save_import_as "$(winpath "$WORK/$picture")" "$(winpath "$WORK/$picture-exe.ico")" "$WORK/$picture-exe.ico"
+  end_wine_session
+done
 
 echo "wine editor: companion hand-off"
 rm -f "$WORK/peer.txt" "$WORK/peer.txt.ready"
@@ -197,4 +231,9 @@ xdotool key Return
 for _ in $(seq 50); do [ -f "$linux_target" ] && break; sleep 0.1; done
 cmp "$target" "$linux_target" || fail "dotora.exe and the Linux build saved different bytes"
 kill "$EDITOR_PID"
+for picture in photo.jpg photo.png; do
+  save_import_as "$WORK/$picture" "$WORK/$picture-linux.ico" "$WORK/$picture-linux.ico"
+  cmp "$WORK/$picture-exe.ico" "$WORK/$picture-linux.ico" ||
+    fail "dotora.exe and the Linux build made different icons of $picture"
+done
 echo PASS

@@ -10,9 +10,9 @@
 #include "platform/FileReplace.h"
 #include "io/PictureProbe.h"
 #include "shell/qt/Controls.h"
-#include "shell/qt/JpegDecode.h"
-#include "shell/qt/PngStream.h"
-#include "shell/qt/RegularFile.h"
+#include "shell/decoders/JpegDecode.h"
+#include "shell/decoders/PngStream.h"
+#include "shell/qt/PosixPictureFile.h"
 #include "shell/qt/X11Clipboard.h"
 
 #include <QBuffer>
@@ -141,29 +141,6 @@ FileStatus QtPlatform::InspectFile(const std::string& path) {
   return {FileStatus::Kind::Regular, static_cast<std::uint64_t>(info.st_size)};
 }
 
-std::optional<std::vector<std::uint8_t>> QtPlatform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
-  // Opened without waiting, and read only if it is a regular file: a name
-  // swapped for a pipe after it was inspected cannot block the window.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  std::optional<std::vector<std::uint8_t>> bytes;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    std::vector<std::uint8_t> data(std::min<std::uint64_t>(maxBytes, static_cast<std::uint64_t>(info.st_size)));
-    std::size_t done = 0;
-    while (done < data.size()) {
-      const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    data.resize(done);
-    bytes = std::move(data);
-  }
-  ::close(fd);
-  return bytes;
-}
-
 namespace {
 const char* QtFormatName(PictureFormat format) {
   switch (format) {
@@ -201,37 +178,60 @@ class BusyCursor {
 };
 }  // namespace
 
-LoadedPicture QtPlatform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
-  BusyCursor busy;
-  const ColourWord back = Resolve(request.background, this);
-  if (request.format == PictureFormat::Png) return AveragePngFile(path, request, back);
-  if (request.format == PictureFormat::Jpeg) return DecodeJpegFile(path, request);
-  // Only the decoder of the format the content showed, whatever plugins
-  // this machine has: no guessing from the name or the content here.
-  QFile file;
-  const int fd = OpenRegularFile(path);
-  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    if (fd >= 0) ::close(fd);
-    return {LoadedPicture::Status::Unreadable, {}, "ファイルを開けません"};
+namespace {
+// A picture file judged and decoded through one descriptor.
+class QtOpenedPicture : public OpenedPicture {
+ public:
+  QtOpenedPicture(std::unique_ptr<PosixFile> file, const QtPlatform& platform)
+      : file_(std::move(file)), platform_(platform) {}
+
+  FileStatus Status() override { return file_->Status(); }
+  std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
+    return file_->ReadAt(0, maxBytes);
   }
-  if (request.format == PictureFormat::Ico) {
-    // An icon whose image is a PNG goes through the editor's own PNG
-    // decoder, as every PNG does: the toolkit's reader gets some forms of it
-    // wrong (16-bit colour with a transparent colour key).
-    const QByteArray whole = file.read(static_cast<qint64>(kMaxWalkedFileBytes));
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(whole.data()),
-                                              static_cast<std::size_t>(whole.size()));
-    if (const auto png = FirstIconPng(bytes)) return AveragePngBytes(*png, request, back);
-    file.seek(0);
+
+  LoadedPicture Decode(const PictureRequest& request) override {
+    BusyCursor busy;
+    const ColourWord back = Resolve(request.background, &platform_);
+    PosixFileSource source(*file_);
+    if (request.format == PictureFormat::Png) return AveragePng(source, request, back);
+    if (request.format == PictureFormat::Jpeg) return DecodeJpeg(source, request);
+    if (request.format == PictureFormat::Ico) {
+      // An icon whose image is a PNG goes through the editor's own PNG
+      // decoder, as every PNG does: the toolkit's reader gets some forms of
+      // it wrong (16-bit colour with a transparent colour key).
+      const auto whole = file_->ReadAt(0, kMaxWalkedFileBytes);
+      if (!whole) return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
+      if (const auto png = FirstIconPng(*whole)) return AveragePngBytes(*png, request, back);
+    }
+    // Only the decoder of the format the content showed, whatever plugins
+    // this machine has: no guessing from the name or the content here. It
+    // reads the same descriptor, from its start.
+    QFile device;
+    if (::lseek(file_->Descriptor(), 0, SEEK_SET) != 0 ||
+        !device.open(file_->Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+      return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
+    }
+    QImageReader reader(&device, QtFormatName(request.format));
+    reader.setAutoDetectImageFormat(false);
+    // The caller has checked the size from the headers; the limit is a
+    // second guard against a decoder that believes another size.
+    reader.setAllocationLimit(256);
+    const QImage image = reader.read();
+    if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
+    return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
   }
-  QImageReader reader(&file, QtFormatName(request.format));
-  reader.setAutoDetectImageFormat(false);
-  // The caller has checked the size from the headers; the limit is a second
-  // guard against a decoder that believes another size.
-  reader.setAllocationLimit(256);
-  const QImage image = reader.read();
-  if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
-  return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
+
+ private:
+  std::unique_ptr<PosixFile> file_;
+  const QtPlatform& platform_;
+};
+}  // namespace
+
+std::unique_ptr<OpenedPicture> QtPlatform::OpenPictureFile(const std::string& path) {
+  auto file = PosixFile::Open(path);
+  if (!file) return nullptr;
+  return std::make_unique<QtOpenedPicture>(std::move(file), *this);
 }
 
 MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {

@@ -28,12 +28,11 @@ class QtPlatform : public Platform {
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
-  std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+  std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
-  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;

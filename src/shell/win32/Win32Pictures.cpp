@@ -58,56 +58,25 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
   if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0) {
     return Unreadable("画像として読み込めませんでした");
   }
-  // The streamed types are checked against the size they were judged at.
-  const bool streamed = request.format == PictureFormat::Png || request.format == PictureFormat::Jpeg;
-  if (streamed && !IsJudgedSize(request, width, height)) {
-    LoadedPicture changed;
-    changed.status = LoadedPicture::Status::Changed;
-    return changed;
-  }
-  IWICBitmapSource* source = frame.p;
-  // Large photographs are shrunk first; the import shrinks them anyway.
-  Com<IWICBitmapScaler> scaler;
-  constexpr UINT kEnough = 256;
-  if (request.format == PictureFormat::Jpeg && (width > kEnough || height > kEnough) &&
-      SUCCEEDED(factory->CreateBitmapScaler(&scaler)) &&
-      SUCCEEDED(scaler->Initialize(frame.p, std::min(width, kEnough), std::min(height, kEnough),
-                                   WICBitmapInterpolationModeFant))) {
-    source = scaler.p;
-    width = std::min(width, kEnough);
-    height = std::min(height, kEnough);
-  }
   Com<IWICFormatConverter> converter;
   if (FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                    WICBitmapPaletteTypeCustom))) {
     return Unreadable("画像として読み込めませんでした");
   }
-  const bool averaged = request.format == PictureFormat::Png;
-  // The crop never reaches past the rows the decoder delivers.
-  const int cropWidth = std::clamp(request.cropWidth, 0, static_cast<int>(width));
-  const int cropHeight = std::clamp(request.cropHeight, 0, static_cast<int>(height));
-  AreaAverager averager(averaged ? cropWidth : 1, averaged ? cropHeight : 1, request.averageTo, request.averageTo);
-  Picture whole(averaged ? 0 : static_cast<int>(width), averaged ? 0 : static_cast<int>(height), kWhite);
+  Picture whole(static_cast<int>(width), static_cast<int>(height), kWhite);
   std::vector<BYTE> row(static_cast<size_t>(width) * 4);
-  std::vector<ColourWord> colours(width);
-  // Row by row, so a PNG never exists whole in this program's memory.
-  for (int y = 0; y < (averaged ? cropHeight : static_cast<int>(height)); ++y) {
+  for (int y = 0; y < static_cast<int>(height); ++y) {
     const WICRect rect{0, y, static_cast<INT>(width), 1};
     if (FAILED(converter->CopyPixels(&rect, width * 4, static_cast<UINT>(row.size()), row.data()))) {
       return Unreadable("画像が壊れています");
     }
-    for (UINT x = 0; x < width; ++x) colours[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
-    if (averaged) {
-      averager.AddRow(y, colours.data());
-    } else {
-      std::copy(colours.begin(), colours.end(), whole.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
-    }
+    ColourWord* out = &whole.pixels[static_cast<size_t>(y) * width];
+    for (UINT x = 0; x < width; ++x) out[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
   }
   LoadedPicture loaded;
   loaded.status = LoadedPicture::Status::Ok;
-  loaded.averaged = averaged;
-  loaded.picture = averaged ? averager.Result() : std::move(whole);
+  loaded.picture = std::move(whole);
   return loaded;
 }
 
@@ -122,11 +91,11 @@ IWICImagingFactory* Factory() {
 }
 }  // namespace
 
-LoadedPicture DecodePictureFile(const std::string& path, const PictureRequest& request, ColourWord background) {
+LoadedPicture DecodePictureStream(IStream* file, const PictureRequest& request, ColourWord background) {
   IWICImagingFactory* factory = Factory();
   if (factory == nullptr) return Unreadable("WIC を使えません");
   Com<IWICStream> stream;
-  if (FAILED(factory->CreateStream(&stream)) || FAILED(stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_READ))) {
+  if (FAILED(factory->CreateStream(&stream)) || FAILED(stream->InitializeFromIStream(file))) {
     return Unreadable("ファイルを読み込めませんでした");
   }
   return Decode(factory, stream.p, request, background);

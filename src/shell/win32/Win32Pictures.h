@@ -1,7 +1,8 @@
 #pragma once
-// Pictures on Windows: decoding through WIC with the one decoder of the
-// format the content showed (from a file or from bytes), and the clipboard
-// as a device-independent bitmap (CF_DIB) both ways.
+// Pictures on Windows: decoding GIF, BMP and icon pictures through WIC with
+// the one decoder of the format the content showed (from an open file's
+// stream or from bytes), and the clipboard as a device-independent bitmap
+// (CF_DIB) both ways. PNG and JPEG go through the shared decoders.
 #ifdef _WIN32
 #include <cstdint>
 #include <optional>
@@ -10,11 +11,13 @@
 
 #include "platform/Platform.h"
 
+struct IStream;
+
 namespace dotora::win32 {
 
-// `background` is the resolved colour under transparent areas. A PNG comes
-// back as its area average at request.averageTo a side, fed row by row.
-LoadedPicture DecodePictureFile(const std::string& path, const PictureRequest& request, ColourWord background);
+// `background` is the resolved colour under transparent areas; the picture
+// comes back whole.
+LoadedPicture DecodePictureStream(IStream* file, const PictureRequest& request, ColourWord background);
 LoadedPicture DecodePictureBytes(const std::vector<std::uint8_t>& bytes, const PictureRequest& request,
                                  ColourWord background);
 

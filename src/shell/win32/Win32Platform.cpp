@@ -6,33 +6,19 @@
 
 #include <algorithm>
 #include <commdlg.h>
-#include <cstdio>
+#include <objidl.h>
 
 #include "io/DibReader.h"
 #include "io/PictureProbe.h"
+#include "shell/decoders/JpegDecode.h"
+#include "shell/decoders/PngStream.h"
+#include "shell/win32/Win32PictureFile.h"
 #include "shell/win32/Win32Pictures.h"
 
 #include "platform/FileReplace.h"
 #include "shell/win32/Win32Services.h"
 
 namespace dotora {
-
-namespace {
-std::optional<std::vector<std::uint8_t>> ReadUpTo(const std::string& path, std::size_t maxBytes) {
-  FILE* f = _wfopen(win32::FilePath(path).c_str(), L"rb");
-  if (f == nullptr) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[65536];
-  while (bytes.size() < maxBytes) {
-    const size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
-    const size_t got = std::fread(chunk, 1, want, f);
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (got < want) break;
-  }
-  std::fclose(f);
-  return bytes;
-}
-}  // namespace
 
 ColourWord Win32Platform::SystemColour(int index) const { return win32::SystemColour(index); }
 std::string Win32Platform::AppDataFolder() { return win32::ShellFolder(win32::kCsidlAppData, ownWindow_); }
@@ -59,10 +45,6 @@ WriteOutcome Win32Platform::CheckReplaceable(const std::string& path) {
   return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
 }
 
-std::optional<std::vector<std::uint8_t>> Win32Platform::ReadFileHead(const std::string& path, std::size_t maxBytes) {
-  return ReadUpTo(path, maxBytes);
-}
-
 bool Win32Platform::OpenLocalFile(const std::string& path) {
   return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", win32::Wide(path).c_str(), nullptr, nullptr,
                                                  SW_SHOWNORMAL)) > 32;
@@ -76,28 +58,67 @@ bool Win32Platform::SendCompanionMessage(const std::string& title, const std::st
   return win32::SendCopyData(title, ownWindow_, text);
 }
 
-LoadedPicture Win32Platform::LoadPictureFile(const std::string& path, const PictureRequest& request) {
-  const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));  // a large picture takes a while
-  LoadedPicture loaded;
-  const auto head = request.format == PictureFormat::Png ? ReadUpTo(path, 64) : std::nullopt;
-  const std::int64_t pngBytes = head ? PngWholeDecodeBytes(*head) : 0;
-  if (pngBytes > kMaxWholePngBytes) {
-    // WIC decodes a PNG whole before giving any row: one that would take
-    // more memory than a large photo is refused before it starts.
-    loaded = {LoadedPicture::Status::TooLarge, {},
-              "読み込みに " + std::to_string(pngBytes / 1'000'000) + " MB のメモリが要る PNG です。"};
-  } else if (request.format == PictureFormat::Gif) {
-    // Only the first image is imported: the decoder gets the file cut after
-    // it, so an animation's other frames are never decoded.
-    const auto bytes = ReadUpTo(path, kMaxWalkedFileBytes);
-    const auto first = bytes ? FirstFrameOfGif(*bytes) : std::nullopt;
-    loaded = first ? win32::DecodePictureBytes(*first, request, Resolve(request.background, this))
-                   : LoadedPicture{LoadedPicture::Status::Unreadable, {}, "GIF の画像が壊れています"};
-  } else {
-    loaded = win32::DecodePictureFile(path, request, Resolve(request.background, this));
+namespace {
+// A picture file judged and decoded through one handle.
+class Win32OpenedPicture : public OpenedPicture {
+ public:
+  Win32OpenedPicture(std::unique_ptr<win32::OpenFile> file, const Win32Platform& platform)
+      : file_(std::move(file)), platform_(platform) {}
+
+  FileStatus Status() override { return file_->Status(); }
+  std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
+    return file_->ReadAt(0, maxBytes);
   }
-  SetCursor(before);
-  return loaded;
+
+  LoadedPicture Decode(const PictureRequest& request) override {
+    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));  // a large picture takes a while
+    LoadedPicture loaded = DecodeFormat(request, Resolve(request.background, &platform_));
+    SetCursor(before);
+    return loaded;
+  }
+
+ private:
+  LoadedPicture DecodeFormat(const PictureRequest& request, ColourWord back) {
+    win32::OpenFileSource source(*file_);
+    switch (request.format) {
+      case PictureFormat::Png:
+        return AveragePng(source, request, back);
+      case PictureFormat::Jpeg:
+        return DecodeJpeg(source, request);
+      case PictureFormat::Gif: {
+        // Only the first image is imported: the decoder gets the file cut
+        // after it, so an animation's other frames are never decoded.
+        const auto bytes = file_->ReadAt(0, kMaxWalkedFileBytes);
+        const auto first = bytes ? FirstFrameOfGif(*bytes) : std::nullopt;
+        if (!first) return {LoadedPicture::Status::Unreadable, {}, "GIF の画像が壊れています"};
+        return win32::DecodePictureBytes(*first, request, back);
+      }
+      case PictureFormat::Ico: {
+        // An icon whose image is a PNG goes through the shared PNG decoder,
+        // as every PNG does.
+        const auto bytes = file_->ReadAt(0, kMaxWalkedFileBytes);
+        if (!bytes) return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
+        if (const auto png = FirstIconPng(*bytes)) return AveragePngBytes(*png, request, back);
+        return win32::DecodePictureBytes(*bytes, request, back);
+      }
+      case PictureFormat::Bmp:
+        break;
+    }
+    IStream* stream = file_->NewStream();
+    LoadedPicture loaded = win32::DecodePictureStream(stream, request, back);
+    stream->Release();
+    return loaded;
+  }
+
+  std::unique_ptr<win32::OpenFile> file_;
+  const Win32Platform& platform_;
+};
+}  // namespace
+
+std::unique_ptr<OpenedPicture> Win32Platform::OpenPictureFile(const std::string& path) {
+  auto file = win32::OpenFile::Open(path);
+  if (!file) return nullptr;
+  return std::make_unique<Win32OpenedPicture>(std::move(file), *this);
 }
 
 std::optional<FileChoice> Win32Platform::ShowFileDialog(const FileDialogRequest& request, bool save) {

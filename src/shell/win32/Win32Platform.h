@@ -1,7 +1,7 @@
 #pragma once
 // The platform on Windows through Win32 alone: folders and files, system
 // colours, message boxes and the common file dialogs, the clipboard as a
-// device-independent bitmap, picture decoding through WIC, launching by the
+// device-independent bitmap, picture decoding (libpng and libjpeg, WIC for the rest), launching by the
 // shell's "open" verb, and the companion hand-off.
 #ifdef _WIN32
 #include <functional>
@@ -26,12 +26,11 @@ class Win32Platform : public Platform {
   bool CreateFolder(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
-  std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t maxBytes) override;
+  std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
-  LoadedPicture LoadPictureFile(const std::string& path, const PictureRequest& request) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<FileChoice> ShowSaveDialog(const FileDialogRequest& request) override;
   std::optional<FileChoice> ShowOpenDialog(const FileDialogRequest& request) override;

@@ -1,4 +1,4 @@
-#include "shell/qt/PngStream.h"
+#include "shell/decoders/PngStream.h"
 
 #include <png.h>
 
@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "image/pixels/Scaling.h"
-#include "shell/qt/RegularFile.h"
 
 namespace dotora {
 
 namespace {
-// Where libpng's input comes from: a file, or bytes in memory.
+// libpng's input, and what it has seen of it.
 struct Input {
-  std::FILE* file = nullptr;
-  std::span<const std::uint8_t> bytes;
-  std::size_t at = 0;
+  ByteSource* source = nullptr;
   // The size the picture was judged at; the header's is compared with it as
   // soon as libpng has read it, before anything behind it.
   std::int64_t judgedWidth = 0, judgedHeight = 0;
@@ -46,12 +43,11 @@ void NoteHead(png_structp png, Input& in, png_bytep data, png_size_t length) {
 
 void ReadInput(png_structp png, png_bytep out, png_size_t length) {
   auto* in = static_cast<Input*>(png_get_io_ptr(png));
-  if (in->file != nullptr) {
-    if (std::fread(out, 1, length, in->file) != length) png_error(png, "ファイルが途中で終わっています");
-  } else {
-    if (length > in->bytes.size() - in->at) png_error(png, "ファイルが途中で終わっています");
-    std::memcpy(out, in->bytes.data() + in->at, length);
-    in->at += length;
+  png_size_t done = 0;
+  while (done < length) {
+    const std::size_t got = in->source->Read(out + done, length - done);
+    if (got == 0) png_error(png, "ファイルが途中で終わっています");
+    done += got;
   }
   NoteHead(png, *in, out, length);
 }
@@ -194,30 +190,22 @@ class PngAverager {
 };
 }  // namespace
 
-LoadedPicture AveragePngFile(const std::string& path, const PictureRequest& request, ColourWord background) {
-  const int fd = OpenRegularFile(path);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr, std::fclose);
-  if (!file) {
-    if (fd >= 0) ::close(fd);
-    LoadedPicture loaded;
-    loaded.error = "ファイルを開けません";
-    return loaded;
-  }
+LoadedPicture AveragePng(ByteSource& source, const PictureRequest& request, ColourWord background) {
   Input input;
-  input.file = file.get();
+  input.source = &source;
   return PngAverager(input, request, background).Run();
 }
 
 LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
                               ColourWord background) {
-  Input input;
-  input.bytes = bytes;
-  return PngAverager(input, request, background).Run();
+  MemorySource source(bytes);
+  return AveragePng(source, request, background);
 }
 
 LoadedPicture DecodePngBytes(std::span<const std::uint8_t> bytes, int width, int height, ColourWord background) {
+  MemorySource source(bytes);
   Input input;
-  input.bytes = bytes;
+  input.source = &source;
   PictureRequest request;
   request.cropWidth = width;
   request.cropHeight = height;

@@ -5,13 +5,12 @@
 // half grey. Large photographs decode at a reduced scale (1/2, 1/4 or 1/8),
 // never below 256 pixels a side, which costs a fraction of a whole decode;
 // the import shrinks every picture anyway.
-#include <string>
-
 #include "platform/Platform.h"
+#include "shell/decoders/ByteSource.h"
 
 namespace dotora {
 
 // Refused when the file's size is not the one `request` was judged at.
-LoadedPicture DecodeJpegFile(const std::string& path, const PictureRequest& request);
+LoadedPicture DecodeJpeg(ByteSource& source, const PictureRequest& request);
 
 }  // namespace dotora

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "shell/decoders/ByteSource.h"
 
 namespace dotora {
 
@@ -17,7 +18,7 @@ namespace dotora {
 // cropHeight) at request.averageTo a side; `background` is the resolved
 // colour under transparent areas. Unreadable, with libpng's reason, for a
 // damaged file (short rows, a bad checksum, a cut stream).
-LoadedPicture AveragePngFile(const std::string& path, const PictureRequest& request, ColourWord background);
+LoadedPicture AveragePng(ByteSource& source, const PictureRequest& request, ColourWord background);
 LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
                               ColourWord background);
 // The whole picture, its top-left width x height (as the header gave them),

@@ -1,16 +1,14 @@
-#include "shell/qt/JpegDecode.h"
-
-#include <unistd.h>
+#include "shell/decoders/JpegDecode.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <vector>
-
-#include "shell/qt/RegularFile.h"
 
 namespace dotora {
 
@@ -34,17 +32,60 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0) OnError(info);
 }
 
+// libjpeg's input, read from a byte source through a buffer of its own.
+struct SourceManager {
+  jpeg_source_mgr base{};
+  ByteSource* source = nullptr;
+  std::array<JOCTET, 64 * 1024> buffer{};
+};
+
+void InitSource(j_decompress_ptr) {}
+
+boolean FillInputBuffer(j_decompress_ptr info) {
+  auto* manager = reinterpret_cast<SourceManager*>(info->src);
+  const std::size_t got = manager->source->Read(manager->buffer.data(), manager->buffer.size());
+  if (got == 0) {
+    // The file ends before the picture does: libjpeg's own warning, then an
+    // end marker for it to stop at (the warning refuses the picture).
+    WARNMS(info, JWRN_JPEG_EOF);
+    static const JOCTET kEnd[] = {0xFF, JPEG_EOI};
+    manager->base.next_input_byte = kEnd;
+    manager->base.bytes_in_buffer = sizeof kEnd;
+    return TRUE;
+  }
+  manager->base.next_input_byte = manager->buffer.data();
+  manager->base.bytes_in_buffer = got;
+  return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr info, long count) {
+  auto* manager = reinterpret_cast<SourceManager*>(info->src);
+  while (count > static_cast<long>(manager->base.bytes_in_buffer)) {
+    count -= static_cast<long>(manager->base.bytes_in_buffer);
+    FillInputBuffer(info);
+  }
+  if (count > 0) {
+    manager->base.next_input_byte += count;
+    manager->base.bytes_in_buffer -= static_cast<std::size_t>(count);
+  }
+}
+
+void TermSource(j_decompress_ptr) {}
+
 class JpegDecoder {
  public:
-  JpegDecoder(std::FILE* file, const PictureRequest& request) : file_(file), request_(request) {
+  JpegDecoder(ByteSource& source, const PictureRequest& request) : request_(request) {
     info_.err = jpeg_std_error(&errors_.base);
     errors_.base.error_exit = OnError;
     errors_.base.emit_message = OnMessage;
+    input_.source = &source;
+    input_.base.init_source = InitSource;
+    input_.base.fill_input_buffer = FillInputBuffer;
+    input_.base.skip_input_data = SkipInputData;
+    input_.base.resync_to_restart = jpeg_resync_to_restart;
+    input_.base.term_source = TermSource;
   }
-  ~JpegDecoder() {
-    jpeg_destroy_decompress(&info_);
-    std::fclose(file_);
-  }
+  ~JpegDecoder() { jpeg_destroy_decompress(&info_); }
   JpegDecoder(const JpegDecoder&) = delete;
   JpegDecoder& operator=(const JpegDecoder&) = delete;
 
@@ -68,7 +109,7 @@ class JpegDecoder {
   // False when the file is not the size it was judged at.
   bool Decode() {
     jpeg_create_decompress(&info_);
-    jpeg_stdio_src(&info_, file_);
+    info_.src = &input_.base;
     jpeg_read_header(&info_, TRUE);
     if (!IsJudgedSize(request_, info_.image_width, info_.image_height)) return false;
     // The smallest of libjpeg's scales that keeps 256 pixels a side (or the
@@ -110,7 +151,7 @@ class JpegDecoder {
     return true;
   }
 
-  std::FILE* file_;
+  SourceManager input_;
   const PictureRequest& request_;
   jpeg_decompress_struct info_{};
   ErrorManager errors_;
@@ -119,16 +160,8 @@ class JpegDecoder {
 };
 }  // namespace
 
-LoadedPicture DecodeJpegFile(const std::string& path, const PictureRequest& request) {
-  const int fd = OpenRegularFile(path);
-  std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
-  if (file == nullptr) {
-    if (fd >= 0) ::close(fd);
-    LoadedPicture loaded;
-    loaded.error = "ファイルを開けません";
-    return loaded;
-  }
-  return JpegDecoder(file, request).Run();
+LoadedPicture DecodeJpeg(ByteSource& source, const PictureRequest& request) {
+  return JpegDecoder(source, request).Run();
 }
 
 }  // namespace dotora
