@@ -1,0 +1,320 @@
+#include "behaviour/EventScript.h"
+
+#include <array>
+#include <sstream>
+
+#include "app/Commands.h"
+#include "app/Companion.h"
+#include "app/ViewPointer.h"
+#include "image/Palette.h"
+#include "image/WindowLayout.h"
+#include "io/Import.h"
+#include "support/PictureBytes.h"
+#include "tools/ToolChoice.h"
+#include "tools/ToolTable.h"
+
+namespace dotora::behaviour {
+
+namespace {
+// Raw numbers of the generator only: the same on every standard library.
+class Dice {
+ public:
+  explicit Dice(std::uint32_t seed) : engine_(seed) {}
+  // 0 .. n-1
+  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
+  bool OneIn(int n) { return Below(n) == 0; }
+  template <typename T, std::size_t N>
+  T Pick(const std::array<T, N>& choices) {
+    return choices[static_cast<std::size_t>(Below(static_cast<int>(N)))];
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+constexpr std::array<int, 6> kButtons = {1, 1, 1, 2, 4, 3};
+constexpr std::array<int, 13> kKeys = {kKeyEscape, kKeyDelete, kKeyA, kKeyC, kKeyV, kKeyX, kKeyZ,
+                                       kKeyS,      kKeyO,      kKeyN, 16,    66,    32};
+constexpr std::array<int, 12> kCommands = {kCmdUndo, kCmdCut,  kCmdCopy, kCmdPaste,           kCmdSave,
+                                           kCmdOpen, kCmdNew,  kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom,
+                                           kCmdHidden, kCmdUndo};
+constexpr std::array<const char*, 5> kEndings = {".png", ".bmp", ".gif", ".jpg", ".ico"};
+
+int Modifiers(Dice& dice) { return dice.OneIn(3) ? dice.Below(8) : 0; }
+
+// A pointer position over the view's area: mostly a cell's pixel, at times
+// on a grid line, on the border, outside it, or between pixels.
+void PlacePointer(Dice& dice, Event& e) {
+  const auto coordinate = [&dice]() -> float {
+    switch (dice.Below(10)) {
+      case 0:
+        return static_cast<float>(dice.Below(30) - 16);  // left of or above the view
+      case 1:
+        return static_cast<float>(256 + dice.Below(16));  // the border and beyond
+      case 2:
+        return static_cast<float>(dice.Below(256)) + 0.5f;
+      default:
+        return static_cast<float>(dice.Below(256));
+    }
+  };
+  e.x = coordinate();
+  e.y = coordinate();
+}
+
+// A picture of assorted colours: palette colours, the key colour, others,
+// in blocks so that fills and reductions have areas to work on.
+Picture RandomPicture(Dice& dice, int width, int height, ColourWord key) {
+  Picture picture(width, height, kWhite);
+  const int block = 1 + dice.Below(6);
+  std::vector<ColourWord> colours;
+  for (int y = 0; y < height; y += block) {
+    for (int x = 0; x < width; x += block) {
+      ColourWord c;
+      switch (dice.Below(4)) {
+        case 0:
+          c = key;
+          break;
+        case 1:
+          c = MakeColour(dice.Below(256), dice.Below(256), dice.Below(256));
+          break;
+        default:
+          c = kPaletteColours[static_cast<std::size_t>(dice.Below(kSwatchCount))];
+      }
+      for (int dy = 0; dy < block && y + dy < height; ++dy)
+        for (int dx = 0; dx < block && x + dx < width; ++dx) picture.At(x + dx, y + dy) = c;
+    }
+  }
+  return picture;
+}
+
+// A press, moves and a release, as a drag over the view arrives; now and
+// then with the buttons the release reports out of step.
+void AddGesture(Dice& dice, std::vector<Event>& events) {
+  Event press{Event::Kind::ViewPress};
+  press.a = dice.Pick(kButtons);
+  press.d = Modifiers(dice);
+  PlacePointer(dice, press);
+  events.push_back(press);
+  const int moves = dice.Below(6);
+  for (int i = 0; i < moves; ++i) {
+    Event move{Event::Kind::ViewMove};
+    move.a = dice.OneIn(8) ? 0 : press.a;
+    move.d = press.d;
+    PlacePointer(dice, move);
+    events.push_back(move);
+  }
+  if (dice.OneIn(10)) return;  // the button is still held
+  Event release{Event::Kind::ViewRelease};
+  release.a = press.a;
+  release.b = dice.OneIn(10) ? dice.Pick(kButtons) : 0;
+  release.d = press.d;
+  PlacePointer(dice, release);
+  events.push_back(release);
+}
+}  // namespace
+
+Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
+  Dice dice(seed);
+  Session session;
+  // The pictures this session can open: decodable ones of assorted types
+  // and sizes, one the decoder refuses, and a name the editor does not take.
+  std::vector<std::string> paths;
+  const ColourWord key = platform.desktopColour;
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = "/p/pic" + std::to_string(i) + kEndings[static_cast<std::size_t>(dice.Below(5))];
+    const int width = 1 + dice.Below(64), height = 1 + dice.Below(64);
+    platform.files[path] = test::PictureBytesFor(path, width, height);
+    platform.pictures[path] = RandomPicture(dice, width, height, key);
+    paths.push_back(path);
+  }
+  platform.files["/p/broken.png"] = test::PngBytes(8, 8);
+  platform.files["/p/notes.txt"] = {'h', 'i'};
+  paths.push_back("/p/broken.png");
+  paths.push_back("/p/notes.txt");
+  paths.push_back("/p/missing.bmp");
+  platform.folders.insert("/p");
+  switch (dice.Below(12)) {
+    case 0:
+      session.commandLine = "qmap";
+      break;
+    case 1:
+      session.commandLine = paths[0];
+      break;
+    default:
+      break;
+  }
+
+  const int steps = 24 + dice.Below(16);
+  while (static_cast<int>(session.events.size()) < steps) {
+    Event e{Event::Kind::Tool};
+    switch (dice.Below(20)) {
+      case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+        AddGesture(dice, session.events);
+        continue;
+      case 7:
+        e.kind = Event::Kind::ViewMove;  // the pointer passes without a button
+        PlacePointer(dice, e);
+        e.d = Modifiers(dice);
+        break;
+      case 8: case 9:
+        e.kind = Event::Kind::Tool;
+        e.a = dice.Below(kToolCount);
+        break;
+      case 10:
+        e.kind = dice.OneIn(6) ? Event::Kind::BackgroundSwatch : Event::Kind::Swatch;
+        e.a = dice.Below(kSwatchCount);
+        e.b = dice.Pick(kButtons);
+        e.d = Modifiers(dice);
+        e.x = static_cast<float>(dice.Below(24));
+        e.y = static_cast<float>(dice.Below(24));
+        break;
+      case 11: case 12:
+        e.kind = Event::Kind::Toolbar;
+        e.a = dice.Pick(kCommands);
+        break;
+      case 13: case 14:
+        e.kind = Event::Kind::Key;
+        e.a = dice.Pick(kKeys);
+        e.d = dice.OneIn(2) ? kCtrlFlag : Modifiers(dice);
+        break;
+      case 15:
+        switch (dice.Below(4)) {
+          case 0:
+            e.kind = Event::Kind::BackgroundPress;
+            e.a = dice.Pick(kButtons);
+            break;
+          case 1:
+            e.kind = Event::Kind::BackgroundMove;
+            break;
+          default: {
+            e.kind = Event::Kind::OverControl;
+            const auto layout = WindowLayout();
+            e.a = dice.Below(static_cast<int>(layout.size()));
+          }
+        }
+        break;
+      case 16:
+        e.kind = Event::Kind::Drop;
+        e.path = paths[static_cast<std::size_t>(dice.Below(static_cast<int>(paths.size())))];
+        break;
+      case 17:
+        switch (dice.Below(5)) {
+          case 0:
+            e.kind = Event::Kind::ClipboardClaim;
+            break;
+          case 1:
+            e.kind = Event::Kind::ClipboardText;
+            break;
+          default:
+            e.kind = Event::Kind::ClipboardPicture;
+            e.a = 1 + dice.Below(dice.OneIn(4) ? 80 : 24);
+            e.b = 1 + dice.Below(dice.OneIn(4) ? 80 : 24);
+            e.c = static_cast<int>(dice.Below(1 << 30));  // the picture's own seed
+        }
+        break;
+      case 18:
+        e.kind = Event::Kind::SaveAnswers;
+        e.a = dice.Below(4);  // 0: cancel; else the file /p/out<a>.ico
+        e.b = dice.Below(3);  // Yes, No, Cancel
+        break;
+      default:
+        e.kind = Event::Kind::ViewMove;
+        PlacePointer(dice, e);
+        e.a = dice.Pick(kButtons);
+        break;
+    }
+    session.events.push_back(e);
+  }
+  if (dice.OneIn(4)) session.events.push_back({Event::Kind::Close});
+  return session;
+}
+
+void Apply(Editor& ed, FakePlatform& platform, const Event& e) {
+  switch (e.kind) {
+    case Event::Kind::ViewPress:
+      ViewAreaPress(ed, e.a, e.d, e.x, e.y);
+      break;
+    case Event::Kind::ViewMove:
+      ViewAreaMove(ed, e.a, e.d, e.x, e.y);
+      break;
+    case Event::Kind::ViewRelease:
+      ViewAreaRelease(ed, e.a, e.b, e.d, e.x, e.y);
+      break;
+    case Event::Kind::Tool:
+      ToolClick(ed, e.a);
+      break;
+    case Event::Kind::Swatch:
+      SwatchPress(ed, e.a, e.b, e.d, e.x, e.y);
+      break;
+    case Event::Kind::BackgroundSwatch:
+      BackgroundSwatchPress(ed, e.b, e.d, e.x, e.y);
+      break;
+    case Event::Kind::Toolbar:
+      ToolbarClick(ed, e.a);
+      break;
+    case Event::Kind::Key:
+      KeyDown(ed, e.a, e.d);
+      break;
+    case Event::Kind::BackgroundPress:
+      BackgroundPress(ed, e.a, 0, 5, 5);
+      break;
+    case Event::Kind::OverControl: {
+      const ControlSpec& spec = WindowLayout()[static_cast<std::size_t>(e.a)];
+      PointerOverControl(ed, spec.role, spec.index);
+      break;
+    }
+    case Event::Kind::BackgroundMove:
+      BackgroundMove(ed);
+      break;
+    case Event::Kind::Drop:
+      OpenDroppedFile(ed, {e.path});
+      break;
+    case Event::Kind::ClipboardPicture: {
+      Dice dice(static_cast<std::uint32_t>(e.c));
+      platform.clipboard = RandomPicture(dice, e.a, e.b, KeyColour(ed));
+      platform.clipboardClaimedPixels = 0;
+      platform.clipboardUnreadable.clear();
+      break;
+    }
+    case Event::Kind::ClipboardClaim:
+      platform.clipboard.reset();
+      platform.clipboardClaimedPixels = 40'000'000;
+      platform.clipboardUnreadable.clear();
+      break;
+    case Event::Kind::ClipboardText:
+      platform.clipboard.reset();
+      platform.clipboardClaimedPixels = 0;
+      platform.clipboardUnreadable.clear();
+      break;
+    case Event::Kind::SaveAnswers: {
+      platform.saveDialogAnswers.clear();
+      platform.messageAnswers.clear();
+      if (e.a == 0) {
+        platform.saveDialogAnswers.push_back(std::nullopt);
+      } else {
+        platform.saveDialogAnswers.push_back(FakePlatform::Choice("/p/out" + std::to_string(e.a) + ".ico"));
+      }
+      constexpr std::array<MessageAnswer, 3> kAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+      platform.messageAnswers.push_back(kAnswers[static_cast<std::size_t>(e.b)]);
+      break;
+    }
+    case Event::Kind::Close:
+      CloseRequest(ed);
+      break;
+  }
+}
+
+std::string Describe(const Event& e) {
+  static const char* const kNames[] = {"view press", "view move",  "view release",    "tool",
+                                       "swatch",     "background swatch", "toolbar",  "key",
+                                       "background press", "over control", "background move", "drop",
+                                       "clipboard picture", "clipboard claim", "clipboard text",
+                                       "save answers", "close"};
+  std::ostringstream out;
+  out << kNames[static_cast<int>(e.kind)] << " a=" << e.a << " b=" << e.b << " c=" << e.c << " d=" << e.d
+      << " x=" << e.x << " y=" << e.y;
+  if (!e.path.empty()) out << " " << e.path;
+  return out.str();
+}
+
+}  // namespace dotora::behaviour

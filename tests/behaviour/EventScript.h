@@ -1,0 +1,58 @@
+#pragma once
+// Seeded random sessions with the editor, through its entry points only:
+// presses, moves and releases over the view's area (inside, on its border
+// and outside, with every button and modifier), tool, swatch and toolbar
+// clicks, keys, hovering, pictures dropped and pasted, Save and New with
+// the dialogs' answers. The same seed makes the same session on every
+// machine: only the generator's raw numbers are used, never a library
+// distribution.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "image/Editor.h"
+#include "platform/FakePlatform.h"
+
+namespace dotora::behaviour {
+
+// One thing the user (or another program) does.
+struct Event {
+  enum class Kind {
+    ViewPress,
+    ViewMove,
+    ViewRelease,
+    Tool,
+    Swatch,
+    BackgroundSwatch,
+    Toolbar,
+    Key,
+    BackgroundPress,
+    OverControl,
+    BackgroundMove,
+    Drop,
+    ClipboardPicture,   // another program copies a picture (size a x b)
+    ClipboardClaim,     // another program offers a picture too large to read
+    ClipboardText,      // another program copies text
+    SaveAnswers,        // the next dialogs will answer: a = file number (0: cancel), b = the question's answer
+    Close,
+  } kind;
+  int a = 0, b = 0, c = 0, d = 0;  // buttons, indices, keys, modifiers
+  float x = 0, y = 0;
+  std::string path;
+};
+
+// A session: how the editor is started, the files it can open and what happens.
+struct Session {
+  std::string commandLine;
+  std::vector<Event> events;
+};
+
+// The session of one seed; the files it uses are put on the platform.
+Session MakeSession(std::uint32_t seed, FakePlatform& platform);
+// Runs one event through the editor's entry points.
+void Apply(Editor& ed, FakePlatform& platform, const Event& event);
+// One line describing the event, for a report.
+std::string Describe(const Event& event);
+
+}  // namespace dotora::behaviour
