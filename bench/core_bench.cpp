@@ -18,16 +18,6 @@ struct Started {
 };
 }  // namespace
 
-static void BM_RefreshViewAndDrawGrid(benchmark::State& state) {
-  Started s;
-  for (auto _ : state) {
-    RefreshView(s.ed);
-    DrawGrid(s.ed);
-    benchmark::DoNotOptimize(s.ed.view.Pixels());
-  }
-}
-BENCHMARK(BM_RefreshViewAndDrawGrid);
-
 static void BM_PencilStroke1000Moves(benchmark::State& state) {
   Started s;
   for (auto _ : state) {

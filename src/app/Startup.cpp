@@ -43,7 +43,6 @@ void StartUp(Editor& ed, const std::string& commandLine) {
   ed.caption = CaptionFor(ed.docTitle);
   ed.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.docTitle;
   InitPalette(ed);
-  DrawGrid(ed);
   ed.tool = 0;
   if (commandLine.empty()) return;
   if (commandLine == kCompanionToken) {

@@ -8,7 +8,6 @@
 namespace dotora {
 
 namespace {
-constexpr ColourWord kCrossHair = 0x008080FF;
 constexpr ColourWord kBoxBorder = kBlack;
 
 void Put(Picture& p, int x, int y, ColourWord c) {
@@ -48,10 +47,10 @@ void InvertDashed(Picture& p, const std::vector<std::pair<int, int>>& path, std:
 
 void PaintCrossHair(Picture& p, const Editor& ed) {
   for (int t = 0; t < kViewSize; ++t) {
-    Put(p, ed.crossHairColumnLeft, t, kCrossHair);
-    Put(p, ed.crossHairColumnLeft + kCrossHairWidth - 1, t, kCrossHair);
-    Put(p, t, ed.crossHairRowTop, kCrossHair);
-    Put(p, t, ed.crossHairRowTop + kCrossHairWidth - 1, kCrossHair);
+    Put(p, ed.crossHairColumnLeft, t, kCrossHairColour);
+    Put(p, ed.crossHairColumnLeft + kCrossHairWidth - 1, t, kCrossHairColour);
+    Put(p, t, ed.crossHairRowTop, kCrossHairColour);
+    Put(p, t, ed.crossHairRowTop + kCrossHairWidth - 1, kCrossHairColour);
   }
 }
 
@@ -111,10 +110,22 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
     }
   }
 }
+
+// Each cell a 7 x 7 square of its colour, with the light grey grid line
+// after it on the right and below.
+Picture CellsAndGrid(const Picture& image) {
+  Picture frame(kViewSize, kViewSize, kGridColour);
+  const int square = CellEnd(0) + 1;
+  for (int r = 0; r < kImageSize; ++r)
+    for (int c = 0; c < kImageSize; ++c)
+      for (int y = 0; y < square; ++y)
+        for (int x = 0; x < square; ++x) frame.At(CellStart(c) + x, CellStart(r) + y) = image.At(c, r);
+  return frame;
+}
 }  // namespace
 
 Picture ViewFrame(const Editor& ed) {
-  Picture frame = ed.view.Image();
+  Picture frame = CellsAndGrid(ed.image.Image());
   PaintCrossHair(frame, ed);
   PaintMarquee(frame, ed);
   PaintRubberBand(frame, ed);

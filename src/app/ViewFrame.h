@@ -1,11 +1,14 @@
 #pragma once
-// The magnified view as a shell shows it, in one picture: the view's image
-// (cells and grid), the cross-hair, the inverting marquee and rubber band,
+// The magnified view as a shell shows it, in one picture, drawn from the
+// state: the working image's cells and the grid, the cross-hair, the inverting marquee and rubber band,
 // then the floating box over everything, in that order. A shell without
 // its own painter blits this picture.
 #include "image/Editor.h"
 
 namespace dotora {
+
+// The cross-hair's colour: it frames the pointer's column and row.
+constexpr ColourWord kCrossHairColour = 0x008080FF;
 
 Picture ViewFrame(const Editor& ed);
 

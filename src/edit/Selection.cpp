@@ -43,20 +43,18 @@ void ClearSelection(Editor& ed) {
 
 void EraseSelection(Editor& ed) {
   FillSelectedCells(ed);
-  RefreshView(ed);
   ClearSelection(ed);
-  DrawGrid(ed);
 }
 
 void LiftSelection(Editor& ed) {
   const CellBlock cells = SelectedCells(ed);
   FloatingBox& box = ed.floatingBox;
-  // The floating cells are the colours the view shows for the selected
-  // cells; cells outside the image come up white, the box's back colour.
+  // The floating cells are the picture's colours of the selected cells;
+  // cells outside the picture come up white, the box's back colour.
   box.cells = Picture(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = ed.view.ReadPixel(SamplingPixel(cells.column + i), SamplingPixel(cells.row + j));
+      const std::int32_t v = ed.image.ReadPixel(cells.column + i, cells.row + j);
       if (v >= 0) box.cells.At(i, j) = static_cast<ColourWord>(v);
     }
   }
@@ -67,8 +65,6 @@ void LiftSelection(Editor& ed) {
   box.left = ed.marquee.left;
   ed.beforeFloatSnapshot.AssignPicture(ed.image.Snapshot());
   FillSelectedCells(ed);
-  RefreshView(ed);
-  DrawGrid(ed);
 }
 
 void ShowFloating(Editor& ed) {
@@ -102,8 +98,6 @@ void DropFloating(Editor& ed) {
     }
   }
   ReduceColors(ed);
-  RefreshView(ed);
-  DrawGrid(ed);
   ClearSelection(ed);
   ed.undoSnapshot.AssignPicture(ed.beforeFloatSnapshot.Snapshot());
 }

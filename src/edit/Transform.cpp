@@ -23,9 +23,7 @@ void TransformImage(Editor& ed, const std::function<std::pair<int, int>(int, int
       if (colour >= 0) ed.image.SetPixel(x, y, static_cast<ColourWord>(colour));
     }
   }
-  RefreshView(ed);
   ed.marquee.visible = false;
-  DrawGrid(ed);
 }
 }  // namespace
 

@@ -9,9 +9,7 @@ void SaveUndo(Editor& ed) { ed.undoSnapshot.AssignPicture(ed.image.Snapshot()); 
 void Undo(Editor& ed) {
   if (!ed.undoSnapshot.HasPicture()) return;
   ed.image.AssignPicture(ed.undoSnapshot.Snapshot());
-  RefreshView(ed);
   ed.undoSnapshot.AssignPicture(std::nullopt);
-  DrawGrid(ed);
 }
 
 }  // namespace dotora

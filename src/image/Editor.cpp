@@ -6,7 +6,6 @@ const char* const kCaptionSuffix = " - ♪ドトラ[qumi soft♪アプリ]";
 
 Editor::Editor(Platform& p)
     : platform(p),
-      view(kViewSize, kViewSize, kWhite, &p),
       image(kImageSize, kImageSize, kWhite, &p),
       undoSnapshot(kImageSize, kImageSize, kWhite, &p),
       beforeFloatSnapshot(kImageSize, kImageSize, kWhite, &p),

@@ -1,8 +1,9 @@
 #pragma once
 // The editor state record: the window's variables, the picture surfaces it
 // owns for its whole life and the state of the controls the window shows.
-// Every operation and event handler of the editor works on one of these;
-// the Qt window only paints it.
+// Every operation and event handler of the editor works on one of these.
+// The magnified view is not among them: it is drawn from the working image
+// and the overlays each time it is shown.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,7 +76,6 @@ struct Editor {
   bool closeHandled = false;  // the close request has run; the program is ending
 
   // --- picture surfaces ---
-  Surface view;       // the magnified view, 256 x 256
   Surface image;       // the working image and actual-size preview
   Surface undoSnapshot;     // undo snapshot
   Surface beforeFloatSnapshot;    // the image before a lift or paste

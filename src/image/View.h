@@ -1,6 +1,7 @@
 #pragma once
-// The magnified view: each cell a 7 x 7 square of view pixels with light
-// grey grid lines between, repainted from the working image.
+// The magnified view's rules on the state: which cell a view position
+// names, and following the pointer. The view itself is drawn from the
+// picture each time it is shown (ViewFrame); nothing of it is stored.
 #include "image/Editor.h"
 
 namespace dotora {
@@ -9,10 +10,6 @@ namespace dotora {
 // even), then divide by 8 truncating toward zero.
 std::int32_t CellOf(float viewPosition);
 
-// Repaints the whole view from the working image; the grid is gone afterwards.
-void RefreshView(Editor& ed);
-// Draws the 64 grid lines over the view's image.
-void DrawGrid(Editor& ed);
 // First part of every pointer move over the view: the cell under the
 // pointer, the readout and the cross-hair.
 void TrackPointer(Editor& ed, float x, float y);

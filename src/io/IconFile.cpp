@@ -30,7 +30,7 @@ IconCells ReadIconCells(const Editor& ed) {
   IconCells cells;
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
-      const int found = PaletteIndexOf(ed, ed.view.ReadPixel(SamplingPixel(c), SamplingPixel(r)));
+      const int found = PaletteIndexOf(ed, ed.image.ReadPixel(c, r));
       const int e = (31 - r) * 32 + c;
       cells.bits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
       cells.mask[e] = found != -1 ? 0 : 1;

@@ -221,8 +221,6 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
   ed.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
   ReduceColors(ed);
-  RefreshView(ed);
-  DrawGrid(ed);
 }
 
 void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {

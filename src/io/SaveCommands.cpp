@@ -41,8 +41,6 @@ void NewImage(Editor& ed) {
   if (answer == MessageAnswer::Cancel) return;
   if (answer == MessageAnswer::Yes && SaveIconAs(ed) == SaveResult::WriteFailed) return;
   ed.image.FilledBox(0, 0, 32, 32, kWhite);
-  RefreshView(ed);
-  DrawGrid(ed);
 }
 
 }  // namespace dotora

@@ -68,8 +68,6 @@ void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/
 
 void PencilDab(Editor& ed, int buttons) {
   const ColourWord colour = DrawingColour(ed, buttons);
-  ed.view.FilledBox(CellStart(ed.pointerCellX), CellStart(ed.pointerCellY), CellEnd(ed.pointerCellX),
-                    CellEnd(ed.pointerCellY), colour);
   ed.image.SetPixel(ed.pointerCellX, ed.pointerCellY, colour);
 }
 
@@ -81,9 +79,7 @@ void CommitLine(Editor& ed, int button) {
   const int x2 = CellOfCentre(band.x2), y2 = CellOfCentre(band.y2);
   ed.image.Line(x1, y1, x2, y2, colour);
   ed.image.SetPixel(x2, y2, colour);
-  RefreshView(ed);
   ed.rubberBand.visible = false;
-  DrawGrid(ed);
 }
 
 void FloodFillAtStart(Editor& ed, int button) {
@@ -92,8 +88,6 @@ void FloodFillAtStart(Editor& ed, int button) {
   const int x = static_cast<int>(ed.dragStartX), y = static_cast<int>(ed.dragStartY);
   // A start outside the image is refused by the fill and changes nothing.
   ed.image.FloodFill(x, y, colour);
-  RefreshView(ed);
-  DrawGrid(ed);
 }
 
 }  // namespace dotora

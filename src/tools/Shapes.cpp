@@ -15,9 +15,7 @@ void CommitShape(Editor& ed, int button) {
   // The shape is drawn straight into the working image; the result is the
   // image with the shape laid over it, pixel for pixel.
   DrawShape(ed.image, ed.shapePreview);
-  RefreshView(ed);
   ed.marquee.visible = false;
-  DrawGrid(ed);
 }
 
 }  // namespace dotora

@@ -36,7 +36,9 @@ struct Event {
     ClipboardText,      // another program copies text
     SaveAnswers,        // the next dialogs will answer: a = file number (0: cancel), b = the question's answer
     Close,
-  } kind;
+  };
+  Event(Kind k = Kind::Tool) : kind(k) {}  // NOLINT: made from its kind alone
+  Kind kind;
   int a = 0, b = 0, c = 0, d = 0;  // buttons, indices, keys, modifiers
   float x = 0, y = 0;
   std::string path;

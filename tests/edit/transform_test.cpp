@@ -69,7 +69,7 @@ TEST_F(TransformTest, SinglePixels) {
     ed.image.SetPixel(c.x, c.y, 0x000000FF);
     ToolbarClick(ed, c.command);
     EXPECT_EQ(Pixel(c.ex, c.ey), 0x000000FFu) << c.command << " " << c.x << "," << c.y;
-    EXPECT_EQ(ed.view.ReadPixel(SamplingPixel(c.ex), SamplingPixel(c.ey)), 0x000000FF);
+    EXPECT_EQ(ViewPixel(SamplingPixel(c.ex), SamplingPixel(c.ey)), 0x000000FF);
   }
 }
 

@@ -20,8 +20,8 @@ TEST_F(UndoTest, RestoresOnceThenDoesNothing) {
   Paint({"bb"});
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
-  EXPECT_EQ(ed.view.ReadPixel(8 + 2, 2), static_cast<std::int32_t>(kWhite));  // view follows
-  EXPECT_EQ(ed.view.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
+  EXPECT_EQ(ViewPixel(8 + 2, 2), static_cast<std::int32_t>(kWhite));  // view follows
+  EXPECT_EQ(ViewPixel(15, 15), static_cast<std::int32_t>(kGridColour));
   EXPECT_FALSE(ed.undoSnapshot.HasPicture());
   Paint({"g"});
   ToolbarClick(ed, kCmdUndo);

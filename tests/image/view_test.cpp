@@ -1,5 +1,7 @@
 #include "image/View.h"
 
+#include "app/ViewFrame.h"
+
 #include "support/EditorFixture.h"
 #include "tools/PointerDrawing.h"
 
@@ -52,31 +54,29 @@ TEST_F(ViewTest, StartsWithDashesAndTheCrossHairOnCellZero) {
   EXPECT_EQ(ed.crossHairRowTop, -1);
 }
 
+// At start the cross-hair frames cell 0: the grid lines after column 0 and
+// row 0 show it; every other grid line is grey.
 TEST_F(ViewTest, GridAfterStartUp) {
   for (int i = 0; i < 256; ++i) {
-    EXPECT_EQ(ed.view.ReadPixel(7, i), static_cast<std::int32_t>(kGridColour));
-    EXPECT_EQ(ed.view.ReadPixel(i, 255), static_cast<std::int32_t>(kGridColour));
+    const auto line = static_cast<std::int32_t>(i == 7 ? kCrossHairColour : kGridColour);
+    EXPECT_EQ(ViewPixel(15, i), line) << i;
+    EXPECT_EQ(ViewPixel(i, 255), line) << i;
+    EXPECT_EQ(ViewPixel(7, i), static_cast<std::int32_t>(kCrossHairColour)) << i;
   }
-  EXPECT_EQ(ed.view.ReadPixel(6, 6), static_cast<std::int32_t>(kWhite));
-}
-
-TEST_F(ViewTest, RefreshViewAloneLeavesNoGrid) {
-  RefreshView(ed);
-  EXPECT_EQ(ed.view.ReadPixel(7, 7), static_cast<std::int32_t>(kWhite));
-  DrawGrid(ed);
-  EXPECT_EQ(ed.view.ReadPixel(7, 7), static_cast<std::int32_t>(kGridColour));
+  EXPECT_EQ(ViewPixel(6, 6), static_cast<std::int32_t>(kWhite));
 }
 
 TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c) ed.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
-  RefreshView(ed);
-  DrawGrid(ed);
+  const Picture frame = ViewFrame(ed);
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {
-      const bool grid = x % 8 == 7 || y % 8 == 7;
-      const auto expected = grid ? kGridColour : static_cast<ColourWord>(ed.image.ReadPixel(x / 8, y / 8));
-      ASSERT_EQ(ed.view.ReadPixel(x, y), static_cast<std::int32_t>(expected)) << x << "," << y;
+      const bool grid = x % 8 == 7 || y % 8 == 7, crossHair = x == 7 || y == 7;
+      const auto expected = crossHair ? kCrossHairColour
+                            : grid    ? kGridColour
+                                      : static_cast<ColourWord>(ed.image.ReadPixel(x / 8, y / 8));
+      ASSERT_EQ(frame.At(x, y), expected) << x << "," << y;
     }
   }
 }

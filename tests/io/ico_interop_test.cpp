@@ -33,8 +33,6 @@ class IcoInterop : public QObject {
     StartUp(ed, "");
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 32; ++c) ed.image.SetPixel(c, r, Expected(c, r));
-    RefreshView(ed);
-    DrawGrid(ed);
     return IconFileBytes(ed);
   }
 

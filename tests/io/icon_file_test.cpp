@@ -13,8 +13,6 @@ class IconFileTest : public EditorTest {
   }
   void FillImage(ColourWord colour) {
     ed.image.FilledBox(0, 0, 31, 31, colour);
-    RefreshView(ed);
-    DrawGrid(ed);
   }
 };
 
@@ -88,13 +86,10 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
     FillImage(kWhite);
     // Red (index 12) at the cell, the key colour beside... on its own.
     ed.image.SetPixel(c.column, c.row, 0x000000FF);
-    RefreshView(ed);
-    DrawGrid(ed);
     auto b = Bytes();
     const int nibble = c.highNibble ? b[c.colourByte] >> 4 : b[c.colourByte] & 0x0F;
     EXPECT_EQ(nibble, 12) << c.column << "," << c.row;
     ed.image.SetPixel(c.column, c.row, kDesktopColourWord);
-    RefreshView(ed);
     b = Bytes();
     EXPECT_EQ((b[c.maskByte] >> c.maskBit) & 1, 1) << c.column << "," << c.row;
     EXPECT_EQ(b[c.maskByte] & ~(1 << c.maskBit), 0) << c.column << "," << c.row;
@@ -105,7 +100,6 @@ TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) 
   platform.desktopColour = 0x00FFFF00;  // palette cyan
   FillImage(kWhite);
   ed.image.SetPixel(3, 0, 0x00FFFF00);
-  RefreshView(ed);
   const IconCells cells = ReadIconCells(ed);
   const int e = 31 * 32 + 3;
   EXPECT_EQ(cells.bits[e], 0);
@@ -129,9 +123,11 @@ TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
   EXPECT_EQ(cells.mask[500], 1);
 }
 
-TEST_F(IconFileTest, ReadsTheViewNotTheWorkingImage) {
-  ed.image.SetPixel(0, 0, 0x000000FF);  // not yet repainted into the view
-  EXPECT_EQ(ReadIconCells(ed).bits[992], 15);
+// The icon is the working image itself: a cell changed is in the next
+// save, with no view to repaint first.
+TEST_F(IconFileTest, ReadsTheWorkingImage) {
+  ed.image.SetPixel(0, 0, 0x000000FF);
+  EXPECT_EQ(ReadIconCells(ed).bits[992], 12);
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
@@ -171,8 +167,6 @@ TEST_F(IconFileTest, ProgramIconIsWhatTheEditorSavesOfIt) {
   const auto& rows = AppIconRows();
   for (int y = 0; y < kImageSize; ++y)
     for (int x = 0; x < kImageSize; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
-  RefreshView(ed);
-  DrawGrid(ed);
   EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed));
 }
 

@@ -233,8 +233,6 @@ class ImportFiles : public QObject {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
         ed_->image.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
-    RefreshView(*ed_);
-    DrawGrid(*ed_);
     const Picture drawn = ed_->image.Snapshot();
     QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).ok);
     ed_->image.Clear();

@@ -1,5 +1,7 @@
 #include "support/EditorFixture.h"
 
+#include "app/ViewFrame.h"
+
 #include "app/Commands.h"
 #include "io/Import.h"
 #include "edit/Selection.h"
@@ -37,9 +39,9 @@ void EditorTest::Paint(const Art& art, int column, int row) {
   for (size_t j = 0; j < art.size(); ++j)
     for (size_t i = 0; i < art[j].size(); ++i)
       ed.image.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j), ColourOfChar(art[j][i], KeyColour(ed)));
-  RefreshView(ed);
-  DrawGrid(ed);
 }
+
+std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed).At(x, y)); }
 
 Art EditorTest::Cells(int column, int row, int columns, int rows) const {
   Art art;

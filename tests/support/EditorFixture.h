@@ -34,6 +34,8 @@ class EditorTest : public ::testing::Test {
   // The whole working image as art.
   Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
   ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.image.ReadPixel(c, r)); }
+  // A pixel of the view as the shells show it (cells, grid and overlays).
+  std::int32_t ViewPixel(int x, int y) const;
   // View pixel at the middle of a cell's square.
   float Mid(int cell) const { return static_cast<float>(CellCentre(cell)); }
 

@@ -43,7 +43,7 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ASSERT_EQ(ed.view.ReadPixel(SamplingPixel(c), SamplingPixel(r)), ed.image.ReadPixel(c, r)) << c << "," << r;
+      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.image.ReadPixel(c, r)) << c << "," << r;
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Image(), before);
 }
@@ -208,7 +208,7 @@ TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
   EXPECT_EQ(ed.leftColour, kDesktopColourWord);
   Click(1, 1, 1);
   EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
-  EXPECT_EQ(ed.view.ReadPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
+  EXPECT_EQ(ViewPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
 }
 
 TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
@@ -240,8 +240,8 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
 TEST_F(EditorTest, PencilStrokeIsOneUndoStepAndPaintsOnlyItsSquare) {
   Drag(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
   // The pencil touches the cell's 7 x 7 square, not its grid lines.
-  EXPECT_EQ(ed.view.ReadPixel(7, 3), static_cast<std::int32_t>(kGridColour));
-  EXPECT_EQ(ed.view.ReadPixel(6, 6), static_cast<std::int32_t>(kBlack));
+  EXPECT_EQ(ViewPixel(7, 3), static_cast<std::int32_t>(kGridColour));
+  EXPECT_EQ(ViewPixel(6, 6), static_cast<std::int32_t>(kBlack));
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 4, 1), Art{"...."});
 }

@@ -17,11 +17,17 @@ ViewWidget::ViewWidget(QWidget* parent, Editor& ed) : QWidget(parent), ed_(ed) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   shown_ = CaptureOverlays(ed_);
+  shownCells_ = ed_.image.Image();
 }
 
 void ViewWidget::SyncFromCore() {
-  const PixelRect d = ed_.view.TakeDamage();
-  QRect area = d.Empty() ? QRect() : QRect(d.left, d.top, d.right - d.left, d.bottom - d.top);
+  // The cells whose colour changed since they were last shown.
+  QRect area;
+  const Picture& cells = ed_.image.Image();
+  for (int r = 0; r < kImageSize; ++r)
+    for (int c = 0; c < kImageSize; ++c)
+      if (cells.At(c, r) != shownCells_.At(c, r)) area |= QRect(CellStart(c), CellStart(r), kCellPitch, kCellPitch);
+  shownCells_ = cells;
   const OverlayState now = CaptureOverlays(ed_);
   area |= ChangedOverlayArea(shown_, now);
   shown_ = now;

@@ -27,6 +27,7 @@ class ViewWidget : public QWidget {
   Editor& ed_;
   QImage frame_;
   OverlayState shown_;
+  Picture shownCells_;  // the cells as last shown
 };
 
 }  // namespace dotora

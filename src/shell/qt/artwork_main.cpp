@@ -36,8 +36,6 @@ void PaintIcon(Editor& ed) {
   const auto& rows = AppIconRows();  // the 32-pixel picture
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
-  RefreshView(ed);
-  DrawGrid(ed);
 }
 
 bool Save(const QString& path, const std::vector<std::uint8_t>& bytes) {
