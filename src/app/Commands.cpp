@@ -30,7 +30,7 @@ int ToolbarCommandOfShortcut(int keyCode) {
 
 void ToolbarClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
-  if (ed.floatingBox.visible) {
+  if (ed.floating.shown) {
     DropFloating(ed);
     if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed);
   }
@@ -46,14 +46,14 @@ void ToolbarClick(Editor& ed, int index) {
       Undo(ed);
       break;
     case kCmdCut:
-      if (ed.marquee.visible) {
+      if (ed.marquee.shown) {
         SaveUndo(ed);
         CopySelection(ed);
         EraseSelection(ed);
       }
       break;
     case kCmdCopy:
-      if (ed.marquee.visible) CopySelection(ed);
+      if (ed.marquee.shown) CopySelection(ed);
       break;
     case kCmdPaste:
       PasteClipboard(ed);
@@ -88,8 +88,8 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       ClearSelection(ed);
       break;
     case kKeyDelete:
-      ed.floatingBox.visible = false;
-      if (ed.marquee.visible) {
+      ed.floating.shown = false;
+      if (ed.marquee.shown) {
         SaveUndo(ed);
         EraseSelection(ed);
       }
@@ -101,7 +101,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyC:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.marquee.visible) CopySelection(ed);
+      if (IsCtrlAlone(shift) && ed.marquee.shown) CopySelection(ed);
       break;
     case kKeyV:
       DropBeforeKey(ed, keyCode, shift);
@@ -109,7 +109,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyX:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.marquee.visible) {
+      if (IsCtrlAlone(shift) && ed.marquee.shown) {
         SaveUndo(ed);
         EraseSelection(ed);
       }

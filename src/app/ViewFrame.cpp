@@ -33,13 +33,12 @@ void InvertDashed(Picture& p, const std::vector<std::pair<int, int>>& path, std:
   int period = 0;
   for (int n : pattern) period += n;
   for (size_t i = 0; i < path.size(); ++i) {
-    int at = static_cast<int>(i % static_cast<size_t>(period)), slot = 0;
+    int at = static_cast<int>(i % static_cast<size_t>(period));
     bool on = true;
     for (int n : pattern) {
       if (at < n) break;
       at -= n;
       on = !on;
-      ++slot;
     }
     if (on) Invert(p, path[i].first, path[i].second);
   }
@@ -55,30 +54,34 @@ void PaintCrossHair(Picture& p, const Editor& ed) {
 }
 
 void PaintMarquee(Picture& p, const Editor& ed) {
-  const OutlineOverlay& m = ed.marquee;
-  if (!m.visible) return;
-  const int right = m.left + m.width - 1, bottom = m.top + m.height - 1;
+  const Marquee& m = ed.marquee;
+  if (!m.shown) return;
+  const int left = MarqueeStart(m.cells.column), top = MarqueeStart(m.cells.row);
+  const int width = MarqueeExtent(m.cells.columns), height = MarqueeExtent(m.cells.rows);
   if (m.kind == kShapeEllipse) {
-    const std::vector<bool> outline = ShapeOutline(kShapeEllipse, m.width, m.height);
-    for (int y = 0; y < m.height; ++y)
-      for (int x = 0; x < m.width; ++x)
-        if (outline[static_cast<size_t>(y) * m.width + x] && (x + y) % 9 < 7) Invert(p, m.left + x, m.top + y);
+    const std::vector<bool> outline = ShapeOutline(kShapeEllipse, width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (outline[static_cast<size_t>(y) * width + x] && (x + y) % 9 < 7) Invert(p, left + x, top + y);
     return;
   }
-  InvertDashed(p, RectanglePath(m.left, m.top, right, bottom), {4, 2, 1, 2});
+  InvertDashed(p, RectanglePath(left, top, left + width - 1, top + height - 1), {4, 2, 1, 2});
 }
 
 void PaintRubberBand(Picture& p, const Editor& ed) {
-  const LineOverlay& l = ed.rubberBand;
-  if (!l.visible) return;
+  const RubberBand& band = ed.rubberBand;
+  if (!band.shown) return;
+  // From the middle of one cell to the middle of the other.
+  const int x1 = CellCentre(band.fromColumn), y1 = CellCentre(band.fromRow);
+  const int x2 = CellCentre(band.toColumn), y2 = CellCentre(band.toRow);
   std::vector<std::pair<int, int>> path;
-  int x = l.x1, y = l.y1;
-  const int dx = std::abs(l.x2 - l.x1), dy = -std::abs(l.y2 - l.y1);
-  const int sx = l.x1 < l.x2 ? 1 : -1, sy = l.y1 < l.y2 ? 1 : -1;
+  int x = x1, y = y1;
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   while (true) {
     path.emplace_back(x, y);
-    if (x == l.x2 && y == l.y2) break;
+    if (x == x2 && y == y2) break;
     const int e2 = 2 * error;
     if (e2 >= dy) error += dy, x += sx;
     if (e2 <= dx) error += dx, y += sy;
@@ -87,23 +90,26 @@ void PaintRubberBand(Picture& p, const Editor& ed) {
 }
 
 void PaintFloatingBox(Picture& p, const Editor& ed) {
-  const FloatingBox& box = ed.floatingBox;
-  if (!box.visible) return;
-  const int left = std::max(box.left, 0), top = std::max(box.top, 0);
-  const int right = std::min(box.left + box.width, kViewSize), bottom = std::min(box.top + box.height, kViewSize);
+  const Floating& floating = ed.floating;
+  if (!floating.shown) return;
+  const Picture& cells = floating.cells;
+  const int boxLeft = BoxStart(floating.column), boxTop = BoxStart(floating.row);
+  const int boxWidth = BoxExtent(cells.width), boxHeight = BoxExtent(cells.height);
+  const int left = std::max(boxLeft, 0), top = std::max(boxTop, 0);
+  const int right = std::min(boxLeft + boxWidth, kViewSize), bottom = std::min(boxTop + boxHeight, kViewSize);
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) p.At(x, y) = kWhite;
-  for (const auto& [x, y] : RectanglePath(box.left, box.top, box.left + box.width - 1, box.top + box.height - 1))
+  for (const auto& [x, y] : RectanglePath(boxLeft, boxTop, boxLeft + boxWidth - 1, boxTop + boxHeight - 1))
     Put(p, x, y, kBoxBorder);
   // Only the cells that fall inside the view are drawn, so a huge pasted
   // picture costs what the view shows.
-  const int x0 = FirstCellPixelOfBox(box.left), y0 = FirstCellPixelOfBox(box.top);
+  const int x0 = FirstCellPixelOfBox(boxLeft), y0 = FirstCellPixelOfBox(boxTop);
   const int square = CellEnd(0) + 1;
-  const int firstI = std::max(0, (left - x0) / kCellPitch), lastI = std::min(box.cells.width - 1, (right - x0) / kCellPitch);
-  const int firstJ = std::max(0, (top - y0) / kCellPitch), lastJ = std::min(box.cells.height - 1, (bottom - y0) / kCellPitch);
+  const int firstI = std::max(0, (left - x0) / kCellPitch), lastI = std::min(cells.width - 1, (right - x0) / kCellPitch);
+  const int firstJ = std::max(0, (top - y0) / kCellPitch), lastJ = std::min(cells.height - 1, (bottom - y0) / kCellPitch);
   for (int j = firstJ; j <= lastJ; ++j) {
     for (int i = firstI; i <= lastI; ++i) {
-      const ColourWord c = box.cells.At(i, j);
+      const ColourWord c = cells.At(i, j);
       const int cx = x0 + CellStart(i), cy = y0 + CellStart(j);
       for (int y = 0; y < kCellPitch; ++y)
         for (int x = 0; x < kCellPitch; ++x) Put(p, cx + x, cy + y, x < square && y < square ? c : kGridColour);

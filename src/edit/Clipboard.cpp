@@ -7,13 +7,17 @@
 namespace dotora {
 
 void CopySelection(Editor& ed) {
-  const OutlineOverlay& m = ed.marquee;
-  ed.staging.Clear();
-  ed.staging.Resize(static_cast<int>(std::floor(m.width / 8.0)), static_cast<int>(std::floor(m.height / 8.0)));
-  const int sx = static_cast<int>(std::floor(m.left / 8.0)) + 1, sy = static_cast<int>(std::floor(m.top / 8.0)) + 1;
-  const int w = ed.staging.Width(), h = ed.staging.Height();
-  ed.staging.StretchCopy(ed.image.Snapshot(), 0, 0, w, h, sx, sy, w, h);
-  ed.platform.PutClipboardPicture(ed.staging.Snapshot());
+  // The selected cells as a picture of one pixel a cell; cells outside the
+  // picture are white.
+  const CellBlock& cells = ed.marquee.cells;
+  Picture copy(cells.columns, cells.rows, kWhite);
+  for (int j = 0; j < cells.rows; ++j) {
+    for (int i = 0; i < cells.columns; ++i) {
+      const std::int32_t v = ed.image.ReadPixel(cells.column + i, cells.row + j);
+      if (v >= 0) copy.At(i, j) = static_cast<ColourWord>(v);
+    }
+  }
+  ed.platform.PutClipboardPicture(copy);
 }
 
 void PasteClipboard(Editor& ed) {
@@ -27,18 +31,16 @@ void PasteClipboard(Editor& ed) {
                              MessageIcon::Exclamation, MessageButtons::Ok});
     return;
   }
+  // A pasted picture floats with its first cell on cell (1, 1).
   if (content.kind == ClipboardPicture::Kind::TooLarge) {
     // Nothing of it was decoded; the box cannot be built for it.
     ShowFloatingFailure(ed);
+    ed.floating.column = ed.floating.row = 1;
   } else {
-    ed.staging.AssignPicture(content.picture, /*autoSize=*/true);
-    ed.pasteSource.AssignPicture(ed.staging.Snapshot(), /*autoSize=*/true);
-    ShowFloating(ed);
+    ShowFloating(ed, std::move(content.picture), 1, 1);
   }
-  ed.floatingBox.top = 5;
-  ed.floatingBox.left = 5;
-  ed.marquee.visible = false;
-  ed.dragging = kFalse;
+  ed.marquee.shown = false;
+  ed.dragging = false;
 }
 
 }  // namespace dotora

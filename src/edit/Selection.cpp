@@ -11,34 +11,26 @@ namespace dotora {
 
 namespace {
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
-int Floor(double v) { return static_cast<int>(std::floor(v)); }
 
-// Fills the marquee's cells with the right well's colour. The corners are
-// fractional (c0 - 0.375 and c0 + n - 0.75) and round to exactly the cells.
+// Fills the marquee's cells with the right well's colour.
 void FillSelectedCells(Editor& ed) {
-  const OutlineOverlay& m = ed.marquee;
-  constexpr double kPitch = kCellPitch;
-  ed.image.FilledBox(m.left / kPitch, m.top / kPitch, (m.left + m.width) / kPitch - 1,
-                     (m.top + m.height) / kPitch - 1, ed.rightColour);
+  const CellBlock& cells = ed.marquee.cells;
+  ed.image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1,
+                     ed.rightColour);
 }
 
 void MoveBoxToCell(Editor& ed, int k, int l) {
-  ed.floatingBox.left = BoxStart(k);
-  ed.floatingBox.top = BoxStart(l);
+  ed.floating.column = k;
+  ed.floating.row = l;
 }
 }  // namespace
 
-CellBlock SelectedCells(const Editor& ed) {
-  const OutlineOverlay& m = ed.marquee;
-  return {FirstCellOfMarquee(m.left), FirstCellOfMarquee(m.top), CellsOfMarquee(m.width), CellsOfMarquee(m.height)};
-}
-
 void ClearSelection(Editor& ed) {
-  ed.dragging = kFalse;
-  ed.draggingBox = kFalse;
-  ed.marquee.visible = false;
-  ed.rubberBand.visible = false;
-  ed.floatingBox.visible = false;
+  ed.dragging = false;
+  ed.draggingBox = false;
+  ed.marquee.shown = false;
+  ed.rubberBand.shown = false;
+  ed.floating.shown = false;
 }
 
 void EraseSelection(Editor& ed) {
@@ -47,39 +39,36 @@ void EraseSelection(Editor& ed) {
 }
 
 void LiftSelection(Editor& ed) {
-  const CellBlock cells = SelectedCells(ed);
-  FloatingBox& box = ed.floatingBox;
+  const CellBlock& cells = ed.marquee.cells;
+  Floating& floating = ed.floating;
   // The floating cells are the picture's colours of the selected cells;
   // cells outside the picture come up white, the box's back colour.
-  box.cells = Picture(cells.columns, cells.rows, kWhite);
+  floating.cells = Picture(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
       const std::int32_t v = ed.image.ReadPixel(cells.column + i, cells.row + j);
-      if (v >= 0) box.cells.At(i, j) = static_cast<ColourWord>(v);
+      if (v >= 0) floating.cells.At(i, j) = static_cast<ColourWord>(v);
     }
   }
-  box.width = ed.marquee.width + 1;
-  box.height = ed.marquee.height + 1;
-  box.visible = true;
-  box.top = ed.marquee.top;
-  box.left = ed.marquee.left;
+  floating.column = cells.column;
+  floating.row = cells.row;
+  floating.shown = true;
   ed.beforeFloatSnapshot.AssignPicture(ed.image.Snapshot());
   FillSelectedCells(ed);
 }
 
-void ShowFloating(Editor& ed) {
-  FloatingBox& box = ed.floatingBox;
-  const int w = ed.pasteSource.Width(), h = ed.pasteSource.Height();
-  box.cells = Picture();
+void ShowFloating(Editor& ed, Picture picture, int column, int row) {
+  const int w = picture.width, h = picture.height;
+  ed.floating.cells = Picture();
+  ed.floating.column = column;
+  ed.floating.row = row;
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||
       static_cast<long long>(w) * h > kMaxFloatingCells) {
     ShowFloatingFailure(ed);
     return;
   }
-  box.width = BoxExtent(w);
-  box.height = BoxExtent(h);
-  box.cells = ed.pasteSource.Snapshot();
-  box.visible = true;
+  ed.floating.cells = std::move(picture);
+  ed.floating.shown = true;
 }
 
 void ShowFloatingFailure(Editor& ed) {
@@ -88,13 +77,11 @@ void ShowFloatingFailure(Editor& ed) {
 }
 
 void DropFloating(Editor& ed) {
-  FloatingBox& box = ed.floatingBox;
-  const int columns = CellsOfBox(Round(box.width)), rows = CellsOfBox(Round(box.height));
-  const int firstColumn = FirstCellOfBoxEdge(box.left), firstRow = FirstCellOfBoxEdge(box.top);
-  for (int i = 0; i < columns; ++i) {
-    for (int j = 0; j < rows; ++j) {
-      if (!box.cells.Contains(i, j)) continue;
-      ed.image.SetPixel(firstColumn + i, firstRow + j, box.cells.At(i, j));
+  const Floating& floating = ed.floating;
+  // Cells that land outside the picture are cut off at its edge.
+  for (int j = 0; j < floating.cells.height; ++j) {
+    for (int i = 0; i < floating.cells.width; ++i) {
+      ed.image.SetPixel(floating.column + i, floating.row + j, floating.cells.At(i, j));
     }
   }
   ReduceColors(ed);
@@ -103,63 +90,56 @@ void DropFloating(Editor& ed) {
 }
 
 void DropBeforeKey(Editor& ed, int keyCode, int shift) {
-  if (!ed.floatingBox.visible) return;
+  if (!ed.floating.shown) return;
   DropFloating(ed);
-  if ((keyCode == 67 || keyCode == 88) && shift == 2) ReselectDroppedCells(ed);
+  if ((keyCode == kKeyC || keyCode == kKeyX) && shift == kCtrlFlag) ReselectDroppedCells(ed);
 }
 
 void ReselectDroppedCells(Editor& ed) {
-  const FloatingBox& box = ed.floatingBox;
-  ed.dragStartX = static_cast<float>(Floor(box.left / 8.0) + 1);
-  ed.dragStartY = static_cast<float>(Floor(box.top / 8.0) + 1);
-  ed.pointerCellX = Round((box.left + box.width) / 8.0 - 1);
-  ed.pointerCellY = Round((box.top + box.height) / 8.0 - 1);
-  ed.dragging = kFalse;
-  ShowShapeOutline(ed, kShapeRectangle, kFillTransparent);
+  const Floating& floating = ed.floating;
+  ed.dragging = false;
+  ShowShapeOutline(ed, {floating.column, floating.row, floating.cells.width, floating.cells.height},
+                   kShapeRectangle, kFillTransparent);
 }
 
 void SelectAll(Editor& ed) {
-  ed.dragStartX = 0;
-  ed.dragStartY = 0;
-  ed.pointerCellX = kImageSize - 1;
-  ed.pointerCellY = kImageSize - 1;
-  ed.dragging = kFalse;
-  ShowShapeOutline(ed, kShapeRectangle, kFillTransparent);
+  ed.dragging = false;
+  ShowShapeOutline(ed, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
 }
 
 void PressOnSelection(Editor& ed, float x, float y) {
-  const OutlineOverlay& m = ed.marquee;
-  if (x > m.left && x < m.left + m.width && y > m.top && y < m.top + m.height) {
+  const CellBlock& cells = ed.marquee.cells;
+  if (InsideMarquee(cells.column, cells.columns, x) && InsideMarquee(cells.row, cells.rows, y)) {
     LiftSelection(ed);
-    ed.draggingBox = kTrue;
-    ed.grabOffsetX = x - static_cast<float>(ed.floatingBox.left);
-    ed.grabOffsetY = y - static_cast<float>(ed.floatingBox.top);
+    ed.draggingBox = true;
+    ed.grabOffsetX = x - static_cast<float>(BoxStart(ed.floating.column));
+    ed.grabOffsetY = y - static_cast<float>(BoxStart(ed.floating.row));
   } else {
     ClearSelection(ed);
   }
 }
 
 void BoxPress(Editor& ed, int /*button*/, int /*shift*/, float x, float y) {
-  ed.draggingBox = kTrue;
+  ed.draggingBox = true;
   ed.grabOffsetX = x;
   ed.grabOffsetY = y;
 }
 
 void BoxDragOver(Editor& ed, float x, float y) {
-  if (ed.draggingBox == kFalse || !ed.floatingBox.visible) return;
-  const int k = FirstCellOfBoxEdge(ed.floatingBox.left) + Round(x - ed.grabOffsetX) / 8;
-  const int l = FirstCellOfBoxEdge(ed.floatingBox.top) + Round(y - ed.grabOffsetY) / 8;
+  if (!ed.draggingBox || !ed.floating.shown) return;
+  const int k = ed.floating.column + Round(x - ed.grabOffsetX) / kCellPitch;
+  const int l = ed.floating.row + Round(y - ed.grabOffsetY) / kCellPitch;
   MoveBoxToCell(ed, k, l);
 }
 
 void ViewDragOver(Editor& ed, float x, float y) {
-  if (ed.draggingBox == kFalse || !ed.floatingBox.visible) return;
-  const int k0 = FirstCellOfBoxEdge(ed.floatingBox.left), l0 = FirstCellOfBoxEdge(ed.floatingBox.top);
+  if (!ed.draggingBox || !ed.floating.shown) return;
+  const int k0 = ed.floating.column, l0 = ed.floating.row;
   const int k = k0 + (Round(x - ed.grabOffsetX) - BoxStart(k0)) / kCellPitch;
   const int l = l0 + (Round(y - ed.grabOffsetY) - BoxStart(l0)) / kCellPitch;
   MoveBoxToCell(ed, k, l);
 }
 
-void EndBoxDrag(Editor& ed) { ed.draggingBox = kFalse; }
+void EndBoxDrag(Editor& ed) { ed.draggingBox = false; }
 
 }  // namespace dotora

@@ -5,12 +5,6 @@
 
 namespace dotora {
 
-// The selected cells, read back from the marquee's geometry.
-struct CellBlock {
-  int column = 0, row = 0;    // top-left cell
-  int columns = 0, rows = 0;  // n x m
-};
-CellBlock SelectedCells(const Editor& ed);
 
 // Pasted pictures larger than this many cells are refused: the floating
 // box keeps one colour per cell, so this bounds its memory at 16 MiB.
@@ -23,8 +17,9 @@ void ClearSelection(Editor& ed);
 void EraseSelection(Editor& ed);
 // Turns the selected cells into a floating box at the same place.
 void LiftSelection(Editor& ed);
-// Builds and shows the box from the picture in the paste source.
-void ShowFloating(Editor& ed);
+// Shows `picture` as floating cells, one cell a pixel, with the box's first
+// cell on (column, row); a picture too large to float gets the message instead.
+void ShowFloating(Editor& ed, Picture picture, int column, int row);
 // The message of a box that cannot be built (a picture too large to paste).
 void ShowFloatingFailure(Editor& ed);
 // Writes the floating cells into the working image and ends the selection.

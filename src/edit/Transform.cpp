@@ -8,22 +8,18 @@
 namespace dotora {
 
 namespace {
-// Stages the image in the staging surface and rebuilds it pixel by pixel, reading
-// each new pixel from where the mapping says it came from.
+// Rebuilds the image pixel by pixel, reading each new pixel from where the
+// mapping says it came from in the image as it was.
 void TransformImage(Editor& ed, const std::function<std::pair<int, int>(int, int)>& source) {
   SaveUndo(ed);
-  ed.staging.AssignPicture(ed.image.Snapshot(), /*autoSize=*/true);
-  if (!ed.staging.HasPicture()) return;
-  ed.image.Clear();
-  for (int y = 0; y <= ed.staging.Height(); ++y) {
-    for (int x = 0; x <= ed.staging.Width(); ++x) {
+  const Picture before = ed.image.Snapshot();
+  for (int y = 0; y < kImageSize; ++y) {
+    for (int x = 0; x < kImageSize; ++x) {
       const auto [sx, sy] = source(x, y);
-      const std::int32_t colour = ed.staging.ReadPixel(sx, sy);
-      // Positions at -1 or 32 read -1 and write nothing.
-      if (colour >= 0) ed.image.SetPixel(x, y, static_cast<ColourWord>(colour));
+      ed.image.SetPixel(x, y, before.At(sx, sy));
     }
   }
-  ed.marquee.visible = false;
+  ed.marquee.shown = false;
 }
 }  // namespace
 

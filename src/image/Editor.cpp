@@ -9,8 +9,6 @@ Editor::Editor(Platform& p)
       image(kImageSize, kImageSize, kWhite, &p),
       undoSnapshot(kImageSize, kImageSize, kWhite, &p),
       beforeFloatSnapshot(kImageSize, kImageSize, kWhite, &p),
-      staging(81, 81, kWhite, &p),
-      pasteSource(25, 25, kWindowColourWord, &p),
       scratch(kImageSize, kImageSize, kWindowColourWord, &p),
       desktopSquare(81, 81, kDesktopColourWord, &p, /*keepsImage=*/false) {}
 

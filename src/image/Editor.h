@@ -20,26 +20,41 @@ constexpr int kSwatchCount = 16;
 
 extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプリ]"
 
-// A rectangle overlay in view (or window) pixels.
+// A rectangle overlay in window pixels.
 struct OverlayRect {
   bool visible = false;
   int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The marquee and shape preview over the view.
-struct OutlineOverlay : OverlayRect {
+// A block of cells: its top-left cell (which may lie outside the picture)
+// and how many columns and rows it spans.
+struct CellBlock {
+  int column = 0, row = 0;
+  int columns = 0, rows = 0;
+  bool operator==(const CellBlock&) const = default;
+};
+
+// The outline over the view: the cells a selection or a shape drag covers,
+// the shape it outlines there and, for a shape, how it will be filled.
+struct Marquee {
+  bool shown = false;
+  CellBlock cells;
   int kind = kShapeRectangle;
+  int fillStyle = kFillTransparent;
 };
 
-// The rubber-band line over the view, between two view pixels.
-struct LineOverlay {
-  bool visible = false;
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+// The rubber band: a line from the middle of one cell to the middle of another.
+struct RubberBand {
+  bool shown = false;
+  int fromColumn = 0, fromRow = 0, toColumn = 0, toRow = 0;
 };
 
-// The floating box: its outer position and size in view pixels, and the
-// floating cells it carries, one colour per cell.
-struct FloatingBox : OverlayRect {
+// Lifted or pasted cells floating over the view: the cell their first cell
+// lies on (in whole cells, possibly outside the picture) and one colour per
+// cell. The box drawn around them follows from these.
+struct Floating {
+  bool shown = false;
+  int column = 0, row = 0;
   Picture cells;
 };
 
@@ -62,11 +77,12 @@ struct Editor {
 
   // --- variables of the window ---
   std::uint8_t tool = 0;
-  VbBool dragging = kFalse;
-  float dragStartX = 0, dragStartY = 0;
+  bool dragging = false;
+  int dragStartColumn = 0, dragStartRow = 0;  // the cell the drag began on
   std::int32_t pointerCellX = 0, pointerCellY = 0;
+  // Where the floating box was taken, from its outer corner, in view pixels.
   float grabOffsetX = 0, grabOffsetY = 0;
-  VbBool draggingBox = kFalse;  // the floating box follows the pointer
+  bool draggingBox = false;  // the floating box follows the pointer
   bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
   std::string docTitle;
   std::string savePath;
@@ -79,8 +95,6 @@ struct Editor {
   Surface image;       // the working image and actual-size preview
   Surface undoSnapshot;     // undo snapshot
   Surface beforeFloatSnapshot;    // the image before a lift or paste
-  Surface staging;    // staging for copy, paste, rotate and flip
-  Surface pasteSource;  // a pasted picture at its own size
   Surface scratch;      // 32 x 32 scratch
   Surface desktopSquare;  // the desktop-coloured square; its pixel is the key colour
 
@@ -100,10 +114,9 @@ struct Editor {
   // --- overlays ---
   int crossHairColumnLeft = -1;  // cross-hair band framing the pointer's column
   int crossHairRowTop = -1;   // cross-hair band framing the pointer's row
-  OutlineOverlay marquee;
-  LineOverlay rubberBand;
-  ShapeSpec shapePreview;
-  FloatingBox floatingBox;
+  Marquee marquee;
+  RubberBand rubberBand;
+  Floating floating;
   OverlayRect toolFrame{true, 8, 72, 32, 32};
   OverlayRect hoverHighlight{false, 0, 0, 41, 33};
 };

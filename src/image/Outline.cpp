@@ -1,26 +1,17 @@
 #include "image/Outline.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dotora {
 
-void ShowShapeOutline(Editor& ed, int shapeKind, int fillStyle) {
-  const int startX = static_cast<int>(ed.dragStartX), startY = static_cast<int>(ed.dragStartY);
-  const int left = startX > ed.pointerCellX ? ed.pointerCellX : startX;
-  const int top = startY > ed.pointerCellY ? ed.pointerCellY : startY;
-  const int spanX = std::abs(ed.pointerCellX - startX), spanY = std::abs(ed.pointerCellY - startY);
-  ed.marquee.left = MarqueeStart(left);
-  ed.marquee.top = MarqueeStart(top);
-  ed.marquee.kind = shapeKind;
-  ed.marquee.width = MarqueeExtent(spanX + 1);
-  ed.marquee.height = MarqueeExtent(spanY + 1);
-  ed.marquee.visible = true;
-  ed.shapePreview.left = left;
-  ed.shapePreview.top = top;
-  ed.shapePreview.kind = shapeKind;
-  ed.shapePreview.fillStyle = fillStyle;
-  ed.shapePreview.width = spanX + 1;
-  ed.shapePreview.height = spanY + 1;
+CellBlock BlockBetween(int column1, int row1, int column2, int row2) {
+  return {std::min(column1, column2), std::min(row1, row2), std::abs(column2 - column1) + 1,
+          std::abs(row2 - row1) + 1};
+}
+
+void ShowShapeOutline(Editor& ed, const CellBlock& cells, int shapeKind, int fillStyle) {
+  ed.marquee = {true, cells, shapeKind, fillStyle};
 }
 
 }  // namespace dotora

@@ -6,8 +6,9 @@
 
 namespace dotora {
 
-// Places the marquee (3 view pixels outside the cells) and the shape
-// preview for the cells between the drag start and the pointer cell.
-void ShowShapeOutline(Editor& ed, int shapeKind, int fillStyle);
+// The block of cells with these two cells at opposite corners.
+CellBlock BlockBetween(int column1, int row1, int column2, int row2);
+// Shows the marquee around `cells` as the outline of a shape of this kind.
+void ShowShapeOutline(Editor& ed, const CellBlock& cells, int shapeKind, int fillStyle);
 
 }  // namespace dotora

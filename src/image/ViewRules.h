@@ -33,18 +33,24 @@ constexpr int kCrossHairLength = kViewSize + 2;
 // --- the marquee: 3 view pixels outside its cells ---
 constexpr int MarqueeStart(int firstCell) { return kCellPitch * firstCell - 3; }
 constexpr int MarqueeExtent(int cells) { return kCellPitch * cells + 5; }
-constexpr int FirstCellOfMarquee(int start) { return (start + 3) / kCellPitch; }
-constexpr int CellsOfMarquee(int extent) { return (extent - 5) / kCellPitch; }
+// Whether a pointer position lies strictly inside the marquee's outline
+// around `cells` cells from `firstCell` (one axis).
+constexpr bool InsideMarquee(int firstCell, int cells, float p) {
+  return p > static_cast<float>(MarqueeStart(firstCell)) &&
+         p < static_cast<float>(MarqueeStart(firstCell) + MarqueeExtent(cells));
+}
 
 // --- the floating box: its outer edge 3 view pixels before its first cell ---
 constexpr int BoxStart(int firstCell) { return kCellPitch * firstCell - 3; }
 constexpr int BoxExtent(int cells) { return kCellPitch * cells + 6; }
-constexpr int CellsOfBox(int extent) { return (extent - 6) / kCellPitch; }
 // The view pixel of the box's first cell, from its outer edge.
 constexpr int FirstCellPixelOfBox(int start) { return start + 3; }
-// The first cell of a box whose outer edge lies at p (division truncating
-// toward zero): 5 gives 1, -3 gives 0, -11 gives -1, 253 gives 32.
-constexpr int FirstCellOfBoxEdge(int p) { return p >= 0 ? p / kCellPitch + 1 : p / kCellPitch; }
+// Whether a pointer position lies on the box around `cells` cells from
+// `firstCell`, its outer edge included (one axis).
+constexpr bool OverBox(int firstCell, int cells, float p) {
+  return p >= static_cast<float>(BoxStart(firstCell)) &&
+         p < static_cast<float>(BoxStart(firstCell) + BoxExtent(cells));
+}
 
 // --- pointer buttons: press and release report the changed button, moves
 // the sum of the held ones ---

@@ -12,24 +12,24 @@ namespace dotora {
 void ViewPress(Editor& ed, int button, int shift, float x, float y) {
   const ToolSpec& tool = ToolOf(ed.tool);
   if (tool.pressKeepsUndo) SaveUndo(ed);
-  if (ed.floatingBox.visible) {
+  if (ed.floating.shown) {
     DropFloating(ed);
     return;
   }
-  if (ed.marquee.visible && ed.dragging == kFalse) {
+  if (ed.marquee.shown && !ed.dragging) {
     PressOnSelection(ed, x, y);
     return;
   }
-  ed.dragStartX = static_cast<float>(CellOf(x));
-  ed.dragStartY = static_cast<float>(CellOf(y));
-  ed.dragging = kTrue;
+  ed.dragStartColumn = CellOf(x);
+  ed.dragStartRow = CellOf(y);
+  ed.dragging = true;
   ViewMove(ed, button, shift, x, y);
   if (tool.pressFills) FloodFillAtStart(ed, button);
 }
 
 void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
   TrackPointer(ed, x, y);
-  if (ed.dragging == kFalse) return;
+  if (!ed.dragging) return;
   if (!CellInsideImage(ed.pointerCellX, ed.pointerCellY)) return;
   const ToolSpec& tool = ToolOf(ed.tool);
   switch (tool.drag) {
@@ -37,11 +37,11 @@ void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
       PencilDab(ed, buttons);
       break;
     case DragShows::RubberBand:
-      ed.rubberBand = {true, CellCentre(static_cast<int>(ed.dragStartX)), CellCentre(static_cast<int>(ed.dragStartY)),
-                       CellCentre(ed.pointerCellX), CellCentre(ed.pointerCellY)};
+      ed.rubberBand = {true, ed.dragStartColumn, ed.dragStartRow, ed.pointerCellX, ed.pointerCellY};
       break;
     case DragShows::Outline:
-      ShowShapeOutline(ed, tool.shapeKind, tool.fillStyle);
+      ShowShapeOutline(ed, BlockBetween(ed.dragStartColumn, ed.dragStartRow, ed.pointerCellX, ed.pointerCellY),
+                       tool.shapeKind, tool.fillStyle);
       break;
     case DragShows::Nothing:
       break;
@@ -49,17 +49,17 @@ void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
 }
 
 void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
-  if (ed.dragging == kFalse) return;
-  ed.dragging = kFalse;
+  if (!ed.dragging) return;
+  ed.dragging = false;
   // Only what this drag has shown is committed: a drag that never reached
   // a cell of the image shows nothing, and the coordinates an earlier drag
   // left behind are not drawn again.
   switch (ToolOf(ed.tool).release) {
     case ReleaseCommits::Line:
-      if (ed.rubberBand.visible) CommitLine(ed, button);
+      if (ed.rubberBand.shown) CommitLine(ed, button);
       break;
     case ReleaseCommits::Shape:
-      if (ed.marquee.visible) CommitShape(ed, button);
+      if (ed.marquee.shown) CommitShape(ed, button);
       break;
     case ReleaseCommits::Nothing:
       break;
@@ -74,20 +74,17 @@ void PencilDab(Editor& ed, int buttons) {
 void CommitLine(Editor& ed, int button) {
   SaveUndo(ed);
   const ColourWord colour = DrawingColour(ed, button);
-  const LineOverlay& band = ed.rubberBand;
-  const int x1 = CellOfCentre(band.x1), y1 = CellOfCentre(band.y1);
-  const int x2 = CellOfCentre(band.x2), y2 = CellOfCentre(band.y2);
-  ed.image.Line(x1, y1, x2, y2, colour);
-  ed.image.SetPixel(x2, y2, colour);
-  ed.rubberBand.visible = false;
+  const RubberBand& band = ed.rubberBand;
+  ed.image.Line(band.fromColumn, band.fromRow, band.toColumn, band.toRow, colour);
+  ed.image.SetPixel(band.toColumn, band.toRow, colour);
+  ed.rubberBand.shown = false;
 }
 
 void FloodFillAtStart(Editor& ed, int button) {
   SaveUndo(ed);
   const ColourWord colour = DrawingColour(ed, button);
-  const int x = static_cast<int>(ed.dragStartX), y = static_cast<int>(ed.dragStartY);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.image.FloodFill(x, y, colour);
+  ed.image.FloodFill(ed.dragStartColumn, ed.dragStartRow, colour);
 }
 
 }  // namespace dotora

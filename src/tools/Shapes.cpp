@@ -10,12 +10,20 @@ namespace dotora {
 
 void CommitShape(Editor& ed, int button) {
   SaveUndo(ed);
-  ed.shapePreview.border = DrawingColour(ed, button);
-  ed.shapePreview.fill = OtherColour(ed, button);
+  const Marquee& outline = ed.marquee;
+  ShapeSpec shape;
+  shape.kind = outline.kind;
+  shape.left = outline.cells.column;
+  shape.top = outline.cells.row;
+  shape.width = outline.cells.columns;
+  shape.height = outline.cells.rows;
+  shape.border = DrawingColour(ed, button);
+  shape.fillStyle = outline.fillStyle;
+  shape.fill = OtherColour(ed, button);
   // The shape is drawn straight into the working image; the result is the
   // image with the shape laid over it, pixel for pixel.
-  DrawShape(ed.image, ed.shapePreview);
-  ed.marquee.visible = false;
+  DrawShape(ed.image, shape);
+  ed.marquee.shown = false;
 }
 
 }  // namespace dotora

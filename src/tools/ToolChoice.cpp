@@ -16,7 +16,7 @@ ColourWord OtherColour(const Editor& ed, int button) {
 
 void ToolClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
-  if (ed.floatingBox.visible) DropFloating(ed);
+  if (ed.floating.shown) DropFloating(ed);
   ClearSelection(ed);
   ed.tool = static_cast<std::uint8_t>(index);
   const ControlSpec& button = ControlOf(ControlRole::ToolButton, index);

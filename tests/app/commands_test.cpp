@@ -48,8 +48,8 @@ TEST_P(Dispatch, SelectionAndBoxAfterwards) {
   } else {
     ToolbarClick(ed, c.code);
   }
-  EXPECT_EQ(ed.marquee.visible, c.selectionAfter);
-  EXPECT_EQ(ed.floatingBox.visible, c.floatingAfter);
+  EXPECT_EQ(ed.marquee.shown, c.selectionAfter);
+  EXPECT_EQ(ed.floating.shown, c.floatingAfter);
   EXPECT_FALSE(ed.hoverHighlight.visible);
 }
 
@@ -120,7 +120,7 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
   ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));  // lifts the cells
   ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
   act(ed);
-  Observed seen{{}, ed.marquee.visible, ed.floatingBox.visible, platform.saveDialogRequests.size(),
+  Observed seen{{}, ed.marquee.shown, ed.floating.shown, platform.saveDialogRequests.size(),
                 platform.openDialogRequests.size(), platform.messages.size()};
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.image.ReadPixel(c, r));
@@ -179,13 +179,13 @@ TEST_F(EditorTest, KeysOutsideTheEditorKeysDoNothing) {
   ChooseTool(kMarquee);
   Drag(1, {{1, 1}, {2, 2}});
   ViewPressAt(Mid(1), Mid(1));
-  ASSERT_TRUE(ed.floatingBox.visible);
+  ASSERT_TRUE(ed.floating.shown);
   for (int code = 1; code < 256; ++code) {
     if (IsEditorKey(code)) continue;
     for (int shift = 0; shift <= kShiftFlag + kCtrlFlag + kAltFlag; ++shift) {
       KeyDown(ed, code, shift);
-      ASSERT_TRUE(ed.floatingBox.visible) << "key " << code << " shift " << shift;
-      ASSERT_TRUE(ed.marquee.visible) << "key " << code << " shift " << shift;
+      ASSERT_TRUE(ed.floating.shown) << "key " << code << " shift " << shift;
+      ASSERT_TRUE(ed.marquee.shown) << "key " << code << " shift " << shift;
     }
   }
   EXPECT_TRUE(platform.messages.empty());

@@ -57,9 +57,9 @@ TEST_F(StartupTest, StateAfterStartUp) {
   EXPECT_EQ(ed.versionBandWidth, 798);
   EXPECT_EQ(ed.dialogFileName, "/home/u1/Desktop/無題");
   EXPECT_EQ(ed.tool, 0);
-  EXPECT_EQ(ed.dragging, kFalse);
-  EXPECT_FALSE(ed.marquee.visible);
-  EXPECT_FALSE(ed.floatingBox.visible);
+  EXPECT_FALSE(ed.dragging);
+  EXPECT_FALSE(ed.marquee.shown);
+  EXPECT_FALSE(ed.floating.shown);
   EXPECT_FALSE(ed.undoSnapshot.HasPicture());
   EXPECT_EQ(ed.savePath, "");
   EXPECT_EQ(ed.dataFolder, "/home/u1/.local/share/Editor");

@@ -36,12 +36,12 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
     Drag(1, {{2, 2}, {3, 3}});
     ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
   }
-  ASSERT_EQ(ed.draggingBox, kTrue);
+  ASSERT_TRUE(ed.draggingBox);
   ViewAreaMove(ed, 1, 0, r.x, r.y);
-  EXPECT_EQ(ed.floatingBox.left, r.expectedLeft);
+  EXPECT_EQ(BoxLeft(), r.expectedLeft);
   ViewAreaRelease(ed, 1, 0, 0, r.x, r.y);
-  EXPECT_EQ(ed.draggingBox, kFalse);
-  EXPECT_TRUE(ed.floatingBox.visible);
+  EXPECT_FALSE(ed.draggingBox);
+  EXPECT_TRUE(ed.floating.shown);
 }
 
 const BoxRoute kBoxRoutes[] = {
@@ -68,7 +68,7 @@ TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped)
   ViewAreaMove(ed, 1, 0, Mid(4), Mid(2));
   ViewAreaMove(ed, 1, 0, 300, Mid(2));
   ViewAreaMove(ed, 1, 0, 900, 900);
-  EXPECT_EQ(ed.floatingBox.left, 13 + 16);
+  EXPECT_EQ(BoxLeft(), 13 + 16);
   ViewAreaMove(ed, 1, 0, Mid(6), Mid(2));
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(2));
   KeyDown(ed, kKeyEscape, 0);  // Esc drops it
@@ -104,8 +104,8 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const Picture undo = ed.undoSnapshot.Snapshot();
   const bool undoHeld = ed.undoSnapshot.HasPicture();
   const auto readout = ed.readout;
-  const auto marquee = ed.marquee.visible;
-  const auto band = ed.rubberBand.visible;
+  const auto marquee = ed.marquee.shown;
+  const auto band = ed.rubberBand.shown;
 
   for (int button : {1, 2}) {
     ViewAreaPress(ed, button, 0, side.x, side.y);
@@ -118,10 +118,10 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   EXPECT_EQ(ed.undoSnapshot.Snapshot(), undo);
   EXPECT_EQ(ed.undoSnapshot.HasPicture(), undoHeld);
   EXPECT_EQ(ed.readout, readout);
-  EXPECT_EQ(ed.marquee.visible, marquee);
-  EXPECT_EQ(ed.rubberBand.visible, band);
-  EXPECT_EQ(ed.dragging, kFalse);
-  EXPECT_FALSE(ed.floatingBox.visible);
+  EXPECT_EQ(ed.marquee.shown, marquee);
+  EXPECT_EQ(ed.rubberBand.shown, band);
+  EXPECT_FALSE(ed.dragging);
+  EXPECT_FALSE(ed.floating.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
@@ -196,9 +196,9 @@ TEST_P(OtherButton, DoesNothing) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
   ViewPressAt(Mid(2), Mid(2));  // lifts the cells into a floating box
-  ASSERT_TRUE(ed.floatingBox.visible);
+  ASSERT_TRUE(ed.floating.shown);
   const Art before = Image();
-  const int boxLeft = ed.floatingBox.left;
+  const int boxLeft = BoxLeft();
 
   ViewAreaPress(ed, button, 0, Mid(10), Mid(10));
   ViewAreaMove(ed, 0, 0, Mid(12), Mid(12));  // moves count only the three buttons held
@@ -207,8 +207,8 @@ TEST_P(OtherButton, DoesNothing) {
   SwatchPress(ed, 12, button, 0, 1, 1);
   BackgroundSwatchPress(ed, button, 0, 1, 1);
 
-  EXPECT_TRUE(ed.floatingBox.visible);
-  EXPECT_EQ(ed.floatingBox.left, boxLeft);
+  EXPECT_TRUE(ed.floating.shown);
+  EXPECT_EQ(BoxLeft(), boxLeft);
   EXPECT_EQ(Image(), before);
   EXPECT_EQ(ed.leftColour, kBlack);
   EXPECT_EQ(ed.rightColour, kWhite);

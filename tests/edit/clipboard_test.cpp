@@ -26,7 +26,7 @@ TEST_F(ClipboardTest, CopyPutsOnePixelPerCell) {
     KeyDown(ed, kKeyC, kCtrlFlag);
     ASSERT_TRUE(platform.clipboard);
     EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(c.w, c.h));
-    EXPECT_TRUE(ed.marquee.visible);  // copying keeps the selection
+    EXPECT_TRUE(ed.marquee.shown);  // copying keeps the selection
   }
   Select(4, 5, 6, 6);
   ToolbarClick(ed, kCmdCopy);
@@ -54,8 +54,8 @@ TEST_F(ClipboardTest, CopyWithoutAMarqueeDoesNothing) {
 TEST_F(ClipboardTest, TextOnlyClipboardPastesNothingAndKeepsTheMarquee) {
   Select(1, 1, 2, 2);
   ToolbarClick(ed, kCmdPaste);
-  EXPECT_TRUE(ed.marquee.visible);
-  EXPECT_FALSE(ed.floatingBox.visible);
+  EXPECT_TRUE(ed.marquee.shown);
+  EXPECT_FALSE(ed.floating.shown);
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -65,8 +65,8 @@ TEST_F(ClipboardTest, UnreadablePictureSaysWhyAndPastesNothing) {
   Select(1, 1, 2, 2);
   platform.clipboardUnreadable = "圧縮されたビットマップは貼り付けられません。";
   ToolbarClick(ed, kCmdPaste);
-  EXPECT_FALSE(ed.floatingBox.visible);
-  EXPECT_TRUE(ed.marquee.visible);
+  EXPECT_FALSE(ed.floating.shown);
+  EXPECT_TRUE(ed.marquee.shown);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
             "クリップボードの画像を貼り付けられません。\r\n圧縮されたビットマップは貼り付けられません。");
@@ -76,11 +76,12 @@ TEST_F(ClipboardTest, WidePasteFloatsAtFiveFiveAndIsReducedWhenDropped) {
   Picture wide(40, 10, MakeColour(200, 100, 50));
   platform.clipboard = wide;
   KeyDown(ed, kKeyV, 0);
-  const FloatingBox& box = ed.floatingBox;
-  EXPECT_TRUE(box.visible);
-  EXPECT_EQ(std::make_tuple(box.left, box.top, box.width, box.height), std::make_tuple(5, 5, 326, 86));
+  const Floating& floating = ed.floating;
+  EXPECT_TRUE(floating.shown);
+  EXPECT_EQ(std::make_tuple(BoxLeft(), BoxTop(), BoxWidth(), BoxExtent(floating.cells.height)),
+            std::make_tuple(5, 5, 326, 86));
   EXPECT_EQ(Cells(1, 1, 1, 1), Art{"."});  // untouched while it floats
-  EXPECT_EQ(box.cells.At(0, 0), MakeColour(200, 100, 50));  // its own colours while floating
+  EXPECT_EQ(floating.cells.At(0, 0), MakeColour(200, 100, 50));  // its own colours while floating
   KeyDown(ed, kKeyEscape, 0);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});
   EXPECT_EQ(Cells(31, 10, 1, 1), Art{"r"});
@@ -111,9 +112,9 @@ TEST_F(ClipboardTest, OddAndHugePicturesGiveTheMessageOrNothing) {
     EXPECT_EQ(platform.messages.size(), c.message ? 1u : 0u) << c.name;
     if (c.message) {
       EXPECT_EQ(platform.messages[0].text, "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です");
-      EXPECT_EQ(std::make_pair(ed.floatingBox.left, ed.floatingBox.top), std::make_pair(5, 5)) << c.name;
+      EXPECT_EQ(std::make_pair(BoxLeft(), BoxTop()), std::make_pair(5, 5)) << c.name;
     }
-    EXPECT_EQ(ed.floatingBox.visible, c.floats) << c.name;
+    EXPECT_EQ(ed.floating.shown, c.floats) << c.name;
   }
 }
 

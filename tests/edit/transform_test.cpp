@@ -76,7 +76,7 @@ TEST_F(TransformTest, SinglePixels) {
 TEST_F(TransformTest, EndsTheSelection) {
   KeyDown(ed, kKeyA, kCtrlFlag);
   RotateImage(ed);
-  EXPECT_FALSE(ed.marquee.visible);
+  EXPECT_FALSE(ed.marquee.shown);
 }
 
 }  // namespace

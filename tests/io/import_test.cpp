@@ -155,10 +155,10 @@ TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
   ChooseTool(kMarquee);
   Drag(1, {{1, 1}, {2, 2}});
   OpenDroppedFile(ed, {"/p/a.bmp"});
-  EXPECT_TRUE(ed.marquee.visible);
+  EXPECT_TRUE(ed.marquee.shown);
   platform.openDialogAnswers.push_back(FakePlatform::Choice("/p/a.bmp"));
   ToolbarClick(ed, kCmdOpen);
-  EXPECT_FALSE(ed.marquee.visible);
+  EXPECT_FALSE(ed.marquee.shown);
   EXPECT_EQ(platform.openDialogRequests.back().filter,
             "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif");
 }

@@ -43,6 +43,16 @@ void EditorTest::Paint(const Art& art, int column, int row) {
 
 std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed).At(x, y)); }
 
+std::tuple<int, int, int, int> EditorTest::MarqueeRect() const {
+  const CellBlock& c = ed.marquee.cells;
+  return {MarqueeStart(c.column), MarqueeStart(c.row), MarqueeExtent(c.columns), MarqueeExtent(c.rows)};
+}
+
+std::tuple<int, int, int, int> EditorTest::RubberBandEnds() const {
+  const RubberBand& b = ed.rubberBand;
+  return {CellCentre(b.fromColumn), CellCentre(b.fromRow), CellCentre(b.toColumn), CellCentre(b.toRow)};
+}
+
 Art EditorTest::Cells(int column, int row, int columns, int rows) const {
   Art art;
   for (int r = row; r < row + rows; ++r) {
@@ -79,7 +89,7 @@ void EditorTest::OpenBy(Road road, const std::string& path) {
 
 void EditorTest::ViewPressAt(float x, float y) {
   ViewPress(ed, 1, 0, x, y);
-  if (ed.draggingBox != kFalse) {
+  if (ed.draggingBox) {
     EndBoxDrag(ed);
   } else {
     ViewRelease(ed, 1, 0, x, y);

@@ -39,7 +39,7 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   const Art before = Image();
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 12, 8), GetParam().expected);
-  EXPECT_EQ(ed.dragging, kFalse);
+  EXPECT_FALSE(ed.dragging);
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
@@ -142,19 +142,18 @@ TEST_F(EditorTest, DragFromEitherCornerGivesTheSameShapeAndOutline) {
 
   ChooseTool(kMarquee);
   Drag(1, {{9, 9}, {2, 4}});
-  const OutlineOverlay a = ed.marquee;
+  const auto a = MarqueeRect();
   ClearSelection(ed);
   Drag(1, {{2, 4}, {9, 9}});
-  EXPECT_EQ(std::make_tuple(a.left, a.top, a.width, a.height),
-            std::make_tuple(ed.marquee.left, ed.marquee.top, ed.marquee.width, ed.marquee.height));
-  EXPECT_EQ(std::make_tuple(a.left, a.top, a.width, a.height), std::make_tuple(13, 29, 69, 53));
+  EXPECT_EQ(a, MarqueeRect());
+  EXPECT_EQ(a, std::make_tuple(13, 29, 69, 53));
 }
 
 TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
   ChooseTool(kMarquee);
   Click(1, 4, 6);
-  EXPECT_TRUE(ed.marquee.visible);
-  EXPECT_EQ(std::make_tuple(ed.marquee.left, ed.marquee.top, ed.marquee.width, ed.marquee.height),
+  EXPECT_TRUE(ed.marquee.shown);
+  EXPECT_EQ(MarqueeRect(),
             std::make_tuple(29, 45, 13, 13));
   EXPECT_FALSE(ed.undoSnapshot.HasPicture());
 }
@@ -164,7 +163,7 @@ TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   ViewPress(ed, 1, 0, M(1), M(1));
   ViewMove(ed, 1, 0, M(5), M(5));
   KeyDown(ed, kKeyEscape, 0);
-  EXPECT_FALSE(ed.marquee.visible);
+  EXPECT_FALSE(ed.marquee.shown);
   ViewRelease(ed, 1, 0, M(5), M(5));
   EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
   EXPECT_FALSE(ed.undoSnapshot.HasPicture());
@@ -174,13 +173,13 @@ TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
   ChooseTool(kLine);
   ViewPress(ed, 1, 0, M(2), M(5));
   ViewMove(ed, 1, 0, M(9), M(6));
-  EXPECT_TRUE(ed.rubberBand.visible);
-  EXPECT_EQ(std::make_tuple(ed.rubberBand.x1, ed.rubberBand.y1, ed.rubberBand.x2, ed.rubberBand.y2), std::make_tuple(19, 43, 75, 51));
+  EXPECT_TRUE(ed.rubberBand.shown);
+  EXPECT_EQ(RubberBandEnds(), std::make_tuple(19, 43, 75, 51));
   ViewMove(ed, 1, 0, 400, M(7));
-  EXPECT_EQ(ed.rubberBand.x2, 75);
+  EXPECT_EQ(std::get<2>(RubberBandEnds()), 75);
   EXPECT_EQ(ed.pointerCellX, 50);
   ViewRelease(ed, 1, 0, 400, M(7));
-  EXPECT_FALSE(ed.rubberBand.visible);
+  EXPECT_FALSE(ed.rubberBand.shown);
 }
 
 TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
@@ -188,7 +187,7 @@ TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
   Drag(1, {{2, 2}, {4, 4}});
   ed.tool = kPencil;  // as if the tool changed without a tool click
   Click(1, 10, 10);
-  EXPECT_FALSE(ed.marquee.visible);
+  EXPECT_FALSE(ed.marquee.shown);
   EXPECT_EQ(Cells(10, 10, 1, 1), Art{"."});
   Click(1, 10, 10);
   EXPECT_EQ(Cells(10, 10, 1, 1), Art{"#"});
@@ -231,7 +230,7 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
     Drag(1, {{1, 1}, {2, 2}});
     ToolClick(ed, i);
     EXPECT_EQ(ed.tool, i);
-    EXPECT_FALSE(ed.marquee.visible);
+    EXPECT_FALSE(ed.marquee.shown);
     EXPECT_EQ(std::make_pair(ed.toolFrame.left, ed.toolFrame.top),
               std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
   }

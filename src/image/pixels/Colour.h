@@ -8,11 +8,6 @@ namespace dotora {
 
 using ColourWord = std::uint32_t;
 
-// Stored booleans follow the editor's convention: true is -1, false is 0.
-using VbBool = std::int16_t;
-constexpr VbBool kTrue = -1;
-constexpr VbBool kFalse = 0;
-
 constexpr ColourWord kBlack = 0x00000000;
 constexpr ColourWord kWhite = 0x00FFFFFF;
 constexpr ColourWord kGridColour = 0x00E0E0E0;

@@ -7,11 +7,22 @@
 namespace dotora {
 
 namespace {
-QRect OutlineArea(const OverlayRect& r) { return r.visible ? QRect(r.left, r.top, r.width, r.height) : QRect(); }
+QRect MarqueeArea(const Marquee& m) {
+  if (!m.shown) return {};
+  return QRect(MarqueeStart(m.cells.column), MarqueeStart(m.cells.row), MarqueeExtent(m.cells.columns),
+               MarqueeExtent(m.cells.rows));
+}
 
-QRect LineArea(const LineOverlay& l) {
-  if (!l.visible) return {};
-  return QRect(QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2)), QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2)));
+QRect RubberBandArea(const RubberBand& band) {
+  if (!band.shown) return {};
+  return QRect(QPoint(CellCentre(band.fromColumn), CellCentre(band.fromRow)),
+               QPoint(CellCentre(band.toColumn), CellCentre(band.toRow)))
+      .normalized();
+}
+
+QRect BoxArea(const Floating& f) {
+  if (!f.shown) return {};
+  return QRect(BoxStart(f.column), BoxStart(f.row), BoxExtent(f.cells.width), BoxExtent(f.cells.height));
 }
 }  // namespace
 
@@ -24,7 +35,8 @@ void PaintViewFrame(QImage& frame, const Editor& ed) {
 }
 
 OverlayState CaptureOverlays(const Editor& ed) {
-  return {ed.crossHairColumnLeft, ed.crossHairRowTop, ed.marquee, ed.rubberBand, ed.floatingBox, ed.floatingBox.cells.pixels.data()};
+  return {ed.crossHairColumnLeft, ed.crossHairRowTop, MarqueeArea(ed.marquee), RubberBandArea(ed.rubberBand),
+          BoxArea(ed.floating), ed.marquee.kind, ed.floating.cells.pixels.data()};
 }
 
 QRect ChangedOverlayArea(const OverlayState& a, const OverlayState& b) {
@@ -34,16 +46,9 @@ QRect ChangedOverlayArea(const OverlayState& a, const OverlayState& b) {
   if (a.crossHairColumnLeft != b.crossHairColumnLeft)
     area |= columnBand(a.crossHairColumnLeft) | columnBand(b.crossHairColumnLeft);
   if (a.crossHairRowTop != b.crossHairRowTop) area |= rowBand(a.crossHairRowTop) | rowBand(b.crossHairRowTop);
-  auto sameRect = [](const OverlayRect& x, const OverlayRect& y) {
-    return x.visible == y.visible && x.left == y.left && x.top == y.top && x.width == y.width && x.height == y.height;
-  };
-  if (!sameRect(a.marquee, b.marquee) || a.marquee.kind != b.marquee.kind)
-    area |= OutlineArea(a.marquee) | OutlineArea(b.marquee);
-  const auto& la = a.rubberBand;
-  const auto& lb = b.rubberBand;
-  if (la.visible != lb.visible || la.x1 != lb.x1 || la.y1 != lb.y1 || la.x2 != lb.x2 || la.y2 != lb.y2)
-    area |= LineArea(la) | LineArea(lb);
-  if (!sameRect(a.box, b.box) || a.boxCells != b.boxCells) area |= OutlineArea(a.box) | OutlineArea(b.box);
+  if (a.marquee != b.marquee || a.marqueeKind != b.marqueeKind) area |= a.marquee | b.marquee;
+  if (a.rubberBand != b.rubberBand) area |= a.rubberBand | b.rubberBand;
+  if (a.box != b.box || a.boxCells != b.boxCells) area |= a.box | b.box;
   return area.adjusted(-1, -1, 1, 1);
 }
 

@@ -15,9 +15,8 @@ void PaintViewFrame(QImage& frame, const Editor& ed);
 // The overlays' state, to find what a handler changed.
 struct OverlayState {
   int crossHairColumnLeft = 0, crossHairRowTop = 0;
-  OutlineOverlay marquee;
-  LineOverlay rubberBand;
-  OverlayRect box;
+  QRect marquee, rubberBand, box;  // view pixels; empty when not shown
+  int marqueeKind = 0;
   const void* boxCells = nullptr;
 };
 OverlayState CaptureOverlays(const Editor& ed);

@@ -170,9 +170,9 @@ class WindowTest : public QObject {
     QFETCH(bool, floating);
     KeyDown(*editor_, 65, 2);  // Ctrl+A, then a press on the view lifts the whole image
     Click(Centre(R::View));
-    QVERIFY(editor_->floatingBox.visible);
+    QVERIFY(editor_->floating.shown);
     Click(at);
-    QCOMPARE(editor_->floatingBox.visible, floating);
+    QCOMPARE(editor_->floating.shown, floating);
   }
 
   void filesAreTakenOnlyOnTheBackgroundTheViewAndItsShadow_data() {
