@@ -40,7 +40,6 @@ void StartUp(Editor& ed, const std::string& commandLine) {
   ed.versionBandWidth = kClientWidth;
   ed.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
   ed.docTitle = "無題";
-  ed.caption = CaptionFor(ed.docTitle);
   ed.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.docTitle;
   InitPalette(ed);
   ed.tool = 0;

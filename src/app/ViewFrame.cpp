@@ -46,10 +46,10 @@ void InvertDashed(Picture& p, const std::vector<std::pair<int, int>>& path, std:
 
 void PaintCrossHair(Picture& p, const Editor& ed) {
   for (int t = 0; t < kViewSize; ++t) {
-    Put(p, ed.crossHairColumnLeft, t, kCrossHairColour);
-    Put(p, ed.crossHairColumnLeft + kCrossHairWidth - 1, t, kCrossHairColour);
-    Put(p, t, ed.crossHairRowTop, kCrossHairColour);
-    Put(p, t, ed.crossHairRowTop + kCrossHairWidth - 1, kCrossHairColour);
+    Put(p, CrossHairStart(ed.pointerCellX), t, kCrossHairColour);
+    Put(p, CrossHairStart(ed.pointerCellX) + kCrossHairWidth - 1, t, kCrossHairColour);
+    Put(p, t, CrossHairStart(ed.pointerCellY), kCrossHairColour);
+    Put(p, t, CrossHairStart(ed.pointerCellY) + kCrossHairWidth - 1, kCrossHairColour);
   }
 }
 

@@ -27,7 +27,7 @@ void PasteClipboard(Editor& ed) {
   if (content.kind == ClipboardPicture::Kind::Unreadable) {
     // A picture is there, in a form the editor cannot read: nothing is
     // pasted, and the user is told why rather than left guessing.
-    ed.platform.ShowMessage({"クリップボードの画像を貼り付けられません。\r\n" + content.why, ed.caption,
+    ed.platform.ShowMessage({"クリップボードの画像を貼り付けられません。\r\n" + content.why, WindowCaption(ed),
                              MessageIcon::Exclamation, MessageButtons::Ok});
     return;
   }

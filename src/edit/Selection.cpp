@@ -72,7 +72,7 @@ void ShowFloating(Editor& ed, Picture picture, int column, int row) {
 }
 
 void ShowFloatingFailure(Editor& ed) {
-  ed.platform.ShowMessage({"Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です", ed.caption,
+  ed.platform.ShowMessage({"Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です", WindowCaption(ed),
                            MessageIcon::Exclamation, MessageButtons::Ok});
 }
 

@@ -63,11 +63,6 @@ struct RgbQuad {
   std::uint8_t blue = 0, green = 0, red = 0, reserved = 0;
 };
 
-struct Swatch {
-  ColourWord background = kWhite;
-  std::string tag;  // decimal text of the colour as a surface stores it
-};
-
 struct Editor {
   explicit Editor(Platform& platform);
   Editor(const Editor&) = delete;
@@ -79,7 +74,10 @@ struct Editor {
   std::uint8_t tool = 0;
   bool dragging = false;
   int dragStartColumn = 0, dragStartRow = 0;  // the cell the drag began on
+  // The cell under the pointer, as last seen over the view (the readout
+  // shows dashes until the pointer first comes).
   std::int32_t pointerCellX = 0, pointerCellY = 0;
+  bool pointerSeen = false;
   // Where the floating box was taken, from its outer corner, in view pixels.
   float grabOffsetX = 0, grabOffsetY = 0;
   bool draggingBox = false;  // the floating box follows the pointer
@@ -95,38 +93,35 @@ struct Editor {
   Surface image;       // the working image and actual-size preview
   Surface undoSnapshot;     // undo snapshot
   Surface beforeFloatSnapshot;    // the image before a lift or paste
-  Surface scratch;      // 32 x 32 scratch
-  Surface desktopSquare;  // the desktop-coloured square; its pixel is the key colour
 
   // --- controls ---
-  std::string caption = "♪ドトラ[qumi soft♪アプリ]";
   std::string versionText = "Ver";
   int versionBandWidth = 700;
   std::string bannerText = "*";  // the companion banner
   bool bannerVisible = false;
-  std::array<std::string, 2> readout{"-", "-"};  // column, row readout
-  std::array<Swatch, kSwatchCount> swatches{};
   ColourWord backgroundSwatchColour = kDesktopColourWord;
   ColourWord leftColour = kBlack;
   ColourWord rightColour = kWhite;
   std::string dialogFileName;  // the file dialog's current file name
 
   // --- overlays ---
-  int crossHairColumnLeft = -1;  // cross-hair band framing the pointer's column
-  int crossHairRowTop = -1;   // cross-hair band framing the pointer's row
   Marquee marquee;
   RubberBand rubberBand;
   Floating floating;
-  OverlayRect toolFrame{true, 8, 72, 32, 32};
   OverlayRect hoverHighlight{false, 0, 0, 41, 33};
 };
 
-// The transparent key colour: the desktop colour as rendered now, read from
-// the desktop-coloured square at each use.
+// The transparent key colour: the desktop colour as the system renders it
+// now, asked afresh at each use (the desktop's colour may change).
 ColourWord KeyColour(const Editor& ed);
 
 // The caption for a document name.
 std::string CaptionFor(const std::string& docTitle);
+// The window's caption now: the program's name until a document is named.
+std::string WindowCaption(const Editor& ed);
+// What the readout shows for a column or row: dashes until the pointer
+// has been over the view.
+std::string ReadoutText(const Editor& ed, int index);
 
 // Hides the hover highlight over the toolbar and tool buttons.
 inline void HideHoverHighlight(Editor& ed) { ed.hoverHighlight.visible = false; }

@@ -1,5 +1,7 @@
 #include "image/LiveControls.h"
 
+#include "image/Palette.h"
+
 namespace dotora {
 
 LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
@@ -15,7 +17,7 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       live.text = ed.bannerText;
       break;
     case ControlRole::Readout:
-      live.text = ed.readout[static_cast<size_t>(spec.index)];
+      live.text = ReadoutText(ed, spec.index);
       break;
     case ControlRole::LeftWell:
       live.colour = ed.leftColour;
@@ -24,15 +26,18 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       live.colour = ed.rightColour;
       break;
     case ControlRole::Swatch:
-      live.colour = ed.swatches[static_cast<size_t>(spec.index)].background;
+      live.colour = kPaletteColours[static_cast<size_t>(spec.index)];
       break;
     case ControlRole::BackgroundSwatch:
       live.colour = ed.backgroundSwatchColour;
       break;
-    case ControlRole::ToolFrame:
-      c.left = ed.toolFrame.left;
-      c.top = ed.toolFrame.top;
+    case ControlRole::ToolFrame: {
+      // Around the chosen tool's button.
+      const ControlSpec& button = ControlOf(ControlRole::ToolButton, ed.tool);
+      c.left = button.left;
+      c.top = button.top;
       break;
+    }
     case ControlRole::HoverHighlight: {
       const OverlayRect& h = ed.hoverHighlight;
       c.left = h.left, c.top = h.top, c.width = h.width, c.height = h.height;

@@ -15,13 +15,6 @@ void InitPalette(Editor& ed) {
     const auto blue = static_cast<std::uint8_t>((c & 0xFFFFFF) / 65536);
     ed.iconPalette[i] = {blue, green, red, 0};
   }
-  // The tag is the colour as a surface stores it, read back through the
-  // scratch surface, so that it matches what the view's pixels read.
-  for (int i = 0; i < kSwatchCount; ++i) {
-    ed.swatches[i].background = kPaletteColours[i];
-    ed.scratch.SetBackground(ed.swatches[i].background);
-    ed.swatches[i].tag = std::to_string(ed.scratch.ReadPixel(0, 0));
-  }
 }
 
 }  // namespace dotora

@@ -1,6 +1,6 @@
 #pragma once
-// The fixed 16-colour palette: the swatches, their tags and the colour
-// table every icon file carries.
+// The fixed 16-colour palette: the swatches' colours and the colour table
+// every icon file carries.
 #include <array>
 #include <cstdint>
 
@@ -11,7 +11,7 @@ namespace dotora {
 extern const std::array<ColourWord, kSwatchCount> kPaletteColours;
 
 
-// Fills the icon palette, the swatch colours and the swatch tags.
+// Fills the icon palette.
 void InitPalette(Editor& ed);
 
 }  // namespace dotora

@@ -12,10 +12,7 @@ std::int32_t CellOf(float viewPosition) {
 void TrackPointer(Editor& ed, float x, float y) {
   ed.pointerCellX = CellOf(x);
   ed.pointerCellY = CellOf(y);
-  ed.readout[0] = std::to_string(ed.pointerCellX);
-  ed.readout[1] = std::to_string(ed.pointerCellY);
-  ed.crossHairColumnLeft = CrossHairStart(ed.pointerCellX);
-  ed.crossHairRowTop = CrossHairStart(ed.pointerCellY);
+  ed.pointerSeen = true;
 }
 
 }  // namespace dotora

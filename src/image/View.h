@@ -11,7 +11,7 @@ namespace dotora {
 std::int32_t CellOf(float viewPosition);
 
 // First part of every pointer move over the view: the cell under the
-// pointer, the readout and the cross-hair.
+// pointer, which the readout and the cross-hair show.
 void TrackPointer(Editor& ed, float x, float y);
 
 inline bool CellInsideImage(std::int32_t c, std::int32_t r) {

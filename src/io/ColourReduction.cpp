@@ -1,5 +1,7 @@
 #include "io/ColourReduction.h"
 
+#include "image/Palette.h"
+
 #include <algorithm>
 
 namespace dotora {
@@ -20,12 +22,12 @@ ColourWord ReducedColour(ColourWord colour) {
 }
 
 void ReduceColors(Editor& ed) {
+  const ColourWord key = KeyColour(ed);
   for (int x = 0; x < kImageSize; ++x) {
     for (int y = 0; y < kImageSize; ++y) {
       const auto p = static_cast<ColourWord>(ed.image.ReadPixel(x, y));
-      const bool isSwatch = std::any_of(ed.swatches.begin(), ed.swatches.end(),
-                                        [&](const Swatch& s) { return s.background == p; });
-      if (isSwatch || p == KeyColour(ed)) continue;
+      const bool isSwatch = std::find(kPaletteColours.begin(), kPaletteColours.end(), p) != kPaletteColours.end();
+      if (isSwatch || p == key) continue;
       ed.image.SetPixel(x, y, ReducedColour(p));
     }
   }

@@ -2,24 +2,20 @@
 
 #include <string>
 
+#include "image/Palette.h"
 #include "io/ByteOrder.h"
 
 namespace dotora {
 
-namespace {
-// The palette index of a view colour; -1 for transparent. The key colour
-// beats every swatch; among swatches of the same colour the highest wins.
-int PaletteIndexOf(const Editor& ed, std::int32_t v) {
-  const std::string text = std::to_string(v);
-  const auto key = static_cast<std::int32_t>(KeyColour(ed));
+
+int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kSwatchCount>& palette) {
+  if (colour == key) return -1;
   int found = -1;
   for (int i = 0; i < kSwatchCount; ++i) {
-    if (ed.swatches[i].tag == text) found = i;
-    if (key == v) found = -1;
+    if (palette[static_cast<std::size_t>(i)] == colour) found = i;
   }
   return found;
 }
-}  // namespace
 
 std::int32_t RowBytes(std::int32_t width, std::int32_t bits) {
   const std::int32_t bytes = (width * bits + 7) / 8;
@@ -28,9 +24,10 @@ std::int32_t RowBytes(std::int32_t width, std::int32_t bits) {
 
 IconCells ReadIconCells(const Editor& ed) {
   IconCells cells;
+  const ColourWord key = KeyColour(ed);
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
-      const int found = PaletteIndexOf(ed, ed.image.ReadPixel(c, r));
+      const int found = PaletteIndexOf(static_cast<ColourWord>(ed.image.ReadPixel(c, r)), key, kPaletteColours);
       const int e = (31 - r) * 32 + c;
       cells.bits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
       cells.mask[e] = found != -1 ? 0 : 1;
@@ -88,11 +85,11 @@ WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
 }
 
 void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.platform.ShowMessage({path + "\r\n" + outcome.error, ed.caption, MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.platform.ShowMessage({path + "\r\n" + outcome.error, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.platform.ShowMessage({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, ed.caption,
+  ed.platform.ShowMessage({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, WindowCaption(ed),
                            MessageIcon::Exclamation, MessageButtons::Ok});
 }
 

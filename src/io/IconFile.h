@@ -26,6 +26,11 @@ struct IconCells {
 
 // Length in bytes of one bitmap row, padded to a multiple of 4.
 std::int32_t RowBytes(std::int32_t width, std::int32_t bits);
+// The palette index a cell of this colour is written with; -1 (transparent)
+// for the key colour and for a colour that is no swatch's. Intended: the
+// key colour beats every swatch (a desktop of a palette colour makes that
+// colour transparent), and of swatches of one colour the highest index wins.
+int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kSwatchCount>& palette);
 // The palette index and transparency of every cell, as the view shows it.
 IconCells ReadIconCells(const Editor& ed);
 // The whole file from the cells and the palette.

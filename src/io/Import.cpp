@@ -28,10 +28,10 @@ std::string LowerEnding(const std::string& path) {
 }
 
 void Exclaim(Editor& ed, const std::string& text) {
-  ed.platform.ShowMessage({text, ed.caption, MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.platform.ShowMessage({text, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-void ShowNotPng(Editor& ed) { Exclaim(ed, ed.caption + " では読み込めないファイルです"); }
+void ShowNotPng(Editor& ed) { Exclaim(ed, WindowCaption(ed) + " では読み込めないファイルです"); }
 
 std::string FileNameOf(const Editor& ed, const std::string& path) {
   const auto cut = path.find_last_of(ed.platform.PathSeparator());
@@ -214,7 +214,6 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
                    std::span<const std::uint8_t> fileHead) {
   ed.image.FilledBox(0, 0, 31, 31, kWhite);
   ed.docTitle = FileNameOf(ed, path);
-  ed.caption = CaptionFor(ed.docTitle);
   // Save proposes an icon beside the picture, never the picture itself: a
   // photo is not overwritten by an icon still named .jpg.
   ed.dialogFileName = IconNameFor(path);

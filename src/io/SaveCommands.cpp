@@ -20,7 +20,6 @@ SaveResult SaveIconAs(Editor& ed) {
   }
   const std::string oldTitle = ed.docTitle, oldPath = ed.savePath;
   ed.docTitle = choice->fileTitle;
-  ed.caption = CaptionFor(ed.docTitle);
   ed.savePath = choice->fileName;
   const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
   if (outcome.ok) {
@@ -29,7 +28,6 @@ SaveResult SaveIconAs(Editor& ed) {
   }
   // Nothing was written: the document keeps the name it had.
   ed.docTitle = oldTitle;
-  ed.caption = CaptionFor(oldTitle);
   ed.savePath = oldPath;
   ShowWriteFailure(ed, choice->fileName, outcome);
   return SaveResult::WriteFailed;
@@ -37,7 +35,7 @@ SaveResult SaveIconAs(Editor& ed) {
 
 void NewImage(Editor& ed) {
   const MessageAnswer answer = ed.platform.ShowMessage(
-      {"現在の編集を保存しますか?", ed.caption, MessageIcon::Exclamation, MessageButtons::YesNoCancel});
+      {"現在の編集を保存しますか?", WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::YesNoCancel});
   if (answer == MessageAnswer::Cancel) return;
   if (answer == MessageAnswer::Yes && SaveIconAs(ed) == SaveResult::WriteFailed) return;
   ed.image.FilledBox(0, 0, 32, 32, kWhite);

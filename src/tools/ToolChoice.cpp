@@ -1,6 +1,7 @@
 #include "tools/ToolChoice.h"
 
 #include "edit/Selection.h"
+#include "image/Palette.h"
 #include "image/WindowLayout.h"
 
 namespace dotora {
@@ -19,9 +20,6 @@ void ToolClick(Editor& ed, int index) {
   if (ed.floating.shown) DropFloating(ed);
   ClearSelection(ed);
   ed.tool = static_cast<std::uint8_t>(index);
-  const ControlSpec& button = ControlOf(ControlRole::ToolButton, index);
-  ed.toolFrame.top = button.top;
-  ed.toolFrame.left = button.left;
 }
 
 namespace {
@@ -36,7 +34,7 @@ void PickWellColour(Editor& ed, int button, ColourWord colour) {
 
 void SwatchPress(Editor& ed, int index, int button, int /*shift*/, float /*x*/, float /*y*/) {
   if (index < 0 || index >= kSwatchCount) return;
-  PickWellColour(ed, button, ed.swatches[index].background);
+  PickWellColour(ed, button, kPaletteColours[static_cast<std::size_t>(index)]);
 }
 
 void BackgroundSwatchPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {

@@ -169,7 +169,7 @@ TEST_F(EditorTest, MissingManualOrNoHandlerSaySo) {
   ASSERT_EQ(platform.messages.size(), 3u);
   EXPECT_EQ(platform.messages[1].text.rfind("説明書を開けませんでした。", 0), 0u);
   EXPECT_EQ(platform.messages[2].text.rfind("ホームページを開けませんでした。", 0), 0u);
-  EXPECT_EQ(platform.messages[2].title, ed.caption);
+  EXPECT_EQ(platform.messages[2].title, WindowCaption(ed));
 }
 
 // The shells pass IsEditorKey's keys on even where their system would take

@@ -52,7 +52,7 @@ using StartupTest = EditorTest;
 
 TEST_F(StartupTest, StateAfterStartUp) {
   EXPECT_EQ(ed.docTitle, "無題");
-  EXPECT_EQ(ed.caption, "無題 - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.versionText, "Ver. 23.00     ");
   EXPECT_EQ(ed.versionBandWidth, 798);
   EXPECT_EQ(ed.dialogFileName, "/home/u1/Desktop/無題");
@@ -84,7 +84,7 @@ TEST(StartupFolders, FailedLookupsAndFolderCreationStillStart) {
   StartUp(ed, "");
   EXPECT_EQ(ed.dataFolder, "/Editor");
   EXPECT_EQ(ed.dialogFileName, "/無題");
-  EXPECT_EQ(ed.caption, "無題 - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");
 }
 
 }  // namespace

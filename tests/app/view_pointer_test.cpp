@@ -103,7 +103,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const Picture image = ed.image.Snapshot();
   const Picture undo = ed.undoSnapshot.Snapshot();
   const bool undoHeld = ed.undoSnapshot.HasPicture();
-  const auto readout = ed.readout;
+  const auto readout = std::make_pair(ReadoutText(ed, 0), ReadoutText(ed, 1));
   const auto marquee = ed.marquee.shown;
   const auto band = ed.rubberBand.shown;
 
@@ -117,7 +117,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   EXPECT_EQ(ed.image.Snapshot(), image);
   EXPECT_EQ(ed.undoSnapshot.Snapshot(), undo);
   EXPECT_EQ(ed.undoSnapshot.HasPicture(), undoHeld);
-  EXPECT_EQ(ed.readout, readout);
+  EXPECT_EQ(std::make_pair(ReadoutText(ed, 0), ReadoutText(ed, 1)), readout);
   EXPECT_EQ(ed.marquee.shown, marquee);
   EXPECT_EQ(ed.rubberBand.shown, band);
   EXPECT_FALSE(ed.dragging);
@@ -158,14 +158,14 @@ TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
   ChooseTool(kLine);
   ViewAreaPress(ed, 1, 0, Mid(1), Mid(1));
   ViewAreaMove(ed, 1, 0, 300, Mid(1));
-  EXPECT_EQ(ed.readout[0], "37");  // the readout follows outside while captured
+  EXPECT_EQ(ReadoutText(ed, 0), "37");  // the readout follows outside while captured
   ViewAreaMove(ed, 1, 0, Mid(6), Mid(1));
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(1));
   EXPECT_EQ(Cells(0, 1, 8, 1), (Art{".######."}));
   // Without a button held, moves over the border or outside do not reach the view.
   ViewAreaMove(ed, 0, 0, kViewSize, Mid(3));
   ViewAreaMove(ed, 0, 0, 300, Mid(3));
-  EXPECT_EQ(ed.readout[0], "6");
+  EXPECT_EQ(ReadoutText(ed, 0), "6");
 }
 
 // Independently of the border: a press at the very edge of the drawing area

@@ -33,7 +33,7 @@ std::uint64_t ObservationDigest(const Editor& ed, const FakePlatform& platform) 
     d.Add(live.text);
     d.Add(live.colour);
   }
-  d.Add(ed.caption);
+  d.Add(WindowCaption(ed));
   AddBytes(d, IconFileBytes(ed));
   d.Add(platform.clipboard.has_value() ? 1u : 0u);
   if (platform.clipboard) AddPicture(d, *platform.clipboard);

@@ -282,9 +282,9 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   EXPECT_EQ(BoxLeft(), 21);
   ViewAreaRelease(ed, 1, 0, 0, 400, 400);
   EXPECT_FALSE(ed.draggingBox);
-  const std::string readout = ed.readout[0];
+  const std::string readout = ReadoutText(ed, 0);
   ViewAreaMove(ed, 0, 0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
-  EXPECT_EQ(ed.readout[0], readout);
+  EXPECT_EQ(ReadoutText(ed, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
   ViewAreaPress(ed, 2, 0, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
   EXPECT_EQ(std::make_pair(ed.grabOffsetX, ed.grabOffsetY), std::make_pair(10.0f, 10.0f));

@@ -1,5 +1,7 @@
 #include "image/Palette.h"
 
+#include "image/LiveControls.h"
+#include "image/WindowLayout.h"
 #include "io/ColourReduction.h"
 #include "support/EditorFixture.h"
 #include "tools/PointerDrawing.h"
@@ -10,12 +12,10 @@ namespace {
 
 using PaletteTest = EditorTest;
 
-TEST_F(PaletteTest, SwatchTagsAreTheStoredColours) {
-  EXPECT_EQ(ed.swatches[7].tag, "12632256");
-  EXPECT_EQ(ed.swatches[8].tag, "8421504");
-  EXPECT_EQ(ed.swatches[12].tag, "255");
-  EXPECT_EQ(ed.swatches[15].tag, "16777215");
-  for (int i = 0; i < kSwatchCount; ++i) EXPECT_EQ(ed.swatches[i].background, kPaletteColours[i]);
+TEST_F(PaletteTest, SwatchesShowThePalette) {
+  for (int i = 0; i < kSwatchCount; ++i) {
+    EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::Swatch, i)).colour, kPaletteColours[static_cast<std::size_t>(i)]);
+  }
 }
 
 TEST_F(PaletteTest, IconPaletteIsBlueGreenRedZero) {
@@ -24,10 +24,6 @@ TEST_F(PaletteTest, IconPaletteIsBlueGreenRedZero) {
             (std::array<int, 4>{128, 0, 0, 0}));
   const RgbQuad& red = ed.iconPalette[12];
   EXPECT_EQ((std::array<int, 4>{red.blue, red.green, red.red, red.reserved}), (std::array<int, 4>{0, 0, 255, 0}));
-}
-
-TEST_F(PaletteTest, ScratchSurfaceEndsWhite) {
-  EXPECT_EQ(ed.scratch.ReadPixel(31, 31), static_cast<std::int32_t>(kWhite));
 }
 
 TEST_F(PaletteTest, KeyColourIsReadAfreshAtEachUse) {

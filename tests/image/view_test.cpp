@@ -40,18 +40,18 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
   };
   for (const auto& c : cases) {
     ViewMove(ed, 0, 0, c.x, c.y);
-    EXPECT_EQ(ed.readout[0], c.column);
-    EXPECT_EQ(ed.readout[1], c.row);
-    EXPECT_EQ(ed.crossHairColumnLeft, c.shapeXLeft);
-    EXPECT_EQ(ed.crossHairRowTop, c.shapeYTop);
+    EXPECT_EQ(ReadoutText(ed, 0), c.column);
+    EXPECT_EQ(ReadoutText(ed, 1), c.row);
+    EXPECT_EQ(CrossHairStart(ed.pointerCellX), c.shapeXLeft);
+    EXPECT_EQ(CrossHairStart(ed.pointerCellY), c.shapeYTop);
   }
 }
 
 TEST_F(ViewTest, StartsWithDashesAndTheCrossHairOnCellZero) {
-  EXPECT_EQ(ed.readout[0], "-");
-  EXPECT_EQ(ed.readout[1], "-");
-  EXPECT_EQ(ed.crossHairColumnLeft, -1);
-  EXPECT_EQ(ed.crossHairRowTop, -1);
+  EXPECT_EQ(ReadoutText(ed, 0), "-");
+  EXPECT_EQ(ReadoutText(ed, 1), "-");
+  EXPECT_EQ(CrossHairStart(ed.pointerCellX), -1);
+  EXPECT_EQ(CrossHairStart(ed.pointerCellY), -1);
 }
 
 // At start the cross-hair frames cell 0: the grid lines after column 0 and

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "image/Palette.h"
 #include "support/EditorFixture.h"
 
 namespace dotora::test {
@@ -48,7 +49,7 @@ TEST_F(ReductionTest, EveryResultIsAPaletteColourAndReducingTwiceChangesNothing)
   const Picture once = ed.image.Snapshot();
   for (ColourWord p : once.pixels) {
     bool inPalette = false;
-    for (const auto& s : ed.swatches) inPalette |= s.background == p;
+    for (const ColourWord s : kPaletteColours) inPalette |= s == p;
     ASSERT_TRUE(inPalette || p == KeyColour(ed)) << std::hex << p;
   }
   ReduceColors(ed);

@@ -91,7 +91,7 @@ TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
   EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(ed.caption, CaptionFor("無題"));
+  EXPECT_EQ(WindowCaption(ed), CaptionFor("無題"));
 }
 
 TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {

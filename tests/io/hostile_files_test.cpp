@@ -93,14 +93,14 @@ TEST_P(HostileFiles, AreRefusedWithTheReasonAndChangeNothing) {
   // A decoder would say it can read anything: only the probe stands between.
   platform.pictures[c.path] = Picture(2, 2, kBlack);
   Paint({"g"});
-  const std::string caption = ed.caption;
+  const std::string caption = WindowCaption(ed);
   const Picture before = ed.image.Snapshot();
   OpenBy(road, c.path);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find(c.reason), std::string::npos) << platform.messages[0].text;
   EXPECT_TRUE(platform.loadRequests.empty());
   EXPECT_EQ(ed.image.Snapshot(), before);
-  EXPECT_EQ(ed.caption, caption);
+  EXPECT_EQ(WindowCaption(ed), caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(

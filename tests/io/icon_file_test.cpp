@@ -1,5 +1,7 @@
 #include "io/IconFile.h"
 
+#include "image/Palette.h"
+
 #include "image/View.h"
 #include "support/EditorFixture.h"
 
@@ -108,12 +110,15 @@ TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) 
   EXPECT_EQ(cells.mask[e + 1], 0);
 }
 
-TEST_F(IconFileTest, SwatchesRenderingTheSameColourGiveTheHigherIndex) {
-  ed.swatches[3].tag = ed.swatches[9].tag;  // as if swatch 3 rendered as blue
-  FillImage(0x00FF0000);
-  EXPECT_EQ(ReadIconCells(ed).bits[0], 9);
-  ed.swatches[11].tag = ed.swatches[9].tag;
-  EXPECT_EQ(ReadIconCells(ed).bits[0], 11);
+TEST(PaletteIndexOf, KeyBeatsSwatchesAndTheHighestOfEqualSwatchesWins) {
+  std::array<ColourWord, kSwatchCount> palette = kPaletteColours;
+  const ColourWord blue = palette[9], key = 0x00A56E3A;
+  EXPECT_EQ(PaletteIndexOf(blue, key, palette), 9);
+  EXPECT_EQ(PaletteIndexOf(key, key, palette), -1);
+  EXPECT_EQ(PaletteIndexOf(0x00123456, key, palette), -1);
+  EXPECT_EQ(PaletteIndexOf(blue, blue, palette), -1);  // a desktop of a palette colour
+  palette[3] = palette[11] = blue;
+  EXPECT_EQ(PaletteIndexOf(blue, key, palette), 11);
 }
 
 TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
@@ -149,7 +154,7 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
   EXPECT_NE(platform.messages[0].text.find("書き込む権限がありません"), std::string::npos);
-  EXPECT_EQ(platform.messages[0].title, ed.caption);
+  EXPECT_EQ(platform.messages[0].title, WindowCaption(ed));
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
 }
 

@@ -551,10 +551,10 @@ class ImportFiles : public QObject {
       QCOMPARE(platform_->messages.size(), size_t(1));
       QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("ファイルが変わりました"),
                platform_->messages[0].text.c_str());
-      QVERIFY(!QString::fromStdString(ed_->caption).startsWith(name));
+      QVERIFY(!QString::fromStdString(WindowCaption(*ed_)).startsWith(name));
     } else {
       QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
-      QVERIFY(QString::fromStdString(ed_->caption).startsWith(name));
+      QVERIFY(QString::fromStdString(WindowCaption(*ed_)).startsWith(name));
       QCOMPARE(Cell(16, 16), QString("FF0000"));
     }
   }
@@ -583,7 +583,7 @@ class ImportFiles : public QObject {
     QCOMPARE(platform_->messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(platform_->messages[0].text).contains("読み込めません"));
     QCOMPARE(Cell(5, 5), before);
-    QCOMPARE(QString::fromStdString(ed_->caption).left(9), QString("whole.jpg"));
+    QCOMPARE(QString::fromStdString(WindowCaption(*ed_)).left(9), QString("whole.jpg"));
   }
 
   void largeAndCmykJpegsOpen() {

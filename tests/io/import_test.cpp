@@ -39,7 +39,7 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
     if (c.decodable) platform.pictures[c.file] = Picture(2, 2, 0x000000FF);
   }
   Paint({"g"});
-  const std::string captionBefore = ed.caption;
+  const std::string captionBefore = WindowCaption(ed);
   OpenBy(c.road, c.path);
   if (c.message.empty()) {
     EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
@@ -54,7 +54,7 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
     EXPECT_EQ(ed.docTitle, c.file.substr(c.file.find_last_of('/') + 1));
   } else {
     EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
-    EXPECT_EQ(ed.caption, captionBefore);
+    EXPECT_EQ(WindowCaption(ed), captionBefore);
   }
 }
 
@@ -96,7 +96,7 @@ TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   platform.files["/pics/cat.png"] = kPngHead;
   ed.savePath = "/icons/old.ico";
   OpenDroppedFile(ed, {"/pics/cat.png"});
-  EXPECT_EQ(ed.caption, "cat.png - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "cat.png - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.savePath, "/icons/old.ico");
   platform.saveDialogAnswers.push_back(std::nullopt);
   ToolbarClick(ed, kCmdSave);
@@ -137,7 +137,7 @@ TEST_F(ImportTest, TakesNoSnapshotAndUndoRestoresTheEarlierOne) {
   EXPECT_EQ(Cells(31, 31, 1, 1), Art{"r"});
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
-  EXPECT_EQ(ed.caption, "red.bmp - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "red.bmp - ♪ドトラ[qumi soft♪アプリ]");
 }
 
 TEST_F(ImportTest, StretchesWithoutKeepingTheAspectAndReduces) {

@@ -25,7 +25,7 @@ TEST_F(SaveTest, SaveToANewFile) {
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(platform.files["/icons/a.ico"][622] >> 4, 0);  // the black cell
-  EXPECT_EQ(ed.caption, "a.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.savePath, "/icons/a.ico");
   EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");
 }
@@ -78,7 +78,7 @@ TEST_F(SaveTest, UnwritableFolderShowsAMessageAndKeepsNamesAndOldFile) {
   EXPECT_NE(platform.messages[1].text.find("/locked/b.ico"), std::string::npos);
   EXPECT_EQ(platform.messages[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(platform.files["/locked/b.ico"], std::vector<std::uint8_t>{7});
-  EXPECT_EQ(ed.caption, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "first.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.savePath, "/icons/first.ico");
 }
 
@@ -136,7 +136,7 @@ TEST_F(SaveTest, NewKeepsNamesAndAsksEvenRightAfterASave) {
   Answer(MessageAnswer::No);
   NewImage(ed);
   EXPECT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(ed.caption, "a.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");
   EXPECT_EQ(ed.savePath, "/icons/a.ico");
 }

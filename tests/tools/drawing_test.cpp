@@ -5,6 +5,8 @@
 #include "app/Commands.h"
 #include "edit/Selection.h"
 #include "image/View.h"
+#include "image/LiveControls.h"
+#include "image/WindowLayout.h"
 #include "support/EditorFixture.h"
 #include "tools/PointerDrawing.h"
 #include "tools/Shapes.h"
@@ -231,8 +233,8 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
     ToolClick(ed, i);
     EXPECT_EQ(ed.tool, i);
     EXPECT_FALSE(ed.marquee.shown);
-    EXPECT_EQ(std::make_pair(ed.toolFrame.left, ed.toolFrame.top),
-              std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
+    const LiveControl frame = LiveControlOf(ed, ControlOf(ControlRole::ToolFrame));
+    EXPECT_EQ(std::make_pair(frame.spec.left, frame.spec.top), std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
   }
 }
 

@@ -179,7 +179,7 @@ QWidget* MainWindow::Control(ControlRole role, int index) const {
 bool MainWindow::AcceptsFilesAt(QPoint position) const { return TakesFilesAt(ed_, position.x(), position.y()); }
 
 void MainWindow::SyncFromCore() {
-  setWindowTitle(QString::fromStdString(ed_.caption));
+  setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
   for (const Placed& c : controls_) {
     QWidget* w = c.widget;
     if (c.spec->role == ControlRole::Preview) {

@@ -35,7 +35,7 @@ void PaintViewFrame(QImage& frame, const Editor& ed) {
 }
 
 OverlayState CaptureOverlays(const Editor& ed) {
-  return {ed.crossHairColumnLeft, ed.crossHairRowTop, MarqueeArea(ed.marquee), RubberBandArea(ed.rubberBand),
+  return {CrossHairStart(ed.pointerCellX), CrossHairStart(ed.pointerCellY), MarqueeArea(ed.marquee), RubberBandArea(ed.rubberBand),
           BoxArea(ed.floating), ed.marquee.kind, ed.floating.cells.pixels.data()};
 }
 

@@ -111,7 +111,7 @@ bool EditorWindow::Create(HINSTANCE instance) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   const int x = work.left + (work.right - work.left - width) / 2, y = work.top + (work.bottom - work.top - height) / 2;
-  window_ = CreateWindowExW(0, kClassName, Wide(ed_.caption).c_str(), style, x, y, width, height,
+  window_ = CreateWindowExW(0, kClassName, Wide(WindowCaption(ed_)).c_str(), style, x, y, width, height,
                             nullptr, nullptr, instance, this);
   if (window_ == nullptr) return false;
   AcceptDroppedFiles();
@@ -179,7 +179,7 @@ void EditorWindow::AddTooltips() {
 
 void EditorWindow::Refresh() {
   if (window_ == nullptr) return;
-  SetWindowTextW(window_, Wide(ed_.caption).c_str());
+  SetWindowTextW(window_, Wide(WindowCaption(ed_)).c_str());
   InvalidateRect(window_, nullptr, FALSE);
 }
 
