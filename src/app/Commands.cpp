@@ -104,10 +104,13 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       if (IsCtrlAlone(shift) && ed.marquee.shown) CopySelection(ed);
       break;
     case kKeyV:
+      // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
       DropBeforeKey(ed, keyCode, shift);
       PasteClipboard(ed);
       break;
     case kKeyX:
+      // Intended: Ctrl+X erases the selection without copying it (the
+      // toolbar's Cut copies first).
       DropBeforeKey(ed, keyCode, shift);
       if (IsCtrlAlone(shift) && ed.marquee.shown) {
         SaveUndo(ed);

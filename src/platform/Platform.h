@@ -93,7 +93,6 @@ struct LoadedPicture {
   enum class Status { Ok, Unreadable, TooLarge, Changed } status = Status::Unreadable;
   Picture picture;        // rendered colours, transparent areas over the given background
   std::string error;      // why it could not be read
-  bool averaged = false;  // the picture is already the average at the requested size
 };
 
 // A picture file held open from the first look at its bytes to its last

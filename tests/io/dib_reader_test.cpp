@@ -179,7 +179,9 @@ TEST_P(DibRefusals, SayWhyAndReadNothing) {
   const DibPicture read = ReadDib(r.dib, 1 << 22);
   EXPECT_EQ(read.status, r.status);
   EXPECT_EQ(read.picture.pixels.size(), 0u);
-  if (r.status != DibPicture::Status::TooLarge) EXPECT_FALSE(read.why.empty());
+  if (r.status != DibPicture::Status::TooLarge) {
+    EXPECT_FALSE(read.why.empty());
+  }
 }
 
 using S = DibPicture::Status;

@@ -332,7 +332,7 @@ class ImportFiles : public QObject {
     request.cropHeight = whole.height();
     const LoadedPicture streamed = DecodeFile(*platform_, Path(name), request);
     QCOMPARE(int(streamed.status), int(LoadedPicture::Status::Ok));
-    QVERIFY(streamed.averaged);
+    QCOMPARE(std::make_pair(streamed.picture.width, streamed.picture.height), std::make_pair(32, 32));
     for (int i = 0; i < 32 * 32; ++i) {
       if (streamed.picture.pixels[i] != expected.pixels[i]) {
         QFAIL(qPrintable(QString("pixel %1: %2, a whole decode gives %3")

@@ -156,7 +156,6 @@ class PngAverager {
     LoadedPicture loaded;
     loaded.status = LoadedPicture::Status::Ok;
     loaded.picture = whole_ ? std::move(picture_) : averager_->Result();
-    loaded.averaged = !whole_;
     return loaded;
   }
 
