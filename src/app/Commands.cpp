@@ -1,5 +1,7 @@
 #include "app/Commands.h"
 
+#include "tools/ToolChoice.h"
+
 #include "app/Launch.h"
 #include "edit/Clipboard.h"
 #include "edit/Selection.h"
@@ -78,6 +80,14 @@ void ToolbarClick(Editor& ed, int index) {
       break;
     default:
       break;
+  }
+}
+
+void ButtonClick(Editor& ed, ControlRole role, int index) {
+  if (role == ControlRole::ToolButton) {
+    ToolClick(ed, index);
+  } else if (role == ControlRole::ToolbarButton) {
+    ToolbarClick(ed, index);
   }
 }
 

@@ -9,6 +9,9 @@ namespace dotora {
 
 // Click on toolbar button `index`.
 void ToolbarClick(Editor& ed, int index);
+// A click on a picture button: a tool button chooses its tool, a toolbar
+// button runs its command. Every shell sends button clicks here.
+void ButtonClick(Editor& ed, ControlRole role, int index);
 // Key press anywhere in the window.
 void KeyDown(Editor& ed, int keyCode, int shift);
 // The keys KeyDown acts on, with any modifiers: a shell hands these to it

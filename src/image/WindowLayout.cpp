@@ -142,4 +142,23 @@ const ControlSpec& ControlOf(ControlRole role, int index) {
   std::abort();  // every role and index the program asks for is in the table
 }
 
+std::array<EdgeRect, 8> SunkenBorder(int w, int h) {
+  constexpr ColourWord kOuterShadow = MakeColour(128, 128, 128), kOuterLight = kWhite;
+  constexpr ColourWord kInnerShadow = MakeColour(64, 64, 64), kInnerLight = MakeColour(212, 208, 200);
+  return {{
+      {0, 0, w, 1, kOuterShadow},
+      {0, 0, 1, h, kOuterShadow},
+      {w - 1, 0, 1, h, kOuterLight},
+      {0, h - 1, w, 1, kOuterLight},
+      {1, 1, w - 2, 1, kInnerShadow},
+      {1, 1, 1, h - 2, kInnerShadow},
+      {w - 2, 1, 1, h - 2, kInnerLight},
+      {1, h - 2, w - 2, 1, kInnerLight},
+  }};
+}
+
+std::array<EdgeRect, 4> FrameOutline(int w, int h, int b, ColourWord colour) {
+  return {{{0, 0, w, b, colour}, {0, h - b, w, b, colour}, {0, 0, b, h, colour}, {w - b, 0, b, h, colour}}};
+}
+
 }  // namespace dotora

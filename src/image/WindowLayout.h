@@ -3,6 +3,7 @@
 // text, the events it handles, in stacking order. Each shell builds its
 // window from this table; tests and end-to-end scripts take positions from
 // it, so no position is written anywhere else.
+#include <array>
 #include <span>
 
 #include "image/pixels/Colour.h"
@@ -90,6 +91,18 @@ struct ControlSpec {
   bool bold;
   int outlineWidth;       // frames: the outline's width
 };
+
+// One filled rectangle of a control's decoration, relative to the control.
+struct EdgeRect {
+  int left, top, width, height;
+  ColourWord colour;
+};
+// The sunken 2-pixel border of a colour box of width x height, in painting
+// order: each ring's top and left edges, then its bottom and right edges
+// over them. Every shell paints colour boxes from this.
+std::array<EdgeRect, 8> SunkenBorder(int width, int height);
+// The outline of a frame: its four sides, `thickness` pixels wide.
+std::array<EdgeRect, 4> FrameOutline(int width, int height, int thickness, ColourWord colour);
 
 // Every control of the window, from the top of the stacking order down: an
 // earlier control lies over a later one where both cover the same pixels.

@@ -52,19 +52,8 @@ void StaticLabel::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
 }
 
-void PaintSunkenBorder(QPainter& p, int w, int h) {
-  p.setPen(QColor(128, 128, 128));
-  p.drawLine(0, 0, w - 1, 0);
-  p.drawLine(0, 0, 0, h - 1);
-  p.setPen(QColor(255, 255, 255));
-  p.drawLine(w - 1, 0, w - 1, h - 1);
-  p.drawLine(0, h - 1, w - 1, h - 1);
-  p.setPen(QColor(64, 64, 64));
-  p.drawLine(1, 1, w - 2, 1);
-  p.drawLine(1, 1, 1, h - 2);
-  p.setPen(QColor(212, 208, 200));
-  p.drawLine(w - 2, 1, w - 2, h - 2);
-  p.drawLine(1, h - 2, w - 2, h - 2);
+void PaintEdges(QPainter& p, std::span<const EdgeRect> edges) {
+  for (const EdgeRect& e : edges) p.fillRect(e.left, e.top, e.width, e.height, QColor(RedOf(e.colour), GreenOf(e.colour), BlueOf(e.colour)));
 }
 
 ColourBox::ColourBox(QWidget* parent, const SystemColours& system) : QWidget(parent), system_(system) {}
@@ -78,7 +67,7 @@ void ColourBox::SetColour(ColourWord word) {
 void ColourBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), ToQColor(colour_, system_));
-  PaintSunkenBorder(p, width(), height());
+  PaintEdges(p, SunkenBorder(width(), height()));
 }
 
 void ColourBox::mousePressEvent(QMouseEvent* e) {
@@ -111,18 +100,14 @@ void ImageButton::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
 }
 
-FrameShape::FrameShape(QWidget* parent, QColor colour, int borderWidth)
+FrameShape::FrameShape(QWidget* parent, ColourWord colour, int borderWidth)
     : QWidget(parent), colour_(colour), borderWidth_(borderWidth) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void FrameShape::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const int b = borderWidth_;
-  p.fillRect(0, 0, width(), b, colour_);
-  p.fillRect(0, height() - b, width(), b, colour_);
-  p.fillRect(0, 0, b, height(), colour_);
-  p.fillRect(width() - b, 0, b, height(), colour_);
+  PaintEdges(p, FrameOutline(width(), height(), borderWidth_, colour_));
 }
 
 MaskShape::MaskShape(QWidget* parent, QColor mask) : QWidget(parent), mask_(mask) {

@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <functional>
 
+#include <span>
+
 #include "image/Editor.h"
+#include "image/WindowLayout.h"
 
 namespace dotora {
 
@@ -70,13 +73,13 @@ class ImageButton : public QWidget {
 // A rectangle outline that lets the pointer through: the tool frame.
 class FrameShape : public QWidget {
  public:
-  FrameShape(QWidget* parent, QColor colour, int borderWidth);
+  FrameShape(QWidget* parent, ColourWord colour, int borderWidth);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QColor colour_;
+  ColourWord colour_;
   int borderWidth_;
 };
 
@@ -107,7 +110,7 @@ class SurfaceView : public QWidget {
 // Wraps a surface's pixels as an image without copying them.
 QImage SurfaceImage(const Surface& surface);
 
-// Draws the 2-pixel sunken border of a w x h box.
-void PaintSunkenBorder(QPainter& p, int w, int h);
+// Fills a control's decoration rectangles, in order.
+void PaintEdges(QPainter& p, std::span<const EdgeRect> edges);
 
 }  // namespace dotora

@@ -85,7 +85,7 @@ QWidget* MainWindow::MakeControl(const ControlSpec& spec) {
     case ControlKind::PictureButton:
       return MakeButton(spec);
     case ControlKind::Frame:
-      return new FrameShape(this, Word(spec.foreground), spec.outlineWidth);
+      return new FrameShape(this, spec.foreground, spec.outlineWidth);
     case ControlKind::Mask:
       return new MaskShape(this, Word(spec.background));
   }
@@ -139,12 +139,9 @@ QWidget* MainWindow::MakeButton(const ControlSpec& spec) {
   auto* button = new ImageButton(this, isTool ? ToolButtonPixmap(spec.index) : ToolbarButtonPixmap(spec.index));
   if (*spec.text != '\0') button->setToolTip(QString::fromUtf8(spec.text));
   const int index = spec.index;
-  button->onClick = [this, isTool, index] {
-    if (isTool) {
-      ToolClick(ed_, index);
-    } else {
-      ToolbarClick(ed_, index);
-    }
+  const ControlRole role = spec.role;
+  button->onClick = [this, role, index] {
+    ButtonClick(ed_, role, index);
     SyncFromCore();
   };
   button->onMove = [this, &spec] {

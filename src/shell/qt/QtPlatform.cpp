@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "platform/FileReplace.h"
+#include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
 #include "shell/qt/Controls.h"
 #include "shell/decoders/JpegDecode.h"
@@ -324,22 +325,17 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   if (!type) return {};
   const auto bytes = x11::ClipboardData(*type, request);
   if (!bytes) return {};
-  const ProbeResult probe = ProbePicture(*bytes, bytes->size());
-  if (probe.verdict == ProbeVerdict::TooLarge || probe.width * probe.height > maxPixels) {
-    return {ClipboardPicture::Kind::TooLarge, {}, {}};
-  }
-  const auto format = FormatOf(probe.type);
-  if (probe.verdict == ProbeVerdict::Damaged) return {ClipboardPicture::Kind::Unreadable, {}, probe.detail};
-  if (probe.verdict != ProbeVerdict::Ok || !format) return {};
-  if (*format == PictureFormat::Png) {
+  const ClipboardJudgement judged = JudgeClipboardBytes(*bytes, maxPixels);
+  if (judged.answer) return *judged.answer;
+  if (judged.format == PictureFormat::Png) {
     // Every PNG goes through the editor's own decoder (see the file road).
-    LoadedPicture png = DecodePngBytes(*bytes, static_cast<int>(probe.width), static_cast<int>(probe.height), kWhite);
+    LoadedPicture png = DecodePngBytes(*bytes, judged.width, judged.height, kWhite);
     if (png.status != LoadedPicture::Status::Ok) return {ClipboardPicture::Kind::Unreadable, {}, png.error};
     return {ClipboardPicture::Kind::Picture, std::move(png.picture), {}};
   }
   QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
   QBuffer buffer(&data);
-  QImageReader reader(&buffer, QtFormatName(*format));
+  QImageReader reader(&buffer, QtFormatName(judged.format));
   reader.setAutoDetectImageFormat(false);
   const QImage image = reader.read();
   if (image.isNull()) return {ClipboardPicture::Kind::Unreadable, {}, S(reader.errorString())};

@@ -23,7 +23,7 @@ DWORD ReadAtOffset(HANDLE handle, std::uint64_t offset, void* out, DWORD size) {
 }
 
 // The open file as a read-only IStream with a position of its own, for WIC.
-class HandleStream : public IStream {
+class HandleStream final : public IStream {
  public:
   explicit HandleStream(HANDLE handle) : handle_(handle) {}
 

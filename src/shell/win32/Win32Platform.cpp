@@ -8,7 +8,7 @@
 #include <commdlg.h>
 #include <objidl.h>
 
-#include "io/DibReader.h"
+#include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
 #include "shell/decoders/JpegDecode.h"
 #include "shell/decoders/PngStream.h"
@@ -156,17 +156,7 @@ void Win32Platform::PutClipboardPicture(const Picture& picture) { win32::PutClip
 ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
   const auto dib = win32::ClipboardDib(ownWindow_);
   if (!dib) return {};
-  // The editor's own reader: a huge bitmap is refused from its header,
-  // every other form it cannot read with the reason.
-  DibPicture read = ReadDib(*dib, maxPixels);
-  switch (read.status) {
-    case DibPicture::Status::Ok:
-      return {ClipboardPicture::Kind::Picture, std::move(read.picture), {}};
-    case DibPicture::Status::TooLarge:
-      return {ClipboardPicture::Kind::TooLarge, {}, {}};
-    default:
-      return {ClipboardPicture::Kind::Unreadable, {}, read.why};
-  }
+  return ClipboardPictureOfDib(*dib, maxPixels);
 }
 
 MessageAnswer Win32Platform::ShowMessage(const MessageRequest& request) {

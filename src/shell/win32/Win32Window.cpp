@@ -236,12 +236,7 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
       break;
     case ControlKind::ColourBox: {
       fill(c.left, c.top, c.width, c.height, live.colour);
-      // The sunken 2-pixel border.
-      const int w = c.width, h = c.height, x = c.left, y = c.top;
-      fill(x, y, w, 1, MakeColour(128, 128, 128)), fill(x, y, 1, h, MakeColour(128, 128, 128));
-      fill(x + w - 1, y, 1, h, kWhite), fill(x, y + h - 1, w, 1, kWhite);
-      fill(x + 1, y + 1, w - 2, 1, MakeColour(64, 64, 64)), fill(x + 1, y + 1, 1, h - 2, MakeColour(64, 64, 64));
-      fill(x + w - 2, y + 1, 1, h - 2, MakeColour(212, 208, 200)), fill(x + 1, y + h - 2, w - 2, 1, MakeColour(212, 208, 200));
+      for (const EdgeRect& e : SunkenBorder(c.width, c.height)) fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
       break;
     }
     case ControlKind::PictureButton:
@@ -249,12 +244,10 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
               c.role == ControlRole::ToolButton ? toolPictures_[static_cast<size_t>(c.index)]
                                                 : toolbarPictures_[static_cast<size_t>(c.index)]);
       break;
-    case ControlKind::Frame: {
-      const int b = c.outlineWidth;
-      fill(c.left, c.top, c.width, b, c.foreground), fill(c.left, c.top + c.height - b, c.width, b, c.foreground);
-      fill(c.left, c.top, b, c.height, c.foreground), fill(c.left + c.width - b, c.top, b, c.height, c.foreground);
+    case ControlKind::Frame:
+      for (const EdgeRect& e : FrameOutline(c.width, c.height, c.outlineWidth, c.foreground))
+        fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
       break;
-    }
     case ControlKind::Mask: {
       // A mask pen: what lies under it keeps only the bits of the mask colour.
       GdiFlush();
@@ -328,13 +321,7 @@ void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
     pressed_ = nullptr;
     ReleaseCapture();
     // A click: released over the button it was pressed on.
-    if (ControlUnder(x, y) == clicked) {
-      if (clicked->role == ControlRole::ToolButton) {
-        ToolClick(ed_, clicked->index);
-      } else {
-        ToolbarClick(ed_, clicked->index);
-      }
-    }
+    if (ControlUnder(x, y) == clicked) ButtonClick(ed_, clicked->role, clicked->index);
   } else {
     const ControlSpec* c = ControlUnder(x, y);
     if (c != nullptr && c->role == ControlRole::View) {
