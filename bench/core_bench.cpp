@@ -36,7 +36,7 @@ static void BM_FloodFillWholeImage(benchmark::State& state) {
   ToolClick(s.ed, kFloodFill);
   int i = 0;
   for (auto _ : state) {
-    s.ed.leftColour = (i++ % 2) ? kBlack : 0x000000FF;
+    s.ed.settings.leftColour = (i++ % 2) ? kBlack : 0x000000FF;
     ViewPress(s.ed, 1, 0, 100, 100);
     ViewRelease(s.ed, 1, 0, 100, 100);
   }

@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
   dotora::Editor ed(platform);
   dotora::StartUp(ed, "");
   dotora::OpenDroppedFile(ed, {argv[2]});
-  return ed.docTitle == "無題" ? 1 : 0;
+  return ed.document.title == "無題" ? 1 : 0;
 }

@@ -14,7 +14,7 @@ static void BM_PaintViewFrame(benchmark::State& state) {
   FakePlatform platform;
   Editor ed(platform);
   StartUp(ed, "");
-  ed.marquee = {true, {2, 3, 10, 7}, kShapeRectangle, kFillTransparent};
+  ed.selection.marquee = {true, {2, 3, 10, 7}, kShapeRectangle, kFillTransparent};
   QImage frame;
   for (auto _ : state) {
     PaintViewFrame(frame, ed);

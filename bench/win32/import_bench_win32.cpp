@@ -47,6 +47,6 @@ int wmain(int argc, wchar_t** argv) {
   PROCESS_MEMORY_COUNTERS memory{};
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
   std::printf("ms=%.0f peak_kib=%llu imported=%d\n", elapsed * 1000,
-              static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024), ed.docTitle != "無題" ? 1 : 0);
+              static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024), ed.document.title != "無題" ? 1 : 0);
   return 0;
 }

@@ -32,7 +32,7 @@ int ToolbarCommandOfShortcut(int keyCode) {
 
 void ToolbarClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
-  if (ed.floating.shown) {
+  if (ed.selection.floating.shown) {
     DropFloating(ed);
     if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed);
   }
@@ -48,14 +48,14 @@ void ToolbarClick(Editor& ed, int index) {
       Undo(ed);
       break;
     case kCmdCut:
-      if (ed.marquee.shown) {
+      if (ed.selection.marquee.shown) {
         SaveUndo(ed);
         CopySelection(ed);
         EraseSelection(ed);
       }
       break;
     case kCmdCopy:
-      if (ed.marquee.shown) CopySelection(ed);
+      if (ed.selection.marquee.shown) CopySelection(ed);
       break;
     case kCmdPaste:
       PasteClipboard(ed);
@@ -98,8 +98,8 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       ClearSelection(ed);
       break;
     case kKeyDelete:
-      ed.floating.shown = false;
-      if (ed.marquee.shown) {
+      ed.selection.floating.shown = false;
+      if (ed.selection.marquee.shown) {
         SaveUndo(ed);
         EraseSelection(ed);
       }
@@ -111,7 +111,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyC:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.marquee.shown) CopySelection(ed);
+      if (IsCtrlAlone(shift) && ed.selection.marquee.shown) CopySelection(ed);
       break;
     case kKeyV:
       // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
@@ -122,7 +122,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       // Intended: Ctrl+X erases the selection without copying it (the
       // toolbar's Cut copies first).
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.marquee.shown) {
+      if (IsCtrlAlone(shift) && ed.selection.marquee.shown) {
         SaveUndo(ed);
         EraseSelection(ed);
       }
@@ -168,7 +168,7 @@ void PointerOverControl(Editor& ed, ControlRole role, int index) {
     case ControlRole::ToolbarButton:
     case ControlRole::ToolButton: {
       const ControlSpec& button = ControlOf(role, index);
-      ed.hoverHighlight = {true, button.left, button.top, button.width, button.height};
+      ed.settings.hoverHighlight = {true, button.left, button.top, button.width, button.height};
       break;
     }
     case ControlRole::VersionBand:

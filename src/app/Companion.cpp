@@ -13,16 +13,16 @@ const char* const kHandOffNotice = "123_1";
 void CloseRequest(Editor& ed) {
   // A window closes once, however many ways the system asks (a close and
   // the end of the session): the icon is handed over once.
-  if (ed.closeHandled) return;
-  ed.closeHandled = true;
-  if (ed.commandLine != kCompanionToken) return;
+  if (ed.settings.closeHandled) return;
+  ed.settings.closeHandled = true;
+  if (ed.settings.commandLine != kCompanionToken) return;
   Platform& p = ed.platform;
   p.ActivateWindowByTitle(kCompanionTitle);
   const std::vector<std::uint8_t> icon = IconFileBytes(ed);
   // The companion reads the files as soon as it hears from us: it is told
   // only when both are complete. Both are checked first, so that a file
   // that cannot be replaced leaves both as they were, not one new and one old.
-  const std::string folder = ed.dataFolder + p.PathSeparator();
+  const std::string folder = ed.settings.dataFolder + p.PathSeparator();
   for (const char* name : {kHandOffFile, kHandOffCopy}) {
     const WriteOutcome refused = p.CheckReplaceable(folder + name);
     if (!refused.ok) {

@@ -21,10 +21,10 @@ std::string DataFolderFor(const std::string& appData, const std::string& program
 
 void PrepareDataFolder(Editor& ed) {
   Platform& p = ed.platform;
-  ed.dataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
+  ed.settings.dataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
   // A folder that cannot be created is left alone: only the companion
   // hand-off writes into it, and it reports its own failure.
-  if (!p.Exists(ed.dataFolder)) p.CreateFolder(ed.dataFolder);
+  if (!p.Exists(ed.settings.dataFolder)) p.CreateFolder(ed.settings.dataFolder);
 }
 
 std::string VersionText(int major, int minor) {
@@ -34,19 +34,19 @@ std::string VersionText(int major, int minor) {
 }
 
 void StartUp(Editor& ed, const std::string& commandLine) {
-  ed.commandLine = commandLine;
-  ed.closeHandled = false;  // the window is open
+  ed.settings.commandLine = commandLine;
+  ed.settings.closeHandled = false;  // the window is open
   PrepareDataFolder(ed);
-  ed.versionBandWidth = kClientWidth;
-  ed.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
-  ed.docTitle = "無題";
-  ed.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.docTitle;
+  ed.settings.versionBandWidth = kClientWidth;
+  ed.settings.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
+  ed.document.title = "無題";
+  ed.document.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.document.title;
   InitPalette(ed);
-  ed.tool = 0;
+  ed.settings.tool = 0;
   if (commandLine.empty()) return;
   if (commandLine == kCompanionToken) {
-    ed.bannerText = kCompanionBanner;
-    ed.bannerVisible = true;
+    ed.settings.bannerText = kCompanionBanner;
+    ed.settings.bannerVisible = true;
     return;
   }
   OpenCommandLineFile(ed);

@@ -46,15 +46,15 @@ void InvertDashed(Picture& p, const std::vector<std::pair<int, int>>& path, std:
 
 void PaintCrossHair(Picture& p, const Editor& ed) {
   for (int t = 0; t < kViewSize; ++t) {
-    Put(p, CrossHairStart(ed.pointerCellX), t, kCrossHairColour);
-    Put(p, CrossHairStart(ed.pointerCellX) + kCrossHairWidth - 1, t, kCrossHairColour);
-    Put(p, t, CrossHairStart(ed.pointerCellY), kCrossHairColour);
-    Put(p, t, CrossHairStart(ed.pointerCellY) + kCrossHairWidth - 1, kCrossHairColour);
+    Put(p, CrossHairStart(ed.gesture.pointerCellX), t, kCrossHairColour);
+    Put(p, CrossHairStart(ed.gesture.pointerCellX) + kCrossHairWidth - 1, t, kCrossHairColour);
+    Put(p, t, CrossHairStart(ed.gesture.pointerCellY), kCrossHairColour);
+    Put(p, t, CrossHairStart(ed.gesture.pointerCellY) + kCrossHairWidth - 1, kCrossHairColour);
   }
 }
 
 void PaintMarquee(Picture& p, const Editor& ed) {
-  const Marquee& m = ed.marquee;
+  const Marquee& m = ed.selection.marquee;
   if (!m.shown) return;
   const int left = MarqueeStart(m.cells.column), top = MarqueeStart(m.cells.row);
   const int width = MarqueeExtent(m.cells.columns), height = MarqueeExtent(m.cells.rows);
@@ -69,7 +69,7 @@ void PaintMarquee(Picture& p, const Editor& ed) {
 }
 
 void PaintRubberBand(Picture& p, const Editor& ed) {
-  const RubberBand& band = ed.rubberBand;
+  const RubberBand& band = ed.gesture.rubberBand;
   if (!band.shown) return;
   // From the middle of one cell to the middle of the other.
   const int x1 = CellCentre(band.fromColumn), y1 = CellCentre(band.fromRow);
@@ -90,7 +90,7 @@ void PaintRubberBand(Picture& p, const Editor& ed) {
 }
 
 void PaintFloatingBox(Picture& p, const Editor& ed) {
-  const Floating& floating = ed.floating;
+  const Floating& floating = ed.selection.floating;
   if (!floating.shown) return;
   const Picture& cells = floating.cells;
   const int boxLeft = BoxStart(floating.column), boxTop = BoxStart(floating.row);
@@ -131,7 +131,7 @@ Picture CellsAndGrid(const Picture& image) {
 }  // namespace
 
 Picture ViewFrame(const Editor& ed) {
-  Picture frame = CellsAndGrid(ed.image.Image());
+  Picture frame = CellsAndGrid(ed.document.image.Image());
   PaintCrossHair(frame, ed);
   PaintMarquee(frame, ed);
   PaintRubberBand(frame, ed);

@@ -7,8 +7,8 @@ namespace dotora {
 
 namespace {
 // Box pixels start inside its 1-pixel border.
-float BoxX(const Editor& ed, float x) { return x - static_cast<float>(BoxStart(ed.floating.column) + 1); }
-float BoxY(const Editor& ed, float y) { return y - static_cast<float>(BoxStart(ed.floating.row) + 1); }
+float BoxX(const Editor& ed, float x) { return x - static_cast<float>(BoxStart(ed.selection.floating.column) + 1); }
+float BoxY(const Editor& ed, float y) { return y - static_cast<float>(BoxStart(ed.selection.floating.row) + 1); }
 }  // namespace
 
 bool InsideDrawingArea(float x, float y) {
@@ -18,15 +18,15 @@ bool InsideDrawingArea(float x, float y) {
 // The box lies on the view as its child: only its part inside the drawing
 // area can be seen or pointed at.
 bool PointOverBox(const Editor& ed, float x, float y) {
-  const Floating& f = ed.floating;
+  const Floating& f = ed.selection.floating;
   return f.shown && InsideDrawingArea(x, y) && OverBox(f.column, f.cells.width, x) && OverBox(f.row, f.cells.height, y);
 }
 
 void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
   if (!IsHandledButton(button)) return;
-  if (ed.draggingBox) return;  // a second button during a box drag
+  if (ed.gesture.draggingBox) return;  // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
-  ed.viewHasPointer = true;
+  ed.gesture.viewHasPointer = true;
   if (PointOverBox(ed, x, y)) {
     BoxPress(ed, button, shift, BoxX(ed, x), BoxY(ed, y));
   } else {
@@ -35,7 +35,7 @@ void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
 }
 
 void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y) {
-  if (ed.draggingBox) {
+  if (ed.gesture.draggingBox) {
     if (PointOverBox(ed, x, y)) {
       BoxDragOver(ed, BoxX(ed, x), BoxY(ed, y));
     } else if (InsideDrawingArea(x, y)) {
@@ -43,16 +43,16 @@ void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y) {
     }
     return;
   }
-  if (!ed.viewHasPointer && !InsideDrawingArea(x, y)) return;
+  if (!ed.gesture.viewHasPointer && !InsideDrawingArea(x, y)) return;
   if (heldButtons == 0 && PointOverBox(ed, x, y)) return;
   ViewMove(ed, heldButtons, shift, x, y);
 }
 
 void ViewAreaRelease(Editor& ed, int button, int heldAfter, int shift, float x, float y) {
   if (!IsHandledButton(button)) return;
-  const bool captured = ed.viewHasPointer;
-  if (heldAfter == 0) ed.viewHasPointer = false;
-  if (ed.draggingBox) {
+  const bool captured = ed.gesture.viewHasPointer;
+  if (heldAfter == 0) ed.gesture.viewHasPointer = false;
+  if (ed.gesture.draggingBox) {
     if (heldAfter == 0) EndBoxDrag(ed);
     return;
   }

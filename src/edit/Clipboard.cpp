@@ -9,11 +9,11 @@ namespace dotora {
 void CopySelection(Editor& ed) {
   // The selected cells as a picture of one pixel a cell; cells outside the
   // picture are white.
-  const CellBlock& cells = ed.marquee.cells;
+  const CellBlock& cells = ed.selection.marquee.cells;
   Picture copy(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = ed.image.ReadPixel(cells.column + i, cells.row + j);
+      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j);
       if (v >= 0) copy.At(i, j) = static_cast<ColourWord>(v);
     }
   }
@@ -21,7 +21,7 @@ void CopySelection(Editor& ed) {
 }
 
 void PasteClipboard(Editor& ed) {
-  ed.beforeFloatSnapshot.AssignPicture(ed.image.Snapshot());
+  ed.selection.beforeFloat.AssignPicture(ed.document.image.Snapshot());
   ClipboardPicture content = ed.platform.GetClipboardPicture(kMaxFloatingCells);
   if (content.kind == ClipboardPicture::Kind::None) return;
   if (content.kind == ClipboardPicture::Kind::Unreadable) {
@@ -35,12 +35,12 @@ void PasteClipboard(Editor& ed) {
   if (content.kind == ClipboardPicture::Kind::TooLarge) {
     // Nothing of it was decoded; the box cannot be built for it.
     ShowFloatingFailure(ed);
-    ed.floating.column = ed.floating.row = 1;
+    ed.selection.floating.column = ed.selection.floating.row = 1;
   } else {
     ShowFloating(ed, std::move(content.picture), 1, 1);
   }
-  ed.marquee.shown = false;
-  ed.dragging = false;
+  ed.selection.marquee.shown = false;
+  ed.gesture.dragging = false;
 }
 
 }  // namespace dotora

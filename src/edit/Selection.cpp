@@ -14,23 +14,23 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Fills the marquee's cells with the right well's colour.
 void FillSelectedCells(Editor& ed) {
-  const CellBlock& cells = ed.marquee.cells;
-  ed.image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1,
-                     ed.rightColour);
+  const CellBlock& cells = ed.selection.marquee.cells;
+  ed.document.image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1,
+                     ed.settings.rightColour);
 }
 
 void MoveBoxToCell(Editor& ed, int k, int l) {
-  ed.floating.column = k;
-  ed.floating.row = l;
+  ed.selection.floating.column = k;
+  ed.selection.floating.row = l;
 }
 }  // namespace
 
 void ClearSelection(Editor& ed) {
-  ed.dragging = false;
-  ed.draggingBox = false;
-  ed.marquee.shown = false;
-  ed.rubberBand.shown = false;
-  ed.floating.shown = false;
+  ed.gesture.dragging = false;
+  ed.gesture.draggingBox = false;
+  ed.selection.marquee.shown = false;
+  ed.gesture.rubberBand.shown = false;
+  ed.selection.floating.shown = false;
 }
 
 void EraseSelection(Editor& ed) {
@@ -39,36 +39,36 @@ void EraseSelection(Editor& ed) {
 }
 
 void LiftSelection(Editor& ed) {
-  const CellBlock& cells = ed.marquee.cells;
-  Floating& floating = ed.floating;
+  const CellBlock& cells = ed.selection.marquee.cells;
+  Floating& floating = ed.selection.floating;
   // The floating cells are the picture's colours of the selected cells;
   // cells outside the picture come up white, the box's back colour.
   floating.cells = Picture(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = ed.image.ReadPixel(cells.column + i, cells.row + j);
+      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j);
       if (v >= 0) floating.cells.At(i, j) = static_cast<ColourWord>(v);
     }
   }
   floating.column = cells.column;
   floating.row = cells.row;
   floating.shown = true;
-  ed.beforeFloatSnapshot.AssignPicture(ed.image.Snapshot());
+  ed.selection.beforeFloat.AssignPicture(ed.document.image.Snapshot());
   FillSelectedCells(ed);
 }
 
 void ShowFloating(Editor& ed, Picture picture, int column, int row) {
   const int w = picture.width, h = picture.height;
-  ed.floating.cells = Picture();
-  ed.floating.column = column;
-  ed.floating.row = row;
+  ed.selection.floating.cells = Picture();
+  ed.selection.floating.column = column;
+  ed.selection.floating.row = row;
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||
       static_cast<long long>(w) * h > kMaxFloatingCells) {
     ShowFloatingFailure(ed);
     return;
   }
-  ed.floating.cells = std::move(picture);
-  ed.floating.shown = true;
+  ed.selection.floating.cells = std::move(picture);
+  ed.selection.floating.shown = true;
 }
 
 void ShowFloatingFailure(Editor& ed) {
@@ -77,69 +77,69 @@ void ShowFloatingFailure(Editor& ed) {
 }
 
 void DropFloating(Editor& ed) {
-  const Floating& floating = ed.floating;
+  const Floating& floating = ed.selection.floating;
   // Cells that land outside the picture are cut off at its edge.
   for (int j = 0; j < floating.cells.height; ++j) {
     for (int i = 0; i < floating.cells.width; ++i) {
-      ed.image.SetPixel(floating.column + i, floating.row + j, floating.cells.At(i, j));
+      ed.document.image.SetPixel(floating.column + i, floating.row + j, floating.cells.At(i, j));
     }
   }
   ReduceColors(ed);
   ClearSelection(ed);
-  ed.undoSnapshot.AssignPicture(ed.beforeFloatSnapshot.Snapshot());
+  ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }
 
 void DropBeforeKey(Editor& ed, int keyCode, int shift) {
-  if (!ed.floating.shown) return;
+  if (!ed.selection.floating.shown) return;
   DropFloating(ed);
   if ((keyCode == kKeyC || keyCode == kKeyX) && shift == kCtrlFlag) ReselectDroppedCells(ed);
 }
 
 void ReselectDroppedCells(Editor& ed) {
-  const Floating& floating = ed.floating;
-  ed.dragging = false;
+  const Floating& floating = ed.selection.floating;
+  ed.gesture.dragging = false;
   ShowShapeOutline(ed, {floating.column, floating.row, floating.cells.width, floating.cells.height},
                    kShapeRectangle, kFillTransparent);
 }
 
 void SelectAll(Editor& ed) {
-  ed.dragging = false;
+  ed.gesture.dragging = false;
   ShowShapeOutline(ed, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
 }
 
 void PressOnSelection(Editor& ed, float x, float y) {
-  const CellBlock& cells = ed.marquee.cells;
+  const CellBlock& cells = ed.selection.marquee.cells;
   if (InsideMarquee(cells.column, cells.columns, x) && InsideMarquee(cells.row, cells.rows, y)) {
     LiftSelection(ed);
-    ed.draggingBox = true;
-    ed.grabOffsetX = x - static_cast<float>(BoxStart(ed.floating.column));
-    ed.grabOffsetY = y - static_cast<float>(BoxStart(ed.floating.row));
+    ed.gesture.draggingBox = true;
+    ed.gesture.grabOffsetX = x - static_cast<float>(BoxStart(ed.selection.floating.column));
+    ed.gesture.grabOffsetY = y - static_cast<float>(BoxStart(ed.selection.floating.row));
   } else {
     ClearSelection(ed);
   }
 }
 
 void BoxPress(Editor& ed, int /*button*/, int /*shift*/, float x, float y) {
-  ed.draggingBox = true;
-  ed.grabOffsetX = x;
-  ed.grabOffsetY = y;
+  ed.gesture.draggingBox = true;
+  ed.gesture.grabOffsetX = x;
+  ed.gesture.grabOffsetY = y;
 }
 
 void BoxDragOver(Editor& ed, float x, float y) {
-  if (!ed.draggingBox || !ed.floating.shown) return;
-  const int k = ed.floating.column + Round(x - ed.grabOffsetX) / kCellPitch;
-  const int l = ed.floating.row + Round(y - ed.grabOffsetY) / kCellPitch;
+  if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
+  const int k = ed.selection.floating.column + Round(x - ed.gesture.grabOffsetX) / kCellPitch;
+  const int l = ed.selection.floating.row + Round(y - ed.gesture.grabOffsetY) / kCellPitch;
   MoveBoxToCell(ed, k, l);
 }
 
 void ViewDragOver(Editor& ed, float x, float y) {
-  if (!ed.draggingBox || !ed.floating.shown) return;
-  const int k0 = ed.floating.column, l0 = ed.floating.row;
-  const int k = k0 + (Round(x - ed.grabOffsetX) - BoxStart(k0)) / kCellPitch;
-  const int l = l0 + (Round(y - ed.grabOffsetY) - BoxStart(l0)) / kCellPitch;
+  if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
+  const int k0 = ed.selection.floating.column, l0 = ed.selection.floating.row;
+  const int k = k0 + (Round(x - ed.gesture.grabOffsetX) - BoxStart(k0)) / kCellPitch;
+  const int l = l0 + (Round(y - ed.gesture.grabOffsetY) - BoxStart(l0)) / kCellPitch;
   MoveBoxToCell(ed, k, l);
 }
 
-void EndBoxDrag(Editor& ed) { ed.draggingBox = false; }
+void EndBoxDrag(Editor& ed) { ed.gesture.draggingBox = false; }
 
 }  // namespace dotora

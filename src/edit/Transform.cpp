@@ -12,14 +12,14 @@ namespace {
 // mapping says it came from in the image as it was.
 void TransformImage(Editor& ed, const std::function<std::pair<int, int>(int, int)>& source) {
   SaveUndo(ed);
-  const Picture before = ed.image.Snapshot();
+  const Picture before = ed.document.image.Snapshot();
   for (int y = 0; y < kImageSize; ++y) {
     for (int x = 0; x < kImageSize; ++x) {
       const auto [sx, sy] = source(x, y);
-      ed.image.SetPixel(x, y, before.At(sx, sy));
+      ed.document.image.SetPixel(x, y, before.At(sx, sy));
     }
   }
-  ed.marquee.shown = false;
+  ed.selection.marquee.shown = false;
 }
 }  // namespace
 

@@ -4,12 +4,12 @@
 
 namespace dotora {
 
-void SaveUndo(Editor& ed) { ed.undoSnapshot.AssignPicture(ed.image.Snapshot()); }
+void SaveUndo(Editor& ed) { ed.document.undoSnapshot.AssignPicture(ed.document.image.Snapshot()); }
 
 void Undo(Editor& ed) {
-  if (!ed.undoSnapshot.HasPicture()) return;
-  ed.image.AssignPicture(ed.undoSnapshot.Snapshot());
-  ed.undoSnapshot.AssignPicture(std::nullopt);
+  if (!ed.document.undoSnapshot.HasPicture()) return;
+  ed.document.image.AssignPicture(ed.document.undoSnapshot.Snapshot());
+  ed.document.undoSnapshot.AssignPicture(std::nullopt);
 }
 
 }  // namespace dotora

@@ -4,11 +4,12 @@ namespace dotora {
 
 const char* const kCaptionSuffix = " - ♪ドトラ[qumi soft♪アプリ]";
 
-Editor::Editor(Platform& p)
-    : platform(p),
-      image(kImageSize, kImageSize, kWhite, &p),
-      undoSnapshot(kImageSize, kImageSize, kWhite, &p),
-      beforeFloatSnapshot(kImageSize, kImageSize, kWhite, &p) {}
+Document::Document(Platform& p)
+    : image(kImageSize, kImageSize, kWhite, &p), undoSnapshot(kImageSize, kImageSize, kWhite, &p) {}
+
+Selection::Selection(Platform& p) : beforeFloat(kImageSize, kImageSize, kWhite, &p) {}
+
+Editor::Editor(Platform& p) : platform(p), document(p), selection(p) {}
 
 ColourWord KeyColour(const Editor& ed) {
   return Resolve(kDesktopColourWord, &ed.platform);
@@ -17,12 +18,12 @@ ColourWord KeyColour(const Editor& ed) {
 std::string CaptionFor(const std::string& docTitle) { return docTitle + kCaptionSuffix; }
 
 std::string WindowCaption(const Editor& ed) {
-  return ed.docTitle.empty() ? "♪ドトラ[qumi soft♪アプリ]" : CaptionFor(ed.docTitle);
+  return ed.document.title.empty() ? "♪ドトラ[qumi soft♪アプリ]" : CaptionFor(ed.document.title);
 }
 
 std::string ReadoutText(const Editor& ed, int index) {
-  if (!ed.pointerSeen) return "-";
-  return std::to_string(index == 0 ? ed.pointerCellX : ed.pointerCellY);
+  if (!ed.gesture.pointerSeen) return "-";
+  return std::to_string(index == 0 ? ed.gesture.pointerCellX : ed.gesture.pointerCellY);
 }
 
 }  // namespace dotora

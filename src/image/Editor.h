@@ -1,9 +1,9 @@
 #pragma once
-// The editor state record: the window's variables, the picture surfaces it
-// owns for its whole life and the state of the controls the window shows.
-// Every operation and event handler of the editor works on one of these.
-// The magnified view is not among them: it is drawn from the working image
-// and the overlays each time it is shown.
+// The editor's state: the document (the picture, its undo and its name),
+// the selection, the gesture in progress and the window's settings. Every
+// operation and event handler of the editor works on one of these. What
+// the controls show (the view, the caption, the readout, the tool frame)
+// is not stored: it is drawn from this state each time it is shown.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -63,52 +63,69 @@ struct RgbQuad {
   std::uint8_t blue = 0, green = 0, red = 0, reserved = 0;
 };
 
-struct Editor {
-  explicit Editor(Platform& platform);
-  Editor(const Editor&) = delete;
-  Editor& operator=(const Editor&) = delete;
+// The document: the 32 x 32 picture of palette colours (and the key
+// colour) the user edits, the one level of undo, and its name.
+struct Document {
+  explicit Document(Platform& platform);
+  Surface image;         // the working image, shown at actual size in the preview
+  Surface undoSnapshot;  // the image before the last change; none when spent
+  std::string title;     // the document's name in the caption ("無題" when new)
+  std::string savePath;  // where Save last wrote it
+  std::string dialogFileName;  // the file dialogs' proposed name
+};
 
-  Platform& platform;
+// The selection: the marquee over the view (also the outline of a shape
+// being dragged) and the cells floating over the picture.
+struct Selection {
+  explicit Selection(Platform& platform);
+  Marquee marquee;
+  Floating floating;
+  Surface beforeFloat;  // the image before the cells were lifted or pasted
+};
 
-  // --- variables of the window ---
-  std::uint8_t tool = 0;
+// The gesture in progress over the view.
+struct Gesture {
   bool dragging = false;
   int dragStartColumn = 0, dragStartRow = 0;  // the cell the drag began on
   // The cell under the pointer, as last seen over the view (the readout
   // shows dashes until the pointer first comes).
   std::int32_t pointerCellX = 0, pointerCellY = 0;
   bool pointerSeen = false;
+  RubberBand rubberBand;
   // Where the floating box was taken, from its outer corner, in view pixels.
   float grabOffsetX = 0, grabOffsetY = 0;
-  bool draggingBox = false;  // the floating box follows the pointer
+  bool draggingBox = false;     // the floating box follows the pointer
   bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
-  std::string docTitle;
-  std::string savePath;
+};
+
+// The window's settings: the chosen tool and colours, the start-up's
+// findings, the bands' texts and the hover highlight.
+struct Settings {
+  std::uint8_t tool = 0;
+  ColourWord leftColour = kBlack;
+  ColourWord rightColour = kWhite;
+  ColourWord backgroundSwatchColour = kDesktopColourWord;
   std::array<RgbQuad, kSwatchCount> iconPalette{};
   std::string commandLine;
   std::string dataFolder;
   bool closeHandled = false;  // the close request has run; the program is ending
-
-  // --- picture surfaces ---
-  Surface image;       // the working image and actual-size preview
-  Surface undoSnapshot;     // undo snapshot
-  Surface beforeFloatSnapshot;    // the image before a lift or paste
-
-  // --- controls ---
   std::string versionText = "Ver";
   int versionBandWidth = 700;
   std::string bannerText = "*";  // the companion banner
   bool bannerVisible = false;
-  ColourWord backgroundSwatchColour = kDesktopColourWord;
-  ColourWord leftColour = kBlack;
-  ColourWord rightColour = kWhite;
-  std::string dialogFileName;  // the file dialog's current file name
-
-  // --- overlays ---
-  Marquee marquee;
-  RubberBand rubberBand;
-  Floating floating;
   OverlayRect hoverHighlight{false, 0, 0, 41, 33};
+};
+
+struct Editor {
+  explicit Editor(Platform& platform);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Platform& platform;
+  Document document;
+  Selection selection;
+  Gesture gesture;
+  Settings settings;
 };
 
 // The transparent key colour: the desktop colour as the system renders it
@@ -124,6 +141,6 @@ std::string WindowCaption(const Editor& ed);
 std::string ReadoutText(const Editor& ed, int index);
 
 // Hides the hover highlight over the toolbar and tool buttons.
-inline void HideHoverHighlight(Editor& ed) { ed.hoverHighlight.visible = false; }
+inline void HideHoverHighlight(Editor& ed) { ed.settings.hoverHighlight.visible = false; }
 
 }  // namespace dotora

@@ -9,37 +9,37 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
   ControlSpec& c = live.spec;
   switch (spec.role) {
     case ControlRole::VersionBand:
-      c.width = ed.versionBandWidth;
-      live.text = ed.versionText;
+      c.width = ed.settings.versionBandWidth;
+      live.text = ed.settings.versionText;
       break;
     case ControlRole::Banner:
-      live.shown = ed.bannerVisible;
-      live.text = ed.bannerText;
+      live.shown = ed.settings.bannerVisible;
+      live.text = ed.settings.bannerText;
       break;
     case ControlRole::Readout:
       live.text = ReadoutText(ed, spec.index);
       break;
     case ControlRole::LeftWell:
-      live.colour = ed.leftColour;
+      live.colour = ed.settings.leftColour;
       break;
     case ControlRole::RightWell:
-      live.colour = ed.rightColour;
+      live.colour = ed.settings.rightColour;
       break;
     case ControlRole::Swatch:
       live.colour = kPaletteColours[static_cast<size_t>(spec.index)];
       break;
     case ControlRole::BackgroundSwatch:
-      live.colour = ed.backgroundSwatchColour;
+      live.colour = ed.settings.backgroundSwatchColour;
       break;
     case ControlRole::ToolFrame: {
       // Around the chosen tool's button.
-      const ControlSpec& button = ControlOf(ControlRole::ToolButton, ed.tool);
+      const ControlSpec& button = ControlOf(ControlRole::ToolButton, ed.settings.tool);
       c.left = button.left;
       c.top = button.top;
       break;
     }
     case ControlRole::HoverHighlight: {
-      const OverlayRect& h = ed.hoverHighlight;
+      const OverlayRect& h = ed.settings.hoverHighlight;
       c.left = h.left, c.top = h.top, c.width = h.width, c.height = h.height;
       live.shown = h.visible;
       break;

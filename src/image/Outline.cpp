@@ -11,7 +11,7 @@ CellBlock BlockBetween(int column1, int row1, int column2, int row2) {
 }
 
 void ShowShapeOutline(Editor& ed, const CellBlock& cells, int shapeKind, int fillStyle) {
-  ed.marquee = {true, cells, shapeKind, fillStyle};
+  ed.selection.marquee = {true, cells, shapeKind, fillStyle};
 }
 
 }  // namespace dotora

@@ -13,7 +13,7 @@ void InitPalette(Editor& ed) {
     const auto red = static_cast<std::uint8_t>(c & 0xFF);
     const auto green = static_cast<std::uint8_t>((c & 0xFFFF) / 256);
     const auto blue = static_cast<std::uint8_t>((c & 0xFFFFFF) / 65536);
-    ed.iconPalette[i] = {blue, green, red, 0};
+    ed.settings.iconPalette[i] = {blue, green, red, 0};
   }
 }
 

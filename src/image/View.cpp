@@ -10,9 +10,9 @@ std::int32_t CellOf(float viewPosition) {
 }
 
 void TrackPointer(Editor& ed, float x, float y) {
-  ed.pointerCellX = CellOf(x);
-  ed.pointerCellY = CellOf(y);
-  ed.pointerSeen = true;
+  ed.gesture.pointerCellX = CellOf(x);
+  ed.gesture.pointerCellY = CellOf(y);
+  ed.gesture.pointerSeen = true;
 }
 
 }  // namespace dotora

@@ -25,10 +25,10 @@ void ReduceColors(Editor& ed) {
   const ColourWord key = KeyColour(ed);
   for (int x = 0; x < kImageSize; ++x) {
     for (int y = 0; y < kImageSize; ++y) {
-      const auto p = static_cast<ColourWord>(ed.image.ReadPixel(x, y));
+      const auto p = static_cast<ColourWord>(ed.document.image.ReadPixel(x, y));
       const bool isSwatch = std::find(kPaletteColours.begin(), kPaletteColours.end(), p) != kPaletteColours.end();
       if (isSwatch || p == key) continue;
-      ed.image.SetPixel(x, y, ReducedColour(p));
+      ed.document.image.SetPixel(x, y, ReducedColour(p));
     }
   }
 }

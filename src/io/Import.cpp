@@ -173,7 +173,7 @@ void OpenAndImport(Editor& ed, const std::string& path) {
 }  // namespace
 
 void OpenWithDialog(Editor& ed) {
-  const auto choice = ed.platform.ShowOpenDialog({kPictureFilter, ed.dialogFileName});
+  const auto choice = ed.platform.ShowOpenDialog({kPictureFilter, ed.document.dialogFileName});
   if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) return;
   OpenAndImport(ed, choice->fileName);
 }
@@ -187,7 +187,7 @@ void OpenCommandLineFile(Editor& ed) {
   // A command line that names a file opens it as it stands (a shell has
   // already taken its quotes away); otherwise every double quote is
   // removed, as a Windows command line quotes a name with spaces.
-  std::string path = ed.commandLine;
+  std::string path = ed.settings.commandLine;
   if (!ed.platform.Exists(path)) path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
   OpenPicturePath(ed, path);
 }
@@ -212,12 +212,12 @@ std::string IconNameFor(const std::string& path) {
 
 void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
                    std::span<const std::uint8_t> fileHead) {
-  ed.image.FilledBox(0, 0, 31, 31, kWhite);
-  ed.docTitle = FileNameOf(ed, path);
+  ed.document.image.FilledBox(0, 0, 31, 31, kWhite);
+  ed.document.title = FileNameOf(ed, path);
   // Save proposes an icon beside the picture, never the picture itself: a
   // photo is not overwritten by an icon still named .jpg.
-  ed.dialogFileName = IconNameFor(path);
-  ed.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
+  ed.document.dialogFileName = IconNameFor(path);
+  ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
   ReduceColors(ed);
 }
@@ -229,7 +229,7 @@ void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {
   if (!transparent) return;
   const ColourWord key = KeyColour(ed);
   for (int cell = 0; cell < kIconCellCount; ++cell) {
-    if ((*transparent)[cell]) ed.image.SetPixel(cell % kImageSize, cell / kImageSize, key);
+    if ((*transparent)[cell]) ed.document.image.SetPixel(cell % kImageSize, cell / kImageSize, key);
   }
 }
 

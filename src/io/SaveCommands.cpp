@@ -9,26 +9,26 @@ const char* const kIconFilter = "アイコンファイル (*.ico)|*.ico";
 
 SaveResult SaveIconAs(Editor& ed) {
   Platform& p = ed.platform;
-  const auto choice = p.ShowSaveDialog({kIconFilter, ed.dialogFileName});
+  const auto choice = p.ShowSaveDialog({kIconFilter, ed.document.dialogFileName});
   if (!choice) return SaveResult::Cancelled;
-  ed.dialogFileName = choice->fileName;
+  ed.document.dialogFileName = choice->fileName;
   if (choice->fileTitle.empty() || choice->fileName.empty()) return SaveResult::Cancelled;
   if (p.Exists(choice->fileName)) {
     const MessageAnswer answer = p.ShowMessage({choice->fileName + " は既に存在します。\r\n上書きしますか?",
                                                 "保　　存", MessageIcon::Exclamation, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes) return SaveResult::OverwriteDeclined;
   }
-  const std::string oldTitle = ed.docTitle, oldPath = ed.savePath;
-  ed.docTitle = choice->fileTitle;
-  ed.savePath = choice->fileName;
+  const std::string oldTitle = ed.document.title, oldPath = ed.document.savePath;
+  ed.document.title = choice->fileTitle;
+  ed.document.savePath = choice->fileName;
   const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
   if (outcome.ok) {
     if (!outcome.error.empty()) ShowWriteWarning(ed, choice->fileName, outcome);
     return SaveResult::Saved;
   }
   // Nothing was written: the document keeps the name it had.
-  ed.docTitle = oldTitle;
-  ed.savePath = oldPath;
+  ed.document.title = oldTitle;
+  ed.document.savePath = oldPath;
   ShowWriteFailure(ed, choice->fileName, outcome);
   return SaveResult::WriteFailed;
 }
@@ -38,7 +38,7 @@ void NewImage(Editor& ed) {
       {"現在の編集を保存しますか?", WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::YesNoCancel});
   if (answer == MessageAnswer::Cancel) return;
   if (answer == MessageAnswer::Yes && SaveIconAs(ed) == SaveResult::WriteFailed) return;
-  ed.image.FilledBox(0, 0, 32, 32, kWhite);
+  ed.document.image.FilledBox(0, 0, 32, 32, kWhite);
 }
 
 }  // namespace dotora

@@ -10,37 +10,37 @@
 namespace dotora {
 
 void ViewPress(Editor& ed, int button, int shift, float x, float y) {
-  const ToolSpec& tool = ToolOf(ed.tool);
+  const ToolSpec& tool = ToolOf(ed.settings.tool);
   if (tool.pressKeepsUndo) SaveUndo(ed);
-  if (ed.floating.shown) {
+  if (ed.selection.floating.shown) {
     DropFloating(ed);
     return;
   }
-  if (ed.marquee.shown && !ed.dragging) {
+  if (ed.selection.marquee.shown && !ed.gesture.dragging) {
     PressOnSelection(ed, x, y);
     return;
   }
-  ed.dragStartColumn = CellOf(x);
-  ed.dragStartRow = CellOf(y);
-  ed.dragging = true;
+  ed.gesture.dragStartColumn = CellOf(x);
+  ed.gesture.dragStartRow = CellOf(y);
+  ed.gesture.dragging = true;
   ViewMove(ed, button, shift, x, y);
   if (tool.pressFills) FloodFillAtStart(ed, button);
 }
 
 void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
   TrackPointer(ed, x, y);
-  if (!ed.dragging) return;
-  if (!CellInsideImage(ed.pointerCellX, ed.pointerCellY)) return;
-  const ToolSpec& tool = ToolOf(ed.tool);
+  if (!ed.gesture.dragging) return;
+  if (!CellInsideImage(ed.gesture.pointerCellX, ed.gesture.pointerCellY)) return;
+  const ToolSpec& tool = ToolOf(ed.settings.tool);
   switch (tool.drag) {
     case DragShows::PencilCells:
       PencilDab(ed, buttons);
       break;
     case DragShows::RubberBand:
-      ed.rubberBand = {true, ed.dragStartColumn, ed.dragStartRow, ed.pointerCellX, ed.pointerCellY};
+      ed.gesture.rubberBand = {true, ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX, ed.gesture.pointerCellY};
       break;
     case DragShows::Outline:
-      ShowShapeOutline(ed, BlockBetween(ed.dragStartColumn, ed.dragStartRow, ed.pointerCellX, ed.pointerCellY),
+      ShowShapeOutline(ed, BlockBetween(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX, ed.gesture.pointerCellY),
                        tool.shapeKind, tool.fillStyle);
       break;
     case DragShows::Nothing:
@@ -49,17 +49,17 @@ void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
 }
 
 void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
-  if (!ed.dragging) return;
-  ed.dragging = false;
+  if (!ed.gesture.dragging) return;
+  ed.gesture.dragging = false;
   // Only what this drag has shown is committed: a drag that never reached
   // a cell of the image shows nothing, and the coordinates an earlier drag
   // left behind are not drawn again.
-  switch (ToolOf(ed.tool).release) {
+  switch (ToolOf(ed.settings.tool).release) {
     case ReleaseCommits::Line:
-      if (ed.rubberBand.shown) CommitLine(ed, button);
+      if (ed.gesture.rubberBand.shown) CommitLine(ed, button);
       break;
     case ReleaseCommits::Shape:
-      if (ed.marquee.shown) CommitShape(ed, button);
+      if (ed.selection.marquee.shown) CommitShape(ed, button);
       break;
     case ReleaseCommits::Nothing:
       break;
@@ -68,23 +68,23 @@ void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/
 
 void PencilDab(Editor& ed, int buttons) {
   const ColourWord colour = DrawingColour(ed, buttons);
-  ed.image.SetPixel(ed.pointerCellX, ed.pointerCellY, colour);
+  ed.document.image.SetPixel(ed.gesture.pointerCellX, ed.gesture.pointerCellY, colour);
 }
 
 void CommitLine(Editor& ed, int button) {
   SaveUndo(ed);
   const ColourWord colour = DrawingColour(ed, button);
-  const RubberBand& band = ed.rubberBand;
-  ed.image.Line(band.fromColumn, band.fromRow, band.toColumn, band.toRow, colour);
-  ed.image.SetPixel(band.toColumn, band.toRow, colour);
-  ed.rubberBand.shown = false;
+  const RubberBand& band = ed.gesture.rubberBand;
+  ed.document.image.Line(band.fromColumn, band.fromRow, band.toColumn, band.toRow, colour);
+  ed.document.image.SetPixel(band.toColumn, band.toRow, colour);
+  ed.gesture.rubberBand.shown = false;
 }
 
 void FloodFillAtStart(Editor& ed, int button) {
   SaveUndo(ed);
   const ColourWord colour = DrawingColour(ed, button);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.image.FloodFill(ed.dragStartColumn, ed.dragStartRow, colour);
+  ed.document.image.FloodFill(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, colour);
 }
 
 }  // namespace dotora

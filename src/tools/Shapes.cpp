@@ -10,7 +10,7 @@ namespace dotora {
 
 void CommitShape(Editor& ed, int button) {
   SaveUndo(ed);
-  const Marquee& outline = ed.marquee;
+  const Marquee& outline = ed.selection.marquee;
   ShapeSpec shape;
   shape.kind = outline.kind;
   shape.left = outline.cells.column;
@@ -22,8 +22,8 @@ void CommitShape(Editor& ed, int button) {
   shape.fill = OtherColour(ed, button);
   // The shape is drawn straight into the working image; the result is the
   // image with the shape laid over it, pixel for pixel.
-  DrawShape(ed.image, shape);
-  ed.marquee.shown = false;
+  DrawShape(ed.document.image, shape);
+  ed.selection.marquee.shown = false;
 }
 
 }  // namespace dotora

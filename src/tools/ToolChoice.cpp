@@ -7,27 +7,27 @@
 namespace dotora {
 
 ColourWord DrawingColour(const Editor& ed, int button) {
-  return button == kRightButton ? ed.rightColour : ed.leftColour;
+  return button == kRightButton ? ed.settings.rightColour : ed.settings.leftColour;
 }
 
 ColourWord OtherColour(const Editor& ed, int button) {
-  return button == kRightButton ? ed.leftColour : ed.rightColour;
+  return button == kRightButton ? ed.settings.leftColour : ed.settings.rightColour;
 }
 
 
 void ToolClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
-  if (ed.floating.shown) DropFloating(ed);
+  if (ed.selection.floating.shown) DropFloating(ed);
   ClearSelection(ed);
-  ed.tool = static_cast<std::uint8_t>(index);
+  ed.settings.tool = static_cast<std::uint8_t>(index);
 }
 
 namespace {
 void PickWellColour(Editor& ed, int button, ColourWord colour) {
   if (button == kLeftButton) {
-    ed.leftColour = colour;
+    ed.settings.leftColour = colour;
   } else if (button == kRightButton) {
-    ed.rightColour = colour;
+    ed.settings.rightColour = colour;
   }
 }
 }  // namespace
@@ -38,7 +38,7 @@ void SwatchPress(Editor& ed, int index, int button, int /*shift*/, float /*x*/, 
 }
 
 void BackgroundSwatchPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
-  PickWellColour(ed, button, ed.backgroundSwatchColour);
+  PickWellColour(ed, button, ed.settings.backgroundSwatchColour);
 }
 
 }  // namespace dotora

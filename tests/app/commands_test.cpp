@@ -48,9 +48,9 @@ TEST_P(Dispatch, SelectionAndBoxAfterwards) {
   } else {
     ToolbarClick(ed, c.code);
   }
-  EXPECT_EQ(ed.marquee.shown, c.selectionAfter);
-  EXPECT_EQ(ed.floating.shown, c.floatingAfter);
-  EXPECT_FALSE(ed.hoverHighlight.visible);
+  EXPECT_EQ(ed.selection.marquee.shown, c.selectionAfter);
+  EXPECT_EQ(ed.selection.floating.shown, c.floatingAfter);
+  EXPECT_FALSE(ed.settings.hoverHighlight.visible);
 }
 
 constexpr bool T = true, F = false;
@@ -120,10 +120,10 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
   ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));  // lifts the cells
   ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
   act(ed);
-  Observed seen{{}, ed.marquee.shown, ed.floating.shown, platform.saveDialogRequests.size(),
+  Observed seen{{}, ed.selection.marquee.shown, ed.selection.floating.shown, platform.saveDialogRequests.size(),
                 platform.openDialogRequests.size(), platform.messages.size()};
   for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.image.ReadPixel(c, r));
+    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.document.image.ReadPixel(c, r));
   return seen;
 }
 
@@ -179,13 +179,13 @@ TEST_F(EditorTest, KeysOutsideTheEditorKeysDoNothing) {
   ChooseTool(kMarquee);
   Drag(1, {{1, 1}, {2, 2}});
   ViewPressAt(Mid(1), Mid(1));
-  ASSERT_TRUE(ed.floating.shown);
+  ASSERT_TRUE(ed.selection.floating.shown);
   for (int code = 1; code < 256; ++code) {
     if (IsEditorKey(code)) continue;
     for (int shift = 0; shift <= kShiftFlag + kCtrlFlag + kAltFlag; ++shift) {
       KeyDown(ed, code, shift);
-      ASSERT_TRUE(ed.floating.shown) << "key " << code << " shift " << shift;
-      ASSERT_TRUE(ed.marquee.shown) << "key " << code << " shift " << shift;
+      ASSERT_TRUE(ed.selection.floating.shown) << "key " << code << " shift " << shift;
+      ASSERT_TRUE(ed.selection.marquee.shown) << "key " << code << " shift " << shift;
     }
   }
   EXPECT_TRUE(platform.messages.empty());
@@ -210,7 +210,7 @@ TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
   ASSERT_EQ(platform.sentMessages.size(), 1u);
   EXPECT_EQ(platform.sentMessages[0], std::make_pair(std::string("♪ナビロ[qumi soft♪アプリ]"), std::string("123_1")));
   // The hand-off is not a save of the document: its save path stays.
-  EXPECT_EQ(ed.savePath, "");
+  EXPECT_EQ(ed.document.savePath, "");
 }
 
 TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {

@@ -36,9 +36,9 @@ TEST_P(StartupCommandLine, BannerOnlyForExactlyTheToken) {
   FakePlatform platform;
   Editor ed(platform);
   StartUp(ed, GetParam().commandLine);
-  EXPECT_EQ(ed.bannerVisible, GetParam().banner);
-  EXPECT_EQ(ed.bannerText, GetParam().banner ? "[ ♪ナビロに置くアイコン画像を作成 ]" : "*");
-  EXPECT_EQ(ed.commandLine, GetParam().commandLine);
+  EXPECT_EQ(ed.settings.bannerVisible, GetParam().banner);
+  EXPECT_EQ(ed.settings.bannerText, GetParam().banner ? "[ ♪ナビロに置くアイコン画像を作成 ]" : "*");
+  EXPECT_EQ(ed.settings.commandLine, GetParam().commandLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, StartupCommandLine,
@@ -51,18 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Startup, StartupCommandLine,
 using StartupTest = EditorTest;
 
 TEST_F(StartupTest, StateAfterStartUp) {
-  EXPECT_EQ(ed.docTitle, "無題");
+  EXPECT_EQ(ed.document.title, "無題");
   EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.versionText, "Ver. 23.00     ");
-  EXPECT_EQ(ed.versionBandWidth, 798);
-  EXPECT_EQ(ed.dialogFileName, "/home/u1/Desktop/無題");
-  EXPECT_EQ(ed.tool, 0);
-  EXPECT_FALSE(ed.dragging);
-  EXPECT_FALSE(ed.marquee.shown);
-  EXPECT_FALSE(ed.floating.shown);
-  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
-  EXPECT_EQ(ed.savePath, "");
-  EXPECT_EQ(ed.dataFolder, "/home/u1/.local/share/Editor");
+  EXPECT_EQ(ed.settings.versionText, "Ver. 23.00     ");
+  EXPECT_EQ(ed.settings.versionBandWidth, 798);
+  EXPECT_EQ(ed.document.dialogFileName, "/home/u1/Desktop/無題");
+  EXPECT_EQ(ed.settings.tool, 0);
+  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_FALSE(ed.selection.marquee.shown);
+  EXPECT_FALSE(ed.selection.floating.shown);
+  EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
+  EXPECT_EQ(ed.document.savePath, "");
+  EXPECT_EQ(ed.settings.dataFolder, "/home/u1/.local/share/Editor");
   EXPECT_EQ(platform.createdFolders, std::vector<std::string>{"/home/u1/.local/share/Editor"});
 }
 
@@ -82,8 +82,8 @@ TEST(StartupFolders, FailedLookupsAndFolderCreationStillStart) {
   platform.createFolderFails = true;
   Editor ed(platform);
   StartUp(ed, "");
-  EXPECT_EQ(ed.dataFolder, "/Editor");
-  EXPECT_EQ(ed.dialogFileName, "/無題");
+  EXPECT_EQ(ed.settings.dataFolder, "/Editor");
+  EXPECT_EQ(ed.document.dialogFileName, "/無題");
   EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");
 }
 

@@ -36,12 +36,12 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
     Drag(1, {{2, 2}, {3, 3}});
     ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
   }
-  ASSERT_TRUE(ed.draggingBox);
+  ASSERT_TRUE(ed.gesture.draggingBox);
   ViewAreaMove(ed, 1, 0, r.x, r.y);
   EXPECT_EQ(BoxLeft(), r.expectedLeft);
   ViewAreaRelease(ed, 1, 0, 0, r.x, r.y);
-  EXPECT_FALSE(ed.draggingBox);
-  EXPECT_TRUE(ed.floating.shown);
+  EXPECT_FALSE(ed.gesture.draggingBox);
+  EXPECT_TRUE(ed.selection.floating.shown);
 }
 
 const BoxRoute kBoxRoutes[] = {
@@ -98,14 +98,14 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const auto& [tool, side] = GetParam();
   ChooseTool(tool);
   Drag(1, {{1, 1}, {4, 3}});
-  ed.leftColour = MakeColour(255, 0, 0);
-  ed.rightColour = MakeColour(0, 0, 255);
-  const Picture image = ed.image.Snapshot();
-  const Picture undo = ed.undoSnapshot.Snapshot();
-  const bool undoHeld = ed.undoSnapshot.HasPicture();
+  ed.settings.leftColour = MakeColour(255, 0, 0);
+  ed.settings.rightColour = MakeColour(0, 0, 255);
+  const Picture image = ed.document.image.Snapshot();
+  const Picture undo = ed.document.undoSnapshot.Snapshot();
+  const bool undoHeld = ed.document.undoSnapshot.HasPicture();
   const auto readout = std::make_pair(ReadoutText(ed, 0), ReadoutText(ed, 1));
-  const auto marquee = ed.marquee.shown;
-  const auto band = ed.rubberBand.shown;
+  const auto marquee = ed.selection.marquee.shown;
+  const auto band = ed.gesture.rubberBand.shown;
 
   for (int button : {1, 2}) {
     ViewAreaPress(ed, button, 0, side.x, side.y);
@@ -114,14 +114,14 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
     ViewAreaRelease(ed, button, 0, 0, side.x, side.y);
   }
 
-  EXPECT_EQ(ed.image.Snapshot(), image);
-  EXPECT_EQ(ed.undoSnapshot.Snapshot(), undo);
-  EXPECT_EQ(ed.undoSnapshot.HasPicture(), undoHeld);
+  EXPECT_EQ(ed.document.image.Snapshot(), image);
+  EXPECT_EQ(ed.document.undoSnapshot.Snapshot(), undo);
+  EXPECT_EQ(ed.document.undoSnapshot.HasPicture(), undoHeld);
   EXPECT_EQ(std::make_pair(ReadoutText(ed, 0), ReadoutText(ed, 1)), readout);
-  EXPECT_EQ(ed.marquee.shown, marquee);
-  EXPECT_EQ(ed.rubberBand.shown, band);
-  EXPECT_FALSE(ed.dragging);
-  EXPECT_FALSE(ed.floating.shown);
+  EXPECT_EQ(ed.selection.marquee.shown, marquee);
+  EXPECT_EQ(ed.gesture.rubberBand.shown, band);
+  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_FALSE(ed.selection.floating.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
@@ -134,22 +134,22 @@ INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
 TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
   ChooseTool(kRectangle);
   Drag(1, {{1, 1}, {4, 3}});
-  const Picture image = ed.image.Snapshot();
+  const Picture image = ed.document.image.Snapshot();
   ViewAreaPress(ed, 1, 0, kViewSize, 40);
   ViewAreaPress(ed, 2, 0, kViewSize, 40);
   ViewAreaMove(ed, 3, 0, kViewSize, 60);
   ViewAreaRelease(ed, 2, 1, 0, kViewSize, 60);
   ViewAreaRelease(ed, 1, 0, 0, kViewSize, 60);
-  EXPECT_EQ(ed.image.Snapshot(), image);
+  EXPECT_EQ(ed.document.image.Snapshot(), image);
 }
 
 TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
   ChooseTool(kLine);
   Drag(1, {{0, 0}, {5, 0}});
-  const Picture image = ed.image.Snapshot();
+  const Picture image = ed.document.image.Snapshot();
   ViewAreaRelease(ed, 1, 0, 0, Mid(9), Mid(9));
   ViewAreaRelease(ed, 1, 0, 0, 300, 300);
-  EXPECT_EQ(ed.image.Snapshot(), image);
+  EXPECT_EQ(ed.document.image.Snapshot(), image);
 }
 
 // Only a button pressed inside the drawing area keeps the pointer: moves
@@ -174,12 +174,12 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
   for (int tool : {static_cast<int>(kLine), static_cast<int>(kRectangle), static_cast<int>(kFilledEllipse)}) {
     ChooseTool(tool);
     Drag(1, {{1, 1}, {4, 3}});
-    ed.leftColour = MakeColour(255, 0, 0);
-    const Picture image = ed.image.Snapshot();
+    ed.settings.leftColour = MakeColour(255, 0, 0);
+    const Picture image = ed.document.image.Snapshot();
     ViewAreaPress(ed, 1, 0, kViewSize - 0.4f, Mid(4));
     ViewAreaRelease(ed, 1, 0, 0, kViewSize - 0.4f, Mid(4));
-    EXPECT_EQ(ed.image.Snapshot(), image) << "tool " << tool;
-    ed.leftColour = kBlack;
+    EXPECT_EQ(ed.document.image.Snapshot(), image) << "tool " << tool;
+    ed.settings.leftColour = kBlack;
   }
 }
 
@@ -196,7 +196,7 @@ TEST_P(OtherButton, DoesNothing) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
   ViewPressAt(Mid(2), Mid(2));  // lifts the cells into a floating box
-  ASSERT_TRUE(ed.floating.shown);
+  ASSERT_TRUE(ed.selection.floating.shown);
   const Art before = Image();
   const int boxLeft = BoxLeft();
 
@@ -207,11 +207,11 @@ TEST_P(OtherButton, DoesNothing) {
   SwatchPress(ed, 12, button, 0, 1, 1);
   BackgroundSwatchPress(ed, button, 0, 1, 1);
 
-  EXPECT_TRUE(ed.floating.shown);
+  EXPECT_TRUE(ed.selection.floating.shown);
   EXPECT_EQ(BoxLeft(), boxLeft);
   EXPECT_EQ(Image(), before);
-  EXPECT_EQ(ed.leftColour, kBlack);
-  EXPECT_EQ(ed.rightColour, kWhite);
+  EXPECT_EQ(ed.settings.leftColour, kBlack);
+  EXPECT_EQ(ed.settings.rightColour, kWhite);
 
   ChooseTool(kPencil);
   ViewAreaPress(ed, button, 0, Mid(20), Mid(20));

@@ -24,7 +24,7 @@ void AddBytes(Digest& d, const std::vector<std::uint8_t>& bytes) {
 std::uint64_t ObservationDigest(const Editor& ed, const FakePlatform& platform) {
   Digest d;
   AddPicture(d, ViewFrame(ed));
-  AddPicture(d, ed.image.Image());  // the preview
+  AddPicture(d, ed.document.image.Image());  // the preview
   for (const ControlSpec& spec : WindowLayout()) {
     const LiveControl live = LiveControlOf(ed, spec);
     for (const int v : {live.spec.left, live.spec.top, live.spec.width, live.spec.height, live.shown ? 1 : 0}) {

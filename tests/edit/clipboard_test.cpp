@@ -26,7 +26,7 @@ TEST_F(ClipboardTest, CopyPutsOnePixelPerCell) {
     KeyDown(ed, kKeyC, kCtrlFlag);
     ASSERT_TRUE(platform.clipboard);
     EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(c.w, c.h));
-    EXPECT_TRUE(ed.marquee.shown);  // copying keeps the selection
+    EXPECT_TRUE(ed.selection.marquee.shown);  // copying keeps the selection
   }
   Select(4, 5, 6, 6);
   ToolbarClick(ed, kCmdCopy);
@@ -48,14 +48,14 @@ TEST_F(ClipboardTest, CopyWithoutAMarqueeDoesNothing) {
   ToolbarClick(ed, kCmdCut);
   KeyDown(ed, kKeyC, kCtrlFlag);
   EXPECT_EQ(platform.clipboardWrites, 0);
-  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
+  EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
 }
 
 TEST_F(ClipboardTest, TextOnlyClipboardPastesNothingAndKeepsTheMarquee) {
   Select(1, 1, 2, 2);
   ToolbarClick(ed, kCmdPaste);
-  EXPECT_TRUE(ed.marquee.shown);
-  EXPECT_FALSE(ed.floating.shown);
+  EXPECT_TRUE(ed.selection.marquee.shown);
+  EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -65,8 +65,8 @@ TEST_F(ClipboardTest, UnreadablePictureSaysWhyAndPastesNothing) {
   Select(1, 1, 2, 2);
   platform.clipboardUnreadable = "圧縮されたビットマップは貼り付けられません。";
   ToolbarClick(ed, kCmdPaste);
-  EXPECT_FALSE(ed.floating.shown);
-  EXPECT_TRUE(ed.marquee.shown);
+  EXPECT_FALSE(ed.selection.floating.shown);
+  EXPECT_TRUE(ed.selection.marquee.shown);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
             "クリップボードの画像を貼り付けられません。\r\n圧縮されたビットマップは貼り付けられません。");
@@ -76,7 +76,7 @@ TEST_F(ClipboardTest, WidePasteFloatsAtFiveFiveAndIsReducedWhenDropped) {
   Picture wide(40, 10, MakeColour(200, 100, 50));
   platform.clipboard = wide;
   KeyDown(ed, kKeyV, 0);
-  const Floating& floating = ed.floating;
+  const Floating& floating = ed.selection.floating;
   EXPECT_TRUE(floating.shown);
   EXPECT_EQ(std::make_tuple(BoxLeft(), BoxTop(), BoxWidth(), BoxExtent(floating.cells.height)),
             std::make_tuple(5, 5, 326, 86));
@@ -114,7 +114,7 @@ TEST_F(ClipboardTest, OddAndHugePicturesGiveTheMessageOrNothing) {
       EXPECT_EQ(platform.messages[0].text, "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です");
       EXPECT_EQ(std::make_pair(BoxLeft(), BoxTop()), std::make_pair(5, 5)) << c.name;
     }
-    EXPECT_EQ(ed.floating.shown, c.floats) << c.name;
+    EXPECT_EQ(ed.selection.floating.shown, c.floats) << c.name;
   }
 }
 

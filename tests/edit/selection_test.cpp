@@ -39,7 +39,7 @@ void PressViewAndDrag(EditorTest& t, float x, float y, std::vector<std::pair<flo
 }
 
 TEST_P(SelectionScenarios, ImageBeforeAndAfterUndo) {
-  ed.rightColour = 0x00FFFF00;  // right well cyan: erased cells show as 'c'
+  ed.settings.rightColour = 0x00FFFF00;  // right well cyan: erased cells show as 'c'
   Paint(kStart);
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 8, 6), GetParam().after);
@@ -52,11 +52,11 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 1, 1, 2, 2);
        PressViewAndDrag(t, t.Mid(1), t.Mid(1));
-       EXPECT_TRUE(t.ed.floating.shown);
+       EXPECT_TRUE(t.ed.selection.floating.shown);
        EXPECT_EQ(t.Cells(1, 1, 2, 2), (Art{"cc", "cc"}));  // erased under the box
        BackgroundPress(t.ed, 1, 0, 700, 400);                 // press on the window background drops
-       EXPECT_FALSE(t.ed.floating.shown);
-       EXPECT_FALSE(t.ed.marquee.shown);
+       EXPECT_FALSE(t.ed.selection.floating.shown);
+       EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
      kStart, kStart},
     {"BoxMovedOneCellRight",
@@ -80,10 +80,10 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 1);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0));
-       t.ed.rightColour = 0x00FF00FF;  // magenta: the second erase uses the right well of its own time
+       t.ed.settings.rightColour = 0x00FF00FF;  // magenta: the second erase uses the right well of its own time
        KeyDown(t.ed, kKeyDelete, 0);
-       EXPECT_FALSE(t.ed.floating.shown);
-       EXPECT_FALSE(t.ed.marquee.shown);
+       EXPECT_FALSE(t.ed.selection.floating.shown);
+       EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
      {"mmgg....", "mmgg....", "bbyy....", "bbyy....", "........", "........"},
      {"ccgg....", "ccgg....", "bbyy....", "bbyy....", "........", "........"}},
@@ -99,7 +99,7 @@ const SelectionCase kScenarios[] = {
        // A press on the box starts a drag; it does not drop.
        BoxPress(t.ed, 1, 0, 50, 50);
        EndBoxDrag(t.ed);
-       EXPECT_TRUE(t.ed.floating.shown);
+       EXPECT_TRUE(t.ed.selection.floating.shown);
        ToolbarClick(t.ed, kCmdRotate);  // drops, then rotates
        EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{"bbrr", "bbrr", "yygg", "yygg"}));
      },
@@ -115,7 +115,7 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
        KeyDown(t.ed, kKeyX, kCtrlFlag | kShiftFlag);
-       EXPECT_TRUE(t.ed.marquee.shown);
+       EXPECT_TRUE(t.ed.selection.marquee.shown);
      },
      kStart, kStart},
     {"ToolbarCutCopiesThenErases",
@@ -133,7 +133,7 @@ const SelectionCase kScenarios[] = {
        KeyDown(t.ed, kKeyC, kCtrlFlag);
        KeyDown(t.ed, kKeyV, 0);
        EXPECT_EQ(std::make_pair(t.BoxLeft(), t.BoxTop()), std::make_pair(5, 5));
-       EXPECT_FALSE(t.ed.marquee.shown);
+       EXPECT_FALSE(t.ed.selection.marquee.shown);
        KeyDown(t.ed, kKeyEscape, 0);
      },
      {"rrgg....", "rrrgg...", "brrgg...", "bbbyy...", ".bbyy...", "........"}, kStart},
@@ -142,8 +142,8 @@ const SelectionCase kScenarios[] = {
        Select(t, 0, 0, 1, 0);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(4), t.Mid(4)}});
        KeyDown(t.ed, kKeyC, kCtrlFlag);
-       EXPECT_FALSE(t.ed.floating.shown);
-       ASSERT_TRUE(t.ed.marquee.shown);
+       EXPECT_FALSE(t.ed.selection.floating.shown);
+       ASSERT_TRUE(t.ed.selection.marquee.shown);
        EXPECT_EQ(t.MarqueeRect(),
                  std::make_tuple(29, 29, 21, 13));
        ASSERT_TRUE(t.platform.clipboard.has_value());
@@ -155,7 +155,7 @@ const SelectionCase kScenarios[] = {
        Select(t, 2, 2, 3, 3);
        PressViewAndDrag(t, t.Mid(2), t.Mid(2), {{t.Mid(5), t.Mid(2)}});
        ToolbarClick(t.ed, kCmdCopy);
-       EXPECT_TRUE(t.ed.marquee.shown);
+       EXPECT_TRUE(t.ed.selection.marquee.shown);
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(t.platform.clipboard->At(0, 0), 0x0000FFFFu);
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 2));
@@ -171,20 +171,20 @@ TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   Drag(1, {{4, 4}, {5, 5}});
   ViewPress(ed, 1, 0, Mid(4), Mid(4));  // lift; grab offset from the outer corner
   EndBoxDrag(ed);
-  const int left = BoxLeft(), column = ed.floating.column;
+  const int left = BoxLeft(), column = ed.selection.floating.column;
   const struct {
     float dx;
     int cells;
   } cases[] = {{7, 0}, {-7, 0}, {7.4f, 0}, {8, 1}, {-8, -1}, {15, 1}, {16, 2}};
   for (const auto& c : cases) {
-    ed.floating.column = column;
+    ed.selection.floating.column = column;
     BoxPress(ed, 2, 0, 20, 20);  // any button, in box pixels
     BoxDragOver(ed, 20 + c.dx, 20);
     EndBoxDrag(ed);
     EXPECT_EQ(BoxLeft(), left + 8 * c.cells) << c.dx;
   }
   // Over the view: the displacement is measured against the box's position.
-  ed.floating.column = column;
+  ed.selection.floating.column = column;
   BoxPress(ed, 1, 0, 20, 20);
   ViewDragOver(ed, static_cast<float>(left) + 20 + 7, 60);
   EXPECT_EQ(BoxLeft(), left);
@@ -196,15 +196,15 @@ TEST_F(EditorTest, PressOnTheMarqueeEdgeIsOutside) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
   ViewPress(ed, 1, 0, 13, 20);  // x equal to the marquee's left: not inside
-  EXPECT_FALSE(ed.marquee.shown);
-  EXPECT_FALSE(ed.floating.shown);
+  EXPECT_FALSE(ed.selection.marquee.shown);
+  EXPECT_FALSE(ed.selection.floating.shown);
 }
 
 TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
   Paint({"r"});
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {0, 0}});
-  ed.tool = kPencil;
+  ed.settings.tool = kPencil;
   ViewPress(ed, 1, 0, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
   EndBoxDrag(ed);
   ViewPress(ed, 1, 0, Mid(9), Mid(9));  // drops; nothing drawn
@@ -223,7 +223,7 @@ TEST_F(EditorTest, DeleteOnAPastedBoxTakesNoSnapshot) {
   Paint({"b"});
   KeyDown(ed, kKeyV, kCtrlFlag);
   KeyDown(ed, kKeyDelete, 0);
-  EXPECT_FALSE(ed.floating.shown);
+  EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_EQ(Cells(0, 0, 3, 3), (Art{"b..", "...", "..."}));
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
@@ -240,12 +240,12 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
     Drag(1, {{1, 1}, {2, 2}});
     ViewPress(ed, 1, 0, Mid(1), Mid(1));
     EndBoxDrag(ed);
-    ASSERT_TRUE(ed.floating.shown);
+    ASSERT_TRUE(ed.selection.floating.shown);
     KeyDown(ed, c.key, c.shift);
-    EXPECT_FALSE(ed.floating.shown) << c.key << "/" << c.shift;
+    EXPECT_FALSE(ed.selection.floating.shown) << c.key << "/" << c.shift;
     // Ctrl+X reselects and then erases, which ends the selection again.
     const bool expected = c.selectionAfter && c.key != kKeyX;
-    EXPECT_EQ(ed.marquee.shown, expected) << c.key << "/" << c.shift;
+    EXPECT_EQ(ed.selection.marquee.shown, expected) << c.key << "/" << c.shift;
   }
 }
 
@@ -253,10 +253,10 @@ TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   ChooseTool(kRectangle);
   ViewPress(ed, 1, 0, Mid(1), Mid(1));
   KeyDown(ed, kKeyA + 1, 0);  // B: not a command
-  EXPECT_TRUE(ed.dragging);
+  EXPECT_TRUE(ed.gesture.dragging);
   KeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
-  EXPECT_FALSE(ed.dragging);
-  EXPECT_TRUE(ed.undoSnapshot.HasPicture());
+  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_TRUE(ed.document.undoSnapshot.HasPicture());
 }
 
 }  // namespace
@@ -274,24 +274,24 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {1, 1}});
   ViewAreaPress(ed, 1, 0, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
-  ASSERT_TRUE(ed.floating.shown);
-  EXPECT_TRUE(ed.draggingBox);
+  ASSERT_TRUE(ed.selection.floating.shown);
+  EXPECT_TRUE(ed.gesture.draggingBox);
   ViewAreaMove(ed, 1, 0, Mid(3), Mid(0));  // over the view: three cells right
   EXPECT_EQ(BoxLeft(), 5 + 16);
   ViewAreaMove(ed, 1, 0, 400, 400);  // elsewhere: the box stays
   EXPECT_EQ(BoxLeft(), 21);
   ViewAreaRelease(ed, 1, 0, 0, 400, 400);
-  EXPECT_FALSE(ed.draggingBox);
+  EXPECT_FALSE(ed.gesture.draggingBox);
   const std::string readout = ReadoutText(ed, 0);
   ViewAreaMove(ed, 0, 0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
   EXPECT_EQ(ReadoutText(ed, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
   ViewAreaPress(ed, 2, 0, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
-  EXPECT_EQ(std::make_pair(ed.grabOffsetX, ed.grabOffsetY), std::make_pair(10.0f, 10.0f));
+  EXPECT_EQ(std::make_pair(ed.gesture.grabOffsetX, ed.gesture.grabOffsetY), std::make_pair(10.0f, 10.0f));
   ViewAreaRelease(ed, 2, 0, 0, 0, 0);
   // A press beside the box drops it where it is.
   ViewAreaPress(ed, 1, 0, Mid(20), Mid(20));
-  EXPECT_FALSE(ed.floating.shown);
+  EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_EQ(Cells(0, 0, 5, 2), (Art{"...rr", "...rr"}));
 }
 

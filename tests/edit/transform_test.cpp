@@ -13,9 +13,9 @@ class TransformTest : public EditorTest {
   void RandomImage() {
     std::mt19937 random(11);
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) ed.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
+      for (int x = 0; x < 32; ++x) ed.document.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
   }
-  Picture Now() const { return ed.image.Snapshot(); }
+  Picture Now() const { return ed.document.image.Snapshot(); }
 };
 
 // The obvious version of each mapping, for comparison.
@@ -52,7 +52,7 @@ TEST_F(TransformTest, Identities) {
   RotateImage(ed);
   RotateImage(ed);
   const Picture halfTurn = Now();
-  ed.image.AssignPicture(start);
+  ed.document.image.AssignPicture(start);
   FlipImage(ed, kMirrorLeftRight);
   FlipImage(ed, kMirrorTopBottom);
   EXPECT_EQ(Now(), halfTurn);
@@ -65,8 +65,8 @@ TEST_F(TransformTest, SinglePixels) {
                {kCmdRotate, 5, 2, 29, 5},          {kCmdMirrorLeftRight, 0, 0, 31, 0},
                {kCmdMirrorTopBottom, 0, 0, 0, 31}};
   for (const auto& c : cases) {
-    ed.image.Clear();
-    ed.image.SetPixel(c.x, c.y, 0x000000FF);
+    ed.document.image.Clear();
+    ed.document.image.SetPixel(c.x, c.y, 0x000000FF);
     ToolbarClick(ed, c.command);
     EXPECT_EQ(Pixel(c.ex, c.ey), 0x000000FFu) << c.command << " " << c.x << "," << c.y;
     EXPECT_EQ(ViewPixel(SamplingPixel(c.ex), SamplingPixel(c.ey)), 0x000000FF);
@@ -76,7 +76,7 @@ TEST_F(TransformTest, SinglePixels) {
 TEST_F(TransformTest, EndsTheSelection) {
   KeyDown(ed, kKeyA, kCtrlFlag);
   RotateImage(ed);
-  EXPECT_FALSE(ed.marquee.shown);
+  EXPECT_FALSE(ed.selection.marquee.shown);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(UndoTest, RestoresOnceThenDoesNothing) {
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
   EXPECT_EQ(ViewPixel(8 + 2, 2), static_cast<std::int32_t>(kWhite));  // view follows
   EXPECT_EQ(ViewPixel(15, 15), static_cast<std::int32_t>(kGridColour));
-  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
+  EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
   Paint({"g"});
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
@@ -36,12 +36,12 @@ TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
 }
 
 TEST_F(UndoTest, LeavesToolAndWellsAlone) {
-  ed.tool = 4;
-  ed.leftColour = 0x000000FF;
+  ed.settings.tool = 4;
+  ed.settings.leftColour = 0x000000FF;
   SaveUndo(ed);
   ToolbarClick(ed, kCmdUndo);
-  EXPECT_EQ(ed.tool, 4);
-  EXPECT_EQ(ed.leftColour, 0x000000FFu);
+  EXPECT_EQ(ed.settings.tool, 4);
+  EXPECT_EQ(ed.settings.leftColour, 0x000000FFu);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(EditorTest, LiveControlsFollowTheEditor) {
             std::make_pair(ControlOf(ControlRole::ToolButton, kLine).left, ControlOf(ControlRole::ToolButton, kLine).top));
   const LiveControl band = LiveControlOf(ed, ControlOf(ControlRole::VersionBand));
   EXPECT_EQ(band.spec.width, kClientWidth);  // widened at start-up
-  EXPECT_EQ(band.text, ed.versionText);
+  EXPECT_EQ(band.text, ed.settings.versionText);
   EXPECT_FALSE(LiveControlOf(ed, ControlOf(ControlRole::Banner)).shown);
 }
 

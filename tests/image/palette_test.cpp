@@ -19,10 +19,10 @@ TEST_F(PaletteTest, SwatchesShowThePalette) {
 }
 
 TEST_F(PaletteTest, IconPaletteIsBlueGreenRedZero) {
-  const RgbQuad& darkBlue = ed.iconPalette[1];
+  const RgbQuad& darkBlue = ed.settings.iconPalette[1];
   EXPECT_EQ((std::array<int, 4>{darkBlue.blue, darkBlue.green, darkBlue.red, darkBlue.reserved}),
             (std::array<int, 4>{128, 0, 0, 0}));
-  const RgbQuad& red = ed.iconPalette[12];
+  const RgbQuad& red = ed.settings.iconPalette[12];
   EXPECT_EQ((std::array<int, 4>{red.blue, red.green, red.red, red.reserved}), (std::array<int, 4>{0, 0, 255, 0}));
 }
 
@@ -33,8 +33,8 @@ TEST_F(PaletteTest, KeyColourIsReadAfreshAtEachUse) {
 }
 
 TEST_F(PaletteTest, WellsStartBlackAndWhite) {
-  EXPECT_EQ(ed.leftColour, kBlack);
-  EXPECT_EQ(ed.rightColour, kWhite);
+  EXPECT_EQ(ed.settings.leftColour, kBlack);
+  EXPECT_EQ(ed.settings.rightColour, kWhite);
 }
 
 }  // namespace

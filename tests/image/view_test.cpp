@@ -42,16 +42,16 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
     ViewMove(ed, 0, 0, c.x, c.y);
     EXPECT_EQ(ReadoutText(ed, 0), c.column);
     EXPECT_EQ(ReadoutText(ed, 1), c.row);
-    EXPECT_EQ(CrossHairStart(ed.pointerCellX), c.shapeXLeft);
-    EXPECT_EQ(CrossHairStart(ed.pointerCellY), c.shapeYTop);
+    EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), c.shapeXLeft);
+    EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellY), c.shapeYTop);
   }
 }
 
 TEST_F(ViewTest, StartsWithDashesAndTheCrossHairOnCellZero) {
   EXPECT_EQ(ReadoutText(ed, 0), "-");
   EXPECT_EQ(ReadoutText(ed, 1), "-");
-  EXPECT_EQ(CrossHairStart(ed.pointerCellX), -1);
-  EXPECT_EQ(CrossHairStart(ed.pointerCellY), -1);
+  EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), -1);
+  EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellY), -1);
 }
 
 // At start the cross-hair frames cell 0: the grid lines after column 0 and
@@ -68,14 +68,14 @@ TEST_F(ViewTest, GridAfterStartUp) {
 
 TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c) ed.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
+    for (int c = 0; c < kImageSize; ++c) ed.document.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
   const Picture frame = ViewFrame(ed);
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {
       const bool grid = x % 8 == 7 || y % 8 == 7, crossHair = x == 7 || y == 7;
       const auto expected = crossHair ? kCrossHairColour
                             : grid    ? kGridColour
-                                      : static_cast<ColourWord>(ed.image.ReadPixel(x / 8, y / 8));
+                                      : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8));
       ASSERT_EQ(frame.At(x, y), expected) << x << "," << y;
     }
   }

@@ -30,10 +30,10 @@ using ReductionTest = EditorTest;
 
 TEST_F(ReductionTest, PaletteAndKeyColoursStay) {
   const ColourWord key = KeyColour(ed);
-  ed.image.SetPixel(0, 0, 0x00C0C0C0);  // light grey is never produced but stays
-  ed.image.SetPixel(1, 0, key);
-  ed.image.SetPixel(2, 0, key + 1);  // one step off the key colour
-  ed.image.SetPixel(3, 0, MakeColour(200, 100, 50));
+  ed.document.image.SetPixel(0, 0, 0x00C0C0C0);  // light grey is never produced but stays
+  ed.document.image.SetPixel(1, 0, key);
+  ed.document.image.SetPixel(2, 0, key + 1);  // one step off the key colour
+  ed.document.image.SetPixel(3, 0, MakeColour(200, 100, 50));
   ReduceColors(ed);
   EXPECT_EQ(Pixel(0, 0), 0x00C0C0C0u);
   EXPECT_EQ(Pixel(1, 0), key);
@@ -44,16 +44,16 @@ TEST_F(ReductionTest, PaletteAndKeyColoursStay) {
 TEST_F(ReductionTest, EveryResultIsAPaletteColourAndReducingTwiceChangesNothing) {
   std::mt19937 random(7);
   for (int y = 0; y < kImageSize; ++y)
-    for (int x = 0; x < kImageSize; ++x) ed.image.SetPixel(x, y, random() & 0xFFFFFF);
+    for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, random() & 0xFFFFFF);
   ReduceColors(ed);
-  const Picture once = ed.image.Snapshot();
+  const Picture once = ed.document.image.Snapshot();
   for (ColourWord p : once.pixels) {
     bool inPalette = false;
     for (const ColourWord s : kPaletteColours) inPalette |= s == p;
     ASSERT_TRUE(inPalette || p == KeyColour(ed)) << std::hex << p;
   }
   ReduceColors(ed);
-  EXPECT_EQ(ed.image.Snapshot(), once);
+  EXPECT_EQ(ed.document.image.Snapshot(), once);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class FullDisk : public ::testing::Test {
     platform.appDataFolder.pop_back();
     platform.programFolder = "/opt/apps/dotora";
     StartUp(ed, commandLine);
-    ed.image.FilledBox(0, 0, 32, 32, MakeColour(255, 0, 0));
+    ed.document.image.FilledBox(0, 0, 32, 32, MakeColour(255, 0, 0));
   }
 
   void ExpectDiskUnchangedAndToldOnce() {
@@ -81,8 +81,8 @@ TEST_F(FullDisk, SaveOverTheIconKeepsItsBytesAndTheDocumentsName) {
   EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
   platform.messages.erase(platform.messages.begin());  // the overwrite question
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(ed.docTitle, "無題");
-  EXPECT_TRUE(ed.savePath.empty());
+  EXPECT_EQ(ed.document.title, "無題");
+  EXPECT_TRUE(ed.document.savePath.empty());
 }
 
 TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {
@@ -102,13 +102,13 @@ TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {
   NewImage(ed);
   platform.messages.erase(platform.messages.begin());  // the question
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(static_cast<ColourWord>(ed.image.ReadPixel(5, 5)), MakeColour(255, 0, 0));
+  EXPECT_EQ(static_cast<ColourWord>(ed.document.image.ReadPixel(5, 5)), MakeColour(255, 0, 0));
 }
 
 TEST_F(FullDisk, CompanionHandOffWritesNothingAndSendsNothing) {
   platform.topLevelWindows.insert(kCompanionTitle);
   Start("qmap");
-  ASSERT_EQ(ed.dataFolder, Path("dotora"));
+  ASSERT_EQ(ed.settings.dataFolder, Path("dotora"));
   Fill();
   CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());

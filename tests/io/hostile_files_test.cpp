@@ -94,12 +94,12 @@ TEST_P(HostileFiles, AreRefusedWithTheReasonAndChangeNothing) {
   platform.pictures[c.path] = Picture(2, 2, kBlack);
   Paint({"g"});
   const std::string caption = WindowCaption(ed);
-  const Picture before = ed.image.Snapshot();
+  const Picture before = ed.document.image.Snapshot();
   OpenBy(road, c.path);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find(c.reason), std::string::npos) << platform.messages[0].text;
   EXPECT_TRUE(platform.loadRequests.empty());
-  EXPECT_EQ(ed.image.Snapshot(), before);
+  EXPECT_EQ(ed.document.image.Snapshot(), before);
   EXPECT_EQ(WindowCaption(ed), caption);
 }
 
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorTest, ADecoderThatFailsChangesNothing) {
   platform.files["/p/x.gif"] = GifBytes(10, 10);
   Paint({"g"});
-  const Picture before = ed.image.Snapshot();
+  const Picture before = ed.document.image.Snapshot();
   OpenDroppedFile(ed, {"/p/x.gif"});  // no picture: the fake decoder refuses it
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("読み込めませんでした"), std::string::npos);
-  EXPECT_EQ(ed.image.Snapshot(), before);
+  EXPECT_EQ(ed.document.image.Snapshot(), before);
 }
 
 // The command line is taken literally when it names a file.
@@ -126,7 +126,7 @@ TEST_F(EditorTest, CommandLineNamingAFileOpensItAsItStands) {
   platform.pictures[quoted] = Picture(2, 2, 0x000000FF);
   platform.files[unquoted] = BmpBytes(2, 2);
   platform.pictures[unquoted] = Picture(2, 2, kBlack);
-  ed.commandLine = quoted;
+  ed.settings.commandLine = quoted;
   OpenCommandLineFile(ed);
   EXPECT_EQ(platform.loadRequests, std::vector<std::string>{quoted});
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});

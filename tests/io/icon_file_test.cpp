@@ -14,7 +14,7 @@ class IconFileTest : public EditorTest {
     return IconFileBytes(ed);
   }
   void FillImage(ColourWord colour) {
-    ed.image.FilledBox(0, 0, 31, 31, colour);
+    ed.document.image.FilledBox(0, 0, 31, 31, colour);
   }
 };
 
@@ -87,11 +87,11 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
   for (const auto& c : cases) {
     FillImage(kWhite);
     // Red (index 12) at the cell, the key colour beside... on its own.
-    ed.image.SetPixel(c.column, c.row, 0x000000FF);
+    ed.document.image.SetPixel(c.column, c.row, 0x000000FF);
     auto b = Bytes();
     const int nibble = c.highNibble ? b[c.colourByte] >> 4 : b[c.colourByte] & 0x0F;
     EXPECT_EQ(nibble, 12) << c.column << "," << c.row;
-    ed.image.SetPixel(c.column, c.row, kDesktopColourWord);
+    ed.document.image.SetPixel(c.column, c.row, kDesktopColourWord);
     b = Bytes();
     EXPECT_EQ((b[c.maskByte] >> c.maskBit) & 1, 1) << c.column << "," << c.row;
     EXPECT_EQ(b[c.maskByte] & ~(1 << c.maskBit), 0) << c.column << "," << c.row;
@@ -101,7 +101,7 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
 TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) {
   platform.desktopColour = 0x00FFFF00;  // palette cyan
   FillImage(kWhite);
-  ed.image.SetPixel(3, 0, 0x00FFFF00);
+  ed.document.image.SetPixel(3, 0, 0x00FFFF00);
   const IconCells cells = ReadIconCells(ed);
   const int e = 31 * 32 + 3;
   EXPECT_EQ(cells.bits[e], 0);
@@ -131,26 +131,26 @@ TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
 // The icon is the working image itself: a cell changed is in the next
 // save, with no view to repaint first.
 TEST_F(IconFileTest, ReadsTheWorkingImage) {
-  ed.image.SetPixel(0, 0, 0x000000FF);
+  ed.document.image.SetPixel(0, 0, 0x000000FF);
   EXPECT_EQ(ReadIconCells(ed).bits[992], 12);
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
-  ed.savePath = "/icons/a.ico";
-  platform.files[ed.savePath] = std::vector<std::uint8_t>(2000, 0xAB);
-  EXPECT_TRUE(WriteIconFile(ed, ed.savePath).ok);
-  EXPECT_EQ(platform.files[ed.savePath].size(), 766u);
+  ed.document.savePath = "/icons/a.ico";
+  platform.files[ed.document.savePath] = std::vector<std::uint8_t>(2000, 0xAB);
+  EXPECT_TRUE(WriteIconFile(ed, ed.document.savePath).ok);
+  EXPECT_EQ(platform.files[ed.document.savePath].size(), 766u);
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
-  ed.savePath = "/locked/a.ico";
+  ed.document.savePath = "/locked/a.ico";
   platform.unwritableFolders.insert("/locked");
-  platform.files[ed.savePath] = {1, 2, 3};
-  const WriteOutcome outcome = WriteIconFile(ed, ed.savePath);
+  platform.files[ed.document.savePath] = {1, 2, 3};
+  const WriteOutcome outcome = WriteIconFile(ed, ed.document.savePath);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(platform.files[ed.savePath], (std::vector<std::uint8_t>{1, 2, 3}));
-  ShowWriteFailure(ed, ed.savePath, outcome);
+  EXPECT_EQ(platform.files[ed.document.savePath], (std::vector<std::uint8_t>{1, 2, 3}));
+  ShowWriteFailure(ed, ed.document.savePath, outcome);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
   EXPECT_NE(platform.messages[0].text.find("書き込む権限がありません"), std::string::npos);
@@ -171,7 +171,7 @@ namespace {
 TEST_F(IconFileTest, ProgramIconIsWhatTheEditorSavesOfIt) {
   const auto& rows = AppIconRows();
   for (int y = 0; y < kImageSize; ++y)
-    for (int x = 0; x < kImageSize; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
+    for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, AppIconColour(rows[y][x]));
   EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed));
 }
 

@@ -128,7 +128,7 @@ class ImportFiles : public QObject {
   std::unique_ptr<Editor> ed_;
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  QString Cell(int c, int r) const { return Hex(static_cast<ColourWord>(ed_->image.ReadPixel(c, r))); }
+  QString Cell(int c, int r) const { return Hex(static_cast<ColourWord>(ed_->document.image.ReadPixel(c, r))); }
   void Drop(const QString& path) { OpenDroppedFile(*ed_, {path.toStdString()}); }
   void WriteBytes(const QString& name, const QByteArray& bytes) {
     QFile f(Path(name));
@@ -171,7 +171,7 @@ class ImportFiles : public QObject {
     QVERIFY(platform_->messages.empty());
     QCOMPARE(Cell(0, 0), QString("FF0000"));
     QCOMPARE(Cell(31, 31), QString("FF0000"));
-    QCOMPARE(QString::fromStdString(ed_->docTitle), name);
+    QCOMPARE(QString::fromStdString(ed_->document.title), name);
   }
 
   void pngWithAlphaShowsTheWindowColourWhereTransparent() {
@@ -232,13 +232,13 @@ class ImportFiles : public QObject {
   void ownIconRoundTripThroughQtsReader() {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
-        ed_->image.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
-    const Picture drawn = ed_->image.Snapshot();
+        ed_->document.image.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
+    const Picture drawn = ed_->document.image.Snapshot();
     QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).ok);
-    ed_->image.Clear();
+    ed_->document.image.Clear();
     Drop(Path("own.ico"));
     QVERIFY(platform_->messages.empty());
-    QVERIFY(ed_->image.Snapshot() == drawn);
+    QVERIFY(ed_->document.image.Snapshot() == drawn);
   }
 
   // A decompression bomb's header: a valid PNG claiming 65535 x 65535.
@@ -394,11 +394,11 @@ class ImportFiles : public QObject {
       if (damage == "short") png = PngWithIdat(300, 400, png.mid(idat + 4, png.indexOf("IEND") - idat - 12));
     }
     WriteBytes("damaged.png", png);
-    ed_->image.SetPixel(0, 0, 0x0000FF00);
+    ed_->document.image.SetPixel(0, 0, 0x0000FF00);
     Drop(Path("damaged.png"));
     QCOMPARE(platform_->messages.size(), size_t(1));
     QCOMPARE(Cell(0, 0), QString("00FF00"));
-    QCOMPARE(QString::fromStdString(ed_->docTitle), QString("無題"));
+    QCOMPARE(QString::fromStdString(ed_->document.title), QString("無題"));
   }
 
   // Only regular files are pictures: a named pipe is refused at once.
@@ -445,18 +445,18 @@ class ImportFiles : public QObject {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     WriteBytes(name, bytes);
-    ed_->image.SetPixel(0, 0, 0x0000FF00);
+    ed_->document.image.SetPixel(0, 0, 0x0000FF00);
     for (int road = 0; road < 2; ++road) {
       platform_->messages.clear();
       if (road == 0) {
         Drop(Path(name));
       } else {
-        ed_->commandLine = "\"" + Path(name).toStdString() + "\"";
+        ed_->settings.commandLine = "\"" + Path(name).toStdString() + "\"";
         OpenCommandLineFile(*ed_);
       }
       QCOMPARE(platform_->messages.size(), size_t(1));
       QCOMPARE(Cell(0, 0), QString("00FF00"));
-      QCOMPARE(QString::fromStdString(ed_->docTitle), QString("無題"));
+      QCOMPARE(QString::fromStdString(ed_->document.title), QString("無題"));
     }
   }
 

@@ -51,7 +51,7 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
   }
   if (c.imported) {
     EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
-    EXPECT_EQ(ed.docTitle, c.file.substr(c.file.find_last_of('/') + 1));
+    EXPECT_EQ(ed.document.title, c.file.substr(c.file.find_last_of('/') + 1));
   } else {
     EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
     EXPECT_EQ(WindowCaption(ed), captionBefore);
@@ -94,10 +94,10 @@ class ImportTest : public EditorTest {
 TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   AddPicture("/pics/cat.png", Picture(4, 4, kBlack));
   platform.files["/pics/cat.png"] = kPngHead;
-  ed.savePath = "/icons/old.ico";
+  ed.document.savePath = "/icons/old.ico";
   OpenDroppedFile(ed, {"/pics/cat.png"});
   EXPECT_EQ(WindowCaption(ed), "cat.png - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.savePath, "/icons/old.ico");
+  EXPECT_EQ(ed.document.savePath, "/icons/old.ico");
   platform.saveDialogAnswers.push_back(std::nullopt);
   ToolbarClick(ed, kCmdSave);
   EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.ico");
@@ -155,10 +155,10 @@ TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
   ChooseTool(kMarquee);
   Drag(1, {{1, 1}, {2, 2}});
   OpenDroppedFile(ed, {"/p/a.bmp"});
-  EXPECT_TRUE(ed.marquee.shown);
+  EXPECT_TRUE(ed.selection.marquee.shown);
   platform.openDialogAnswers.push_back(FakePlatform::Choice("/p/a.bmp"));
   ToolbarClick(ed, kCmdOpen);
-  EXPECT_FALSE(ed.marquee.shown);
+  EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_EQ(platform.openDialogRequests.back().filter,
             "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif");
 }
@@ -178,16 +178,16 @@ TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
 TEST_F(ImportTest, OwnIconRoundTrip) {
   Paint({"rk#", "kbk", "ygk"});
   const auto bytes = IconFileBytes(ed);
-  const Picture drawn = ed.image.Snapshot();
+  const Picture drawn = ed.document.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.
   Picture decoded = drawn;
   for (ColourWord& p : decoded.pixels)
     if (p == KeyColour(ed)) p = kWhite;
   platform.files["/p/own.ico"] = bytes;
   platform.pictures["/p/own.ico"] = decoded;
-  ed.image.Clear();
+  ed.document.image.Clear();
   OpenDroppedFile(ed, {"/p/own.ico"});
-  EXPECT_EQ(ed.image.Snapshot(), drawn);
+  EXPECT_EQ(ed.document.image.Snapshot(), drawn);
 }
 
 TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
@@ -234,7 +234,7 @@ TEST_F(ImportTest, JudgedAndDecodedThroughOneOpening) {
     platform.files[path] = std::vector<std::uint8_t>(766, 0);
     platform.pictures[path] = Picture(32, 32, kWhite);
   };
-  ed.image.Clear();
+  ed.document.image.Clear();
   OpenDroppedFile(ed, {"/p/i.ico"});
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(Cells(0, 0, 2, 1), (Art{"k#"}));

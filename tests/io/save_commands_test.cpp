@@ -26,8 +26,8 @@ TEST_F(SaveTest, SaveToANewFile) {
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(platform.files["/icons/a.ico"][622] >> 4, 0);  // the black cell
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.savePath, "/icons/a.ico");
-  EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");
+  EXPECT_EQ(ed.document.savePath, "/icons/a.ico");
+  EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");
 }
 
 TEST_F(SaveTest, ProposalIsUsedAsItIsWithoutAnExtension) {
@@ -47,22 +47,22 @@ TEST_F(SaveTest, OverwriteQuestionDeclinedAndAccepted) {
   EXPECT_EQ(platform.messages[0].title, "保　　存");
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(platform.files["/icons/a.ico"], (std::vector<std::uint8_t>{9, 9}));
-  EXPECT_EQ(ed.docTitle, "無題");
-  EXPECT_EQ(ed.savePath, "");
-  EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");  // the declined name is proposed next
+  EXPECT_EQ(ed.document.title, "無題");
+  EXPECT_EQ(ed.document.savePath, "");
+  EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");  // the declined name is proposed next
 
   ChooseSave("/icons/a.ico");
   Answer(MessageAnswer::Yes);
   EXPECT_EQ(SaveIconAs(ed), SaveResult::Saved);
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
-  EXPECT_EQ(ed.docTitle, "a.ico");
+  EXPECT_EQ(ed.document.title, "a.ico");
 }
 
 TEST_F(SaveTest, CancelChangesNothing) {
-  ed.dialogFileName = "/x/y.ico";
+  ed.document.dialogFileName = "/x/y.ico";
   EXPECT_EQ(SaveIconAs(ed), SaveResult::Cancelled);
-  EXPECT_EQ(ed.dialogFileName, "/x/y.ico");
-  EXPECT_EQ(ed.docTitle, "無題");
+  EXPECT_EQ(ed.document.dialogFileName, "/x/y.ico");
+  EXPECT_EQ(ed.document.title, "無題");
   EXPECT_TRUE(platform.files.empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(SaveTest, UnwritableFolderShowsAMessageAndKeepsNamesAndOldFile) {
   EXPECT_EQ(platform.messages[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(platform.files["/locked/b.ico"], std::vector<std::uint8_t>{7});
   EXPECT_EQ(WindowCaption(ed), "first.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.savePath, "/icons/first.ico");
+  EXPECT_EQ(ed.document.savePath, "/icons/first.ico");
 }
 
 TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
@@ -87,7 +87,7 @@ TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
   ChooseSave("/icons/dir.ico");
   Answer(MessageAnswer::Yes);
   EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
-  EXPECT_EQ(ed.docTitle, "無題");
+  EXPECT_EQ(ed.document.title, "無題");
 }
 
 struct NewCase {
@@ -137,8 +137,8 @@ TEST_F(SaveTest, NewKeepsNamesAndAsksEvenRightAfterASave) {
   NewImage(ed);
   EXPECT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.dialogFileName, "/icons/a.ico");
-  EXPECT_EQ(ed.savePath, "/icons/a.ico");
+  EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");
+  EXPECT_EQ(ed.document.savePath, "/icons/a.ico");
 }
 
 }  // namespace

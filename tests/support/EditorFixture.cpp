@@ -38,18 +38,18 @@ char CharOfColour(ColourWord colour, ColourWord key) {
 void EditorTest::Paint(const Art& art, int column, int row) {
   for (size_t j = 0; j < art.size(); ++j)
     for (size_t i = 0; i < art[j].size(); ++i)
-      ed.image.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j), ColourOfChar(art[j][i], KeyColour(ed)));
+      ed.document.image.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j), ColourOfChar(art[j][i], KeyColour(ed)));
 }
 
 std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed).At(x, y)); }
 
 std::tuple<int, int, int, int> EditorTest::MarqueeRect() const {
-  const CellBlock& c = ed.marquee.cells;
+  const CellBlock& c = ed.selection.marquee.cells;
   return {MarqueeStart(c.column), MarqueeStart(c.row), MarqueeExtent(c.columns), MarqueeExtent(c.rows)};
 }
 
 std::tuple<int, int, int, int> EditorTest::RubberBandEnds() const {
-  const RubberBand& b = ed.rubberBand;
+  const RubberBand& b = ed.gesture.rubberBand;
   return {CellCentre(b.fromColumn), CellCentre(b.fromRow), CellCentre(b.toColumn), CellCentre(b.toRow)};
 }
 
@@ -81,7 +81,7 @@ void EditorTest::OpenBy(Road road, const std::string& path) {
       OpenDroppedFile(ed, {path});
       break;
     case Road::CommandLine:
-      ed.commandLine = path;
+      ed.settings.commandLine = path;
       OpenCommandLineFile(ed);
       break;
   }
@@ -89,7 +89,7 @@ void EditorTest::OpenBy(Road road, const std::string& path) {
 
 void EditorTest::ViewPressAt(float x, float y) {
   ViewPress(ed, 1, 0, x, y);
-  if (ed.draggingBox) {
+  if (ed.gesture.draggingBox) {
     EndBoxDrag(ed);
   } else {
     ViewRelease(ed, 1, 0, x, y);

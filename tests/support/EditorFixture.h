@@ -34,16 +34,16 @@ class EditorTest : public ::testing::Test {
   Art Cells(int column, int row, int columns, int rows) const;
   // The whole working image as art.
   Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
-  ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.image.ReadPixel(c, r)); }
+  ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.document.image.ReadPixel(c, r)); }
   // A pixel of the view as the shells show it (cells, grid and overlays).
   std::int32_t ViewPixel(int x, int y) const;
   // Where the view draws the overlays, in view pixels: the marquee's
   // outline (left, top, width, height), the floating box's outer edge and
   // the rubber band's two ends.
   std::tuple<int, int, int, int> MarqueeRect() const;
-  int BoxLeft() const { return BoxStart(ed.floating.column); }
-  int BoxTop() const { return BoxStart(ed.floating.row); }
-  int BoxWidth() const { return BoxExtent(ed.floating.cells.width); }
+  int BoxLeft() const { return BoxStart(ed.selection.floating.column); }
+  int BoxTop() const { return BoxStart(ed.selection.floating.row); }
+  int BoxWidth() const { return BoxExtent(ed.selection.floating.cells.width); }
   std::tuple<int, int, int, int> RubberBandEnds() const;
   // View pixel at the middle of a cell's square.
   float Mid(int cell) const { return static_cast<float>(CellCentre(cell)); }

@@ -41,11 +41,11 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   const Art before = Image();
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 12, 8), GetParam().expected);
-  EXPECT_FALSE(ed.dragging);
+  EXPECT_FALSE(ed.gesture.dragging);
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.image.ReadPixel(c, r)) << c << "," << r;
+      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.document.image.ReadPixel(c, r)) << c << "," << r;
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Image(), before);
 }
@@ -154,10 +154,10 @@ TEST_F(EditorTest, DragFromEitherCornerGivesTheSameShapeAndOutline) {
 TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
   ChooseTool(kMarquee);
   Click(1, 4, 6);
-  EXPECT_TRUE(ed.marquee.shown);
+  EXPECT_TRUE(ed.selection.marquee.shown);
   EXPECT_EQ(MarqueeRect(),
             std::make_tuple(29, 45, 13, 13));
-  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
+  EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
@@ -165,31 +165,31 @@ TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   ViewPress(ed, 1, 0, M(1), M(1));
   ViewMove(ed, 1, 0, M(5), M(5));
   KeyDown(ed, kKeyEscape, 0);
-  EXPECT_FALSE(ed.marquee.shown);
+  EXPECT_FALSE(ed.selection.marquee.shown);
   ViewRelease(ed, 1, 0, M(5), M(5));
   EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
-  EXPECT_FALSE(ed.undoSnapshot.HasPicture());
+  EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
   ChooseTool(kLine);
   ViewPress(ed, 1, 0, M(2), M(5));
   ViewMove(ed, 1, 0, M(9), M(6));
-  EXPECT_TRUE(ed.rubberBand.shown);
+  EXPECT_TRUE(ed.gesture.rubberBand.shown);
   EXPECT_EQ(RubberBandEnds(), std::make_tuple(19, 43, 75, 51));
   ViewMove(ed, 1, 0, 400, M(7));
   EXPECT_EQ(std::get<2>(RubberBandEnds()), 75);
-  EXPECT_EQ(ed.pointerCellX, 50);
+  EXPECT_EQ(ed.gesture.pointerCellX, 50);
   ViewRelease(ed, 1, 0, 400, M(7));
-  EXPECT_FALSE(ed.rubberBand.shown);
+  EXPECT_FALSE(ed.gesture.rubberBand.shown);
 }
 
 TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {4, 4}});
-  ed.tool = kPencil;  // as if the tool changed without a tool click
+  ed.settings.tool = kPencil;  // as if the tool changed without a tool click
   Click(1, 10, 10);
-  EXPECT_FALSE(ed.marquee.shown);
+  EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_EQ(Cells(10, 10, 1, 1), Art{"."});
   Click(1, 10, 10);
   EXPECT_EQ(Cells(10, 10, 1, 1), Art{"#"});
@@ -197,16 +197,16 @@ TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
 
 TEST_F(EditorTest, FillWithTheTargetColourChangesNothingButTakesASnapshot) {
   Paint({"r"});
-  ed.leftColour = kWhite;
+  ed.settings.leftColour = kWhite;
   ChooseTool(kFloodFill);
   Click(1, 5, 5);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
-  EXPECT_TRUE(ed.undoSnapshot.HasPicture());
+  EXPECT_TRUE(ed.document.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
   BackgroundSwatchPress(ed, kLeftButton, 0, 3, 3);
-  EXPECT_EQ(ed.leftColour, kDesktopColourWord);
+  EXPECT_EQ(ed.settings.leftColour, kDesktopColourWord);
   Click(1, 1, 1);
   EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
   EXPECT_EQ(ViewPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
@@ -218,11 +218,11 @@ TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
     ColourWord left, right;
   } cases[] = {{kLeftButton, 0x000000FF, kWhite}, {kRightButton, kBlack, 0x000000FF}, {kMiddleButton, kBlack, kWhite}};
   for (const auto& c : cases) {
-    ed.leftColour = kBlack;
-    ed.rightColour = kWhite;
+    ed.settings.leftColour = kBlack;
+    ed.settings.rightColour = kWhite;
     SwatchPress(ed, 12, c.button, 0, 1, 1);
-    EXPECT_EQ(ed.leftColour, c.left) << c.button;
-    EXPECT_EQ(ed.rightColour, c.right) << c.button;
+    EXPECT_EQ(ed.settings.leftColour, c.left) << c.button;
+    EXPECT_EQ(ed.settings.rightColour, c.right) << c.button;
   }
 }
 
@@ -231,8 +231,8 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
     ToolClick(ed, i);
-    EXPECT_EQ(ed.tool, i);
-    EXPECT_FALSE(ed.marquee.shown);
+    EXPECT_EQ(ed.settings.tool, i);
+    EXPECT_FALSE(ed.selection.marquee.shown);
     const LiveControl frame = LiveControlOf(ed, ControlOf(ControlRole::ToolFrame));
     EXPECT_EQ(std::make_pair(frame.spec.left, frame.spec.top), std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
   }

@@ -32,7 +32,7 @@ int main() {
   dotora::ViewRelease(ed, 1, 0, 19, 19);
   dotora::CloseRequest(ed);
   std::printf("codepage=%u\n", GetACP());
-  std::printf("datafolder=%s\n", dotora::win32::Utf8ToAnsi(ed.dataFolder).c_str());
+  std::printf("datafolder=%s\n", dotora::win32::Utf8ToAnsi(ed.settings.dataFolder).c_str());
   std::printf("desktop=%s\n", dotora::win32::Utf8ToAnsi(platform.DesktopFolder()).c_str());
   DestroyWindow(window);
   return 0;

@@ -77,7 +77,7 @@ QWidget* MainWindow::MakeControl(const ControlSpec& spec) {
         view_->afterEvent = [this] { SyncFromCore(); };
         return view_;
       }
-      return new SurfaceView(this, ed_.image);
+      return new SurfaceView(this, ed_.document.image);
     case ControlKind::Text:
       return MakeLabel(spec);
     case ControlKind::ColourBox:
@@ -180,7 +180,7 @@ void MainWindow::SyncFromCore() {
   for (const Placed& c : controls_) {
     QWidget* w = c.widget;
     if (c.spec->role == ControlRole::Preview) {
-      if (!ed_.image.TakeDamage().Empty()) w->update();
+      if (!ed_.document.image.TakeDamage().Empty()) w->update();
       continue;
     }
     if (c.spec->role == ControlRole::View) continue;

@@ -17,13 +17,13 @@ ViewWidget::ViewWidget(QWidget* parent, Editor& ed) : QWidget(parent), ed_(ed) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   shown_ = CaptureOverlays(ed_);
-  shownCells_ = ed_.image.Image();
+  shownCells_ = ed_.document.image.Image();
 }
 
 void ViewWidget::SyncFromCore() {
   // The cells whose colour changed since they were last shown.
   QRect area;
-  const Picture& cells = ed_.image.Image();
+  const Picture& cells = ed_.document.image.Image();
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
       if (cells.At(c, r) != shownCells_.At(c, r)) area |= QRect(CellStart(c), CellStart(r), kCellPitch, kCellPitch);

@@ -35,7 +35,7 @@ class ArtworkPlatform : public FakePlatform {
 void PaintIcon(Editor& ed) {
   const auto& rows = AppIconRows();  // the 32-pixel picture
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) ed.image.SetPixel(x, y, AppIconColour(rows[y][x]));
+    for (int x = 0; x < 32; ++x) ed.document.image.SetPixel(x, y, AppIconColour(rows[y][x]));
 }
 
 bool Save(const QString& path, const std::vector<std::uint8_t>& bytes) {
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   QImage icon(32, 32, QImage::Format_ARGB32);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      const auto c = static_cast<ColourWord>(ed.image.ReadPixel(x, y));
+      const auto c = static_cast<ColourWord>(ed.document.image.ReadPixel(x, y));
       icon.setPixel(x, y, c == KeyColour(ed) ? 0 : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
   if (!icon.save(out.filePath("dotora.png"))) return 1;

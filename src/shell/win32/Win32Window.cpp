@@ -227,7 +227,7 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
         fill(c.left, c.top, c.width, c.height, kBlack);
         picture(c.left + kViewBorder, c.top + kViewBorder, ViewFrame(ed_));
       } else {
-        picture(c.left, c.top, ed_.image.Image());
+        picture(c.left, c.top, ed_.document.image.Image());
       }
       break;
     case ControlKind::Text:

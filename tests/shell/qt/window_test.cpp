@@ -127,11 +127,11 @@ class WindowTest : public QObject {
     QFETCH(QRect, geometry);
     // First over a button, so that hiding can be seen too.
     Move(Centre(R::ToolButton, 0));
-    QVERIFY(editor_->hoverHighlight.visible);
+    QVERIFY(editor_->settings.hoverHighlight.visible);
     Move(over);
-    QCOMPARE(editor_->hoverHighlight.visible, shown);
+    QCOMPARE(editor_->settings.hoverHighlight.visible, shown);
     if (shown) {
-      const OverlayRect& m = editor_->hoverHighlight;
+      const OverlayRect& m = editor_->settings.hoverHighlight;
       QCOMPARE(QRect(m.left, m.top, m.width, m.height), geometry);
       // The button under it shows through, tinted yellow: blue ANDed with 0x80.
       const QImage shot = window_->grab().toImage();
@@ -143,7 +143,7 @@ class WindowTest : public QObject {
   // The highlight ANDs what lies under it: the teal tool frame stays teal.
   void highlightOverTheChosenToolKeepsTheFrame() {
     Move(Centre(R::ToolButton, 0));
-    QVERIFY(editor_->hoverHighlight.visible);
+    QVERIFY(editor_->settings.hoverHighlight.visible);
     const QImage shot = window_->grab().toImage();
     QCOMPARE(shot.pixelColor(In(R::ToolButton, 0, 2, 2)), QColor(0x00, 0x80, 0x80));
     QCOMPARE(shot.pixelColor(In(R::ToolButton, 0, 30, 30)), QColor(0x00, 0x80, 0x80));
@@ -170,9 +170,9 @@ class WindowTest : public QObject {
     QFETCH(bool, floating);
     KeyDown(*editor_, 65, 2);  // Ctrl+A, then a press on the view lifts the whole image
     Click(Centre(R::View));
-    QVERIFY(editor_->floating.shown);
+    QVERIFY(editor_->selection.floating.shown);
     Click(at);
-    QCOMPARE(editor_->floating.shown, floating);
+    QCOMPARE(editor_->selection.floating.shown, floating);
   }
 
   void filesAreTakenOnlyOnTheBackgroundTheViewAndItsShadow_data() {
@@ -197,7 +197,7 @@ class WindowTest : public QObject {
     Move(Centre(R::ToolButton, 0));
     QWidget* button = window_->childAt(Centre(R::ToolButton, 0));
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(!editor_->hoverHighlight.visible);
+    QVERIFY(!editor_->settings.hoverHighlight.visible);
   }
 
   // The desktop icons the build draws: the 32 x 32 one is the window's
