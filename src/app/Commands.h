@@ -6,7 +6,6 @@
 
 namespace dotora {
 
-
 // Click on toolbar button `index`.
 void ToolbarClick(Editor& ed, int index);
 // A click on a picture button: a tool button chooses its tool, a toolbar

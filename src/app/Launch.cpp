@@ -18,7 +18,8 @@ void OpenManual(Editor& ed) {
     Exclaim(ed, "説明書が見つかりません。\r\n" + path);
     return;
   }
-  if (!p.OpenLocalFile(path)) Exclaim(ed, "説明書を開けませんでした。\r\nブラウザーなど、ページを開くプログラムが見つかりません。\r\n" + path);
+  if (!p.OpenLocalFile(path))
+    Exclaim(ed, "説明書を開けませんでした。\r\nブラウザーなど、ページを開くプログラムが見つかりません。\r\n" + path);
 }
 
 void OpenHomePage(Editor& ed) {

@@ -105,8 +105,10 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
   // picture costs what the view shows.
   const int x0 = FirstCellPixelOfBox(boxLeft), y0 = FirstCellPixelOfBox(boxTop);
   const int square = CellEnd(0) + 1;
-  const int firstI = std::max(0, (left - x0) / kCellPitch), lastI = std::min(cells.width - 1, (right - x0) / kCellPitch);
-  const int firstJ = std::max(0, (top - y0) / kCellPitch), lastJ = std::min(cells.height - 1, (bottom - y0) / kCellPitch);
+  const int firstI = std::max(0, (left - x0) / kCellPitch),
+            lastI = std::min(cells.width - 1, (right - x0) / kCellPitch);
+  const int firstJ = std::max(0, (top - y0) / kCellPitch),
+            lastJ = std::min(cells.height - 1, (bottom - y0) / kCellPitch);
   for (int j = firstJ; j <= lastJ; ++j) {
     for (int i = firstI; i <= lastI; ++i) {
       const ColourWord c = cells.At(i, j);

@@ -24,7 +24,7 @@ bool PointOverBox(const Editor& ed, float x, float y) {
 
 void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
   if (!IsHandledButton(button)) return;
-  if (ed.gesture.draggingBox) return;  // a second button during a box drag
+  if (ed.gesture.draggingBox) return;    // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
   ed.gesture.viewHasPointer = true;
   if (PointOverBox(ed, x, y)) {

@@ -16,7 +16,7 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 void FillSelectedCells(Editor& ed) {
   const CellBlock& cells = ed.selection.marquee.cells;
   ed.document.image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1,
-                     ed.settings.rightColour);
+                              ed.settings.rightColour);
 }
 
 void MoveBoxToCell(Editor& ed, int k, int l) {
@@ -98,8 +98,8 @@ void DropBeforeKey(Editor& ed, int keyCode, int shift) {
 void ReselectDroppedCells(Editor& ed) {
   const Floating& floating = ed.selection.floating;
   ed.gesture.dragging = false;
-  ShowShapeOutline(ed, {floating.column, floating.row, floating.cells.width, floating.cells.height},
-                   kShapeRectangle, kFillTransparent);
+  ShowShapeOutline(ed, {floating.column, floating.row, floating.cells.width, floating.cells.height}, kShapeRectangle,
+                   kFillTransparent);
 }
 
 void SelectAll(Editor& ed) {

@@ -5,7 +5,6 @@
 
 namespace dotora {
 
-
 // Pasted pictures larger than this many cells are refused: the floating
 // box keeps one colour per cell, so this bounds its memory at 16 MiB.
 constexpr long long kMaxFloatingCells = 4096LL * 1024;

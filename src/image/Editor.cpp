@@ -11,9 +11,7 @@ Selection::Selection(Platform& p) : beforeFloat(kImageSize, kImageSize, kWhite, 
 
 Editor::Editor(Platform& p) : platform(p), document(p), selection(p) {}
 
-ColourWord KeyColour(const Editor& ed) {
-  return Resolve(kDesktopColourWord, &ed.platform);
-}
+ColourWord KeyColour(const Editor& ed) { return Resolve(kDesktopColourWord, &ed.platform); }
 
 std::string CaptionFor(const std::string& docTitle) { return docTitle + kCaptionSuffix; }
 

@@ -67,10 +67,10 @@ struct RgbQuad {
 // colour) the user edits, the one level of undo, and its name.
 struct Document {
   explicit Document(Platform& platform);
-  Surface image;         // the working image, shown at actual size in the preview
-  Surface undoSnapshot;  // the image before the last change; none when spent
-  std::string title;     // the document's name in the caption ("無題" when new)
-  std::string savePath;  // where Save last wrote it
+  Surface image;               // the working image, shown at actual size in the preview
+  Surface undoSnapshot;        // the image before the last change; none when spent
+  std::string title;           // the document's name in the caption ("無題" when new)
+  std::string savePath;        // where Save last wrote it
   std::string dialogFileName;  // the file dialogs' proposed name
 };
 

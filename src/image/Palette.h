@@ -10,7 +10,6 @@ namespace dotora {
 
 extern const std::array<ColourWord, kSwatchCount> kPaletteColours;
 
-
 // Fills the icon palette.
 void InitPalette(Editor& ed);
 

@@ -8,10 +8,10 @@
 
 namespace dotora {
 
-constexpr int kImageSize = 32;  // cells across and down
-constexpr int kCellPitch = 8;   // view pixels per cell, grid line included
+constexpr int kImageSize = 32;                      // cells across and down
+constexpr int kCellPitch = 8;                       // view pixels per cell, grid line included
 constexpr int kViewSize = kImageSize * kCellPitch;  // the view's drawing area, 256 x 256
-constexpr int kViewBorder = 1;  // the view's flat border around its drawing area
+constexpr int kViewBorder = 1;                      // the view's flat border around its drawing area
 
 // --- a cell in the view ---
 // Cell c covers view pixels 8c ... 8c + 6; pixel 8c + 7 carries its grid line.
@@ -48,8 +48,7 @@ constexpr int FirstCellPixelOfBox(int start) { return start + 3; }
 // Whether a pointer position lies on the box around `cells` cells from
 // `firstCell`, its outer edge included (one axis).
 constexpr bool OverBox(int firstCell, int cells, float p) {
-  return p >= static_cast<float>(BoxStart(firstCell)) &&
-         p < static_cast<float>(BoxStart(firstCell) + BoxExtent(cells));
+  return p >= static_cast<float>(BoxStart(firstCell)) && p < static_cast<float>(BoxStart(firstCell) + BoxExtent(cells));
 }
 
 // --- pointer buttons: press and release report the changed button, moves

@@ -33,13 +33,13 @@ enum ToolbarCommand {
 
 // What a control is for; `index` in the table tells apart controls of one role.
 enum class ControlRole {
-  Preview,           // the working image at actual size
-  View,              // the magnified view (with its 1-pixel border)
-  DesktopSquare,     // desktop-coloured square behind the preview
-  HoverHighlight,    // the mask over the button under the pointer
-  ToolbarButton,     // index: a ToolbarCommand
-  Banner,            // the companion banner
-  Caption,           // a fixed text; index 0 実サイズ, 1 右：, 2 左：, 3 選択色, 4 背景色
+  Preview,         // the working image at actual size
+  View,            // the magnified view (with its 1-pixel border)
+  DesktopSquare,   // desktop-coloured square behind the preview
+  HoverHighlight,  // the mask over the button under the pointer
+  ToolbarButton,   // index: a ToolbarCommand
+  Banner,          // the companion banner
+  Caption,         // a fixed text; index 0 実サイズ, 1 右：, 2 左：, 3 選択色, 4 背景色
   LeftWell,
   RightWell,
   Readout,           // index 0: column, 1: row
@@ -49,17 +49,17 @@ enum class ControlRole {
   Swatch,            // index: the palette index
   BackgroundSwatch,  // the desktop colour as a drawing colour
   VersionBand,
-  LightBand,         // the band behind tools, wells and palette
+  LightBand,  // the band behind tools, wells and palette
 };
 
 // How a control is drawn.
 enum class ControlKind {
-  Surface,      // shows a picture surface of the core
-  Text,         // a label: text, or only its background colour
-  ColourBox,    // one colour with a sunken 2-pixel border
+  Surface,    // shows a picture surface of the core
+  Text,       // a label: text, or only its background colour
+  ColourBox,  // one colour with a sunken 2-pixel border
   PictureButton,
-  Frame,        // a rectangle outline that lets the pointer through
-  Mask,         // ANDs its colour with what lies under it, lets the pointer through
+  Frame,  // a rectangle outline that lets the pointer through
+  Mask,   // ANDs its colour with what lies under it, lets the pointer through
 };
 
 enum class TextAlign { Left, Centre, Right };
@@ -68,9 +68,9 @@ enum class TextAlign { Left, Centre, Right };
 // swallows it (shapes let the pointer through instead).
 enum ControlEvents : unsigned {
   kNoEvents = 0,
-  kHandlesPress = 1,    // pointer press (and, for buttons, the click)
-  kHandlesHover = 2,    // pointer move without a press
-  kTakesFiles = 4,      // a file drop opens the first file
+  kHandlesPress = 1,  // pointer press (and, for buttons, the click)
+  kHandlesHover = 2,  // pointer move without a press
+  kTakesFiles = 4,    // a file drop opens the first file
 };
 
 constexpr ColourWord kNoColour = 0xFFFFFFFFu;  // no background: what lies under shows through
@@ -84,12 +84,12 @@ struct ControlSpec {
   ColourWord foreground;  // text or outline colour
   const char* text;       // UTF-8: the label's text or the button's tooltip
   TextAlign align;
-  bool sizedToText;       // the label takes the width of its text
+  bool sizedToText;  // the label takes the width of its text
   bool shownAtStart;
-  unsigned events;        // ControlEvents
-  int fontPoints;         // 0: the window's font
+  unsigned events;  // ControlEvents
+  int fontPoints;   // 0: the window's font
   bool bold;
-  int outlineWidth;       // frames: the outline's width
+  int outlineWidth;  // frames: the outline's width
 };
 
 // One filled rectangle of a control's decoration, relative to the control.

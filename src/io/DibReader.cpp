@@ -89,7 +89,8 @@ const char* ReadLayout(Bytes b, Layout& l) {
     const std::int64_t from = headerSize == 40 ? at : 40;
     const int held = headerSize == 40 ? count : (headerSize >= 56 ? 4 : 3);
     if (from + 4 * held > static_cast<std::int64_t>(b.size())) return "ビットマップのヘッダーが足りません。";
-    for (int i = 0; i < held; ++i) l.masks[static_cast<std::size_t>(i)] = Le32(b, static_cast<std::size_t>(from + 4 * i));
+    for (int i = 0; i < held; ++i)
+      l.masks[static_cast<std::size_t>(i)] = Le32(b, static_cast<std::size_t>(from + 4 * i));
     if (l.compression == kBitFields && headerSize == 40) l.masks[3] = 0;
     for (const std::uint32_t mask : l.masks)
       if (!ValidMask(mask, l.bits)) return "ビットマップの色のマスクが壊れています。";
@@ -147,7 +148,7 @@ DibPicture ReadDib(Bytes b, std::int64_t maxPixels) {
         colour = l.palette[static_cast<std::size_t>(index)];
       } else {
         const std::size_t at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(l.bits / 8);
-        const std::uint32_t pixel = l.bits == 16 ? Le16(b, at)
+        const std::uint32_t pixel = l.bits == 16   ? Le16(b, at)
                                     : l.bits == 24 ? (b[at] | (b[at + 1] << 8) | (b[at + 2] << 16))
                                                    : Le32(b, at);
         colour = MakeColour(red.Of(pixel), green.Of(pixel), blue.Of(pixel));

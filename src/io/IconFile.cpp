@@ -7,7 +7,6 @@
 
 namespace dotora {
 
-
 int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kSwatchCount>& palette) {
   if (colour == key) return -1;
   int found = -1;
@@ -27,7 +26,8 @@ IconCells ReadIconCells(const Editor& ed) {
   const ColourWord key = KeyColour(ed);
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
-      const int found = PaletteIndexOf(static_cast<ColourWord>(ed.document.image.ReadPixel(c, r)), key, kPaletteColours);
+      const int found =
+          PaletteIndexOf(static_cast<ColourWord>(ed.document.image.ReadPixel(c, r)), key, kPaletteColours);
       const int e = (31 - r) * 32 + c;
       cells.bits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
       cells.mask[e] = found != -1 ? 0 : 1;
@@ -78,14 +78,17 @@ std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<Rg
   return out;
 }
 
-std::vector<std::uint8_t> IconFileBytes(const Editor& ed) { return EncodeIcon(ReadIconCells(ed), ed.settings.iconPalette); }
+std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
+  return EncodeIcon(ReadIconCells(ed), ed.settings.iconPalette);
+}
 
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
   return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
 }
 
 void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.platform.ShowMessage({path + "\r\n" + outcome.error, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.platform.ShowMessage(
+      {path + "\r\n" + outcome.error, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome) {

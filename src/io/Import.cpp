@@ -12,8 +12,7 @@
 
 namespace dotora {
 
-const char* const kPictureFilter =
-    "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif";
+const char* const kPictureFilter = "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif";
 
 namespace {
 constexpr std::array<const char*, 10> kAcceptedEndings = {".bmp", ".BMP", ".jpg", ".JPG", ".gif",
@@ -144,8 +143,8 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture
   if (namedPng && loaded.status == LoadedPicture::Status::Unreadable) {
     ShowNotPng(ed);
   } else {
-    const std::string why = loaded.status == LoadedPicture::Status::TooLarge ? "画像が大きすぎます。"
-                                                                             : "画像として読み込めませんでした。";
+    const std::string why =
+        loaded.status == LoadedPicture::Status::TooLarge ? "画像が大きすぎます。" : "画像として読み込めませんでした。";
     ShowCannotOpen(ed, path, why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
   }
   return std::nullopt;

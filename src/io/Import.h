@@ -13,7 +13,6 @@ namespace dotora {
 
 extern const char* const kPictureFilter;  // the Open dialog's filter
 
-
 // The Open command.
 void OpenWithDialog(Editor& ed);
 // Files dropped on the window, the view or its shadow band: the first opens.
@@ -29,8 +28,7 @@ std::string IconNameFor(const std::string& path);
 // Makes the decoded picture of `path` the working image and names the
 // document; Save then proposes IconNameFor(path). `fileHead` is the start
 // of the file the picture was decoded from (an icon's mask is read there).
-void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
-                   std::span<const std::uint8_t> fileHead);
+void ImportPicture(Editor& ed, const std::string& path, const Picture& picture, std::span<const std::uint8_t> fileHead);
 // Paints the transparent cells of a 32 x 32, 16-colour single icon in the
 // key colour, from the icon file's mask.
 void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes);

@@ -36,9 +36,7 @@ ProbeResult ProbePng(Bytes b) {
   return Sized(PictureType::Png, Be32(b, 16), Be32(b, 20), kMaxStreamedPixels);
 }
 
-bool IsStartOfFrame(std::uint8_t m) {
-  return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
-}
+bool IsStartOfFrame(std::uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
 bool IsProgressiveFrame(std::uint8_t m) { return m == 0xC2 || m == 0xC6 || m == 0xCA || m == 0xCE; }
 
@@ -52,7 +50,8 @@ struct JpegComponent {
 // samples of each component, rounded up to whole units of its sampling.
 std::int64_t CoefficientBytes(std::int64_t w, std::int64_t h, const std::vector<JpegComponent>& components) {
   int mostAcross = 1, mostDown = 1;
-  for (const JpegComponent& c : components) mostAcross = std::max(mostAcross, c.across), mostDown = std::max(mostDown, c.down);
+  for (const JpegComponent& c : components)
+    mostAcross = std::max(mostAcross, c.across), mostDown = std::max(mostDown, c.down);
   const auto up = [](std::int64_t n, std::int64_t d) { return (n + d - 1) / d; };
   std::int64_t bytes = 0;
   for (const JpegComponent& c : components) {
@@ -78,14 +77,16 @@ ProbeResult ProbeJpeg(Bytes b) {
     if (b[at] != 0xFF) return Damaged(PictureType::Jpeg, "JPEG の構造が壊れています。");
     const std::uint8_t marker = b[at + 1];
     at += 2;
-    if (marker == 0xD9) break;                                // end of image
+    if (marker == 0xD9) break;                                           // end of image
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
     if (at + 2 > b.size()) return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
     const std::size_t length = Be16(b, at);
-    if (length < 2 || at + length > b.size()) return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
+    if (length < 2 || at + length > b.size())
+      return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
     if (IsStartOfFrame(marker)) {
       const std::size_t count = length >= 8 ? b[at + 7] : 0;
-      if (count == 0 || count > 4 || length < 8 + 3 * count) return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
+      if (count == 0 || count > 4 || length < 8 + 3 * count)
+        return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
       h = Be16(b, at + 3);
       w = Be16(b, at + 5);
       progressive = IsProgressiveFrame(marker);
@@ -106,8 +107,7 @@ ProbeResult ProbeJpeg(Bytes b) {
       }
       // The entropy-coded data runs to the next marker that is not a
       // stuffed zero or a restart marker.
-      while (at + 1 < b.size() &&
-             !(b[at] == 0xFF && b[at + 1] != 0x00 && !(b[at + 1] >= 0xD0 && b[at + 1] <= 0xD7))) {
+      while (at + 1 < b.size() && !(b[at] == 0xFF && b[at + 1] != 0x00 && !(b[at + 1] >= 0xD0 && b[at + 1] <= 0xD7))) {
         ++at;
       }
     }
@@ -317,7 +317,8 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint6
     const std::uint64_t entries =
         bits <= 8 ? (headerSize >= 40 && at + 36 <= b.size() && Le32(b, at + 32) != 0 ? Le32(b, at + 32) : (1u << bits))
                   : 0;
-    const std::uint64_t masks = headerSize == 40 && (compression == 3 || compression == 6) ? 4u * (compression == 6 ? 4 : 3) : 0;
+    const std::uint64_t masks =
+        headerSize == 40 && (compression == 3 || compression == 6) ? 4u * (compression == 6 ? 4 : 3) : 0;
     if (pixelsAt < at + headerSize + masks + entries * (headerSize == 12 ? 3 : 4))
       return Damaged(type, "ビットマップの画像データの位置が正しくありません。");
   }

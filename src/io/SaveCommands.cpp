@@ -14,8 +14,8 @@ SaveResult SaveIconAs(Editor& ed) {
   ed.document.dialogFileName = choice->fileName;
   if (choice->fileTitle.empty() || choice->fileName.empty()) return SaveResult::Cancelled;
   if (p.Exists(choice->fileName)) {
-    const MessageAnswer answer = p.ShowMessage({choice->fileName + " は既に存在します。\r\n上書きしますか?",
-                                                "保　　存", MessageIcon::Exclamation, MessageButtons::YesNo});
+    const MessageAnswer answer = p.ShowMessage({choice->fileName + " は既に存在します。\r\n上書きしますか?", "保　　存",
+                                                MessageIcon::Exclamation, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes) return SaveResult::OverwriteDeclined;
   }
   const std::string oldTitle = ed.document.title, oldPath = ed.document.savePath;

@@ -66,8 +66,8 @@ class FakeOpenedPicture : public OpenedPicture {
   FileStatus Status() override { return status_; }
 
   std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
-    std::vector<std::uint8_t> head(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(
-                                                                        std::min(maxBytes, bytes_.size())));
+    std::vector<std::uint8_t> head(bytes_.begin(),
+                                   bytes_.begin() + static_cast<std::ptrdiff_t>(std::min(maxBytes, bytes_.size())));
     if (platform_.afterHeadRead) platform_.afterHeadRead(path_);
     return head;
   }

@@ -56,7 +56,7 @@ class FakePlatform : public Platform {
   // The clipboard: a picture, or none (text only), or a claimed size.
   std::optional<Picture> clipboard;
   std::int64_t clipboardClaimedPixels = 0;  // > 0: a picture of this many pixels, not decoded
-  std::string clipboardUnreadable;  // not empty: a picture in a form that cannot be read, and why
+  std::string clipboardUnreadable;          // not empty: a picture in a form that cannot be read, and why
   int clipboardWrites = 0;
 
   ColourWord SystemColour(int index) const override;

@@ -91,8 +91,8 @@ inline bool IsJudgedSize(const PictureRequest& request, std::int64_t width, std:
 struct LoadedPicture {
   // Changed: the file is not the size it was judged at (it was replaced).
   enum class Status { Ok, Unreadable, TooLarge, Changed } status = Status::Unreadable;
-  Picture picture;        // rendered colours, transparent areas over the given background
-  std::string error;      // why it could not be read
+  Picture picture;    // rendered colours, transparent areas over the given background
+  std::string error;  // why it could not be read
 };
 
 // A picture file held open from the first look at its bytes to its last

@@ -37,10 +37,13 @@ void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
       PencilDab(ed, buttons);
       break;
     case DragShows::RubberBand:
-      ed.gesture.rubberBand = {true, ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX, ed.gesture.pointerCellY};
+      ed.gesture.rubberBand = {true, ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX,
+                               ed.gesture.pointerCellY};
       break;
     case DragShows::Outline:
-      ShowShapeOutline(ed, BlockBetween(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX, ed.gesture.pointerCellY),
+      ShowShapeOutline(ed,
+                       BlockBetween(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX,
+                                    ed.gesture.pointerCellY),
                        tool.shapeKind, tool.fillStyle);
       break;
     case DragShows::Nothing:

@@ -14,7 +14,6 @@ ColourWord OtherColour(const Editor& ed, int button) {
   return button == kRightButton ? ed.settings.leftColour : ed.settings.rightColour;
 }
 
-
 void ToolClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
   if (ed.selection.floating.shown) DropFloating(ed);

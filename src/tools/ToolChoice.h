@@ -5,14 +5,11 @@
 
 namespace dotora {
 
-
-
 // The colour a drawing operation uses: the right well for exactly the
 // right button, the left well for anything else.
 ColourWord DrawingColour(const Editor& ed, int button);
 // The other well: the interior of filled shapes.
 ColourWord OtherColour(const Editor& ed, int button);
-
 
 // Click on tool button `index`.
 void ToolClick(Editor& ed, int index);

@@ -11,13 +11,13 @@ constexpr std::array<ToolSpec, kToolCount> kTools = {{
     {false, false, DragShows::Outline, kShapeRectangle, kFillTransparent, ReleaseCommits::Nothing},     // marquee
     {false, false, DragShows::RubberBand, kShapeRectangle, kFillTransparent, ReleaseCommits::Line},     // line
     {false, true, DragShows::Nothing, kShapeRectangle, kFillTransparent, ReleaseCommits::Nothing},      // fill
-    {false, false, DragShows::Outline, kShapeRectangle, kFillTransparent, ReleaseCommits::Shape},  // rectangle
-    {false, false, DragShows::Outline, kShapeRectangle, kFillSolid, ReleaseCommits::Shape},  // filled rectangle
+    {false, false, DragShows::Outline, kShapeRectangle, kFillTransparent, ReleaseCommits::Shape},       // rectangle
+    {false, false, DragShows::Outline, kShapeRectangle, kFillSolid, ReleaseCommits::Shape},      // filled rectangle
     {false, false, DragShows::Outline, kShapeEllipse, kFillTransparent, ReleaseCommits::Shape},  // ellipse
     {false, false, DragShows::Outline, kShapeEllipse, kFillSolid, ReleaseCommits::Shape},        // filled ellipse
 }};
-constexpr ToolSpec kNoTool{false, false, DragShows::Nothing, kShapeRectangle, kFillTransparent,
-                           ReleaseCommits::Nothing};
+constexpr ToolSpec kNoTool{
+    false, false, DragShows::Nothing, kShapeRectangle, kFillTransparent, ReleaseCommits::Nothing};
 }  // namespace
 
 const ToolSpec& ToolOf(int tool) { return tool >= 0 && tool < kToolCount ? kTools[tool] : kNoTool; }

@@ -37,8 +37,8 @@ struct ToolSpec {
   bool pressKeepsUndo;  // the press takes the undo snapshot (the pencil's stroke)
   bool pressFills;      // the press floods the start cell's region
   DragShows drag;
-  int shapeKind;        // for outlines: kShapeRectangle or kShapeEllipse
-  int fillStyle;        // kFillTransparent, or kFillSolid: the other well fills it
+  int shapeKind;  // for outlines: kShapeRectangle or kShapeEllipse
+  int fillStyle;  // kFillTransparent, or kFillSolid: the other well fills it
   ReleaseCommits release;
 };
 

@@ -10,7 +10,8 @@ namespace {
 TEST(CommandLineReply, HelpAndVersionAnswerOthersStart) {
   const auto version = CommandLineReply("--version");
   ASSERT_TRUE(version);
-  EXPECT_EQ(*version, "dotora " + std::to_string(DOTORA_VERSION_MAJOR) + "." + std::to_string(DOTORA_VERSION_MINOR) + "\n");
+  EXPECT_EQ(*version,
+            "dotora " + std::to_string(DOTORA_VERSION_MAJOR) + "." + std::to_string(DOTORA_VERSION_MINOR) + "\n");
   for (const char* help : {"--help", "-h"}) {
     const auto reply = CommandLineReply(help);
     ASSERT_TRUE(reply) << help;

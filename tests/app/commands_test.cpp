@@ -120,8 +120,12 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
   ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));  // lifts the cells
   ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
   act(ed);
-  Observed seen{{}, ed.selection.marquee.shown, ed.selection.floating.shown, platform.saveDialogRequests.size(),
-                platform.openDialogRequests.size(), platform.messages.size()};
+  Observed seen{{},
+                ed.selection.marquee.shown,
+                ed.selection.floating.shown,
+                platform.saveDialogRequests.size(),
+                platform.openDialogRequests.size(),
+                platform.messages.size()};
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.document.image.ReadPixel(c, r));
   return seen;

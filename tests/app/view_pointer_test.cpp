@@ -13,7 +13,6 @@
 namespace dotora::test {
 namespace {
 
-
 // --- the box drag ---
 
 struct BoxRoute {
@@ -127,8 +126,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
 INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
                          ::testing::Combine(::testing::Range(0, kToolCount), ::testing::ValuesIn(kSides)),
                          [](const auto& info) {
-                           return "tool" + std::to_string(std::get<0>(info.param)) + "_" +
-                                  std::get<1>(info.param).name;
+                           return "tool" + std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
 TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {

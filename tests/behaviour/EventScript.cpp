@@ -35,8 +35,8 @@ class Dice {
 constexpr std::array<int, 6> kButtons = {1, 1, 1, 2, 4, 3};
 constexpr std::array<int, 13> kKeys = {kKeyEscape, kKeyDelete, kKeyA, kKeyC, kKeyV, kKeyX, kKeyZ,
                                        kKeyS,      kKeyO,      kKeyN, 16,    66,    32};
-constexpr std::array<int, 12> kCommands = {kCmdUndo, kCmdCut,  kCmdCopy, kCmdPaste,           kCmdSave,
-                                           kCmdOpen, kCmdNew,  kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom,
+constexpr std::array<int, 12> kCommands = {kCmdUndo,   kCmdCut, kCmdCopy,   kCmdPaste,           kCmdSave,
+                                           kCmdOpen,   kCmdNew, kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom,
                                            kCmdHidden, kCmdUndo};
 constexpr std::array<const char*, 5> kEndings = {".png", ".bmp", ".gif", ".jpg", ".ico"};
 
@@ -148,7 +148,13 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
   while (static_cast<int>(session.events.size()) < steps) {
     Event e{Event::Kind::Tool};
     switch (dice.Below(20)) {
-      case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
         AddGesture(dice, session.events);
         continue;
       case 7:
@@ -156,7 +162,8 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
         PlacePointer(dice, e);
         e.d = Modifiers(dice);
         break;
-      case 8: case 9:
+      case 8:
+      case 9:
         e.kind = Event::Kind::Tool;
         e.a = dice.Below(kToolCount);
         break;
@@ -168,11 +175,13 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
         e.x = static_cast<float>(dice.Below(24));
         e.y = static_cast<float>(dice.Below(24));
         break;
-      case 11: case 12:
+      case 11:
+      case 12:
         e.kind = Event::Kind::Toolbar;
         e.a = dice.Pick(kCommands);
         break;
-      case 13: case 14:
+      case 13:
+      case 14:
         e.kind = Event::Kind::Key;
         e.a = dice.Pick(kKeys);
         e.d = dice.OneIn(2) ? kCtrlFlag : Modifiers(dice);
@@ -305,11 +314,23 @@ void Apply(Editor& ed, FakePlatform& platform, const Event& e) {
 }
 
 std::string Describe(const Event& e) {
-  static const char* const kNames[] = {"view press", "view move",  "view release",    "tool",
-                                       "swatch",     "background swatch", "toolbar",  "key",
-                                       "background press", "over control", "background move", "drop",
-                                       "clipboard picture", "clipboard claim", "clipboard text",
-                                       "save answers", "close"};
+  static const char* const kNames[] = {"view press",
+                                       "view move",
+                                       "view release",
+                                       "tool",
+                                       "swatch",
+                                       "background swatch",
+                                       "toolbar",
+                                       "key",
+                                       "background press",
+                                       "over control",
+                                       "background move",
+                                       "drop",
+                                       "clipboard picture",
+                                       "clipboard claim",
+                                       "clipboard text",
+                                       "save answers",
+                                       "close"};
   std::ostringstream out;
   out << kNames[static_cast<int>(e.kind)] << " a=" << e.a << " b=" << e.b << " c=" << e.c << " d=" << e.d
       << " x=" << e.x << " y=" << e.y;

@@ -31,10 +31,10 @@ struct Event {
     OverControl,
     BackgroundMove,
     Drop,
-    ClipboardPicture,   // another program copies a picture (size a x b)
-    ClipboardClaim,     // another program offers a picture too large to read
-    ClipboardText,      // another program copies text
-    SaveAnswers,        // the next dialogs will answer: a = file number (0: cancel), b = the question's answer
+    ClipboardPicture,  // another program copies a picture (size a x b)
+    ClipboardClaim,    // another program offers a picture too large to read
+    ClipboardText,     // another program copies text
+    SaveAnswers,       // the next dialogs will answer: a = file number (0: cancel), b = the question's answer
     Close,
   };
   Event(Kind k = Kind::Tool) : kind(k) {}  // NOLINT: made from its kind alone

@@ -56,8 +56,8 @@ std::uint64_t ObservationDigest(const Editor& ed, const FakePlatform& platform) 
     d.Add(path);
     AddBytes(d, bytes);
   }
-  for (const auto* names : {&platform.openedFiles, &platform.openedAddresses, &platform.activatedWindows,
-                            &platform.createdFolders}) {
+  for (const auto* names :
+       {&platform.openedFiles, &platform.openedAddresses, &platform.activatedWindows, &platform.createdFolders}) {
     d.Add(names->size());
     for (const std::string& name : *names) d.Add(name);
   }

@@ -27,8 +27,8 @@ int main() {
   std::printf("CLIENT_WIDTH=%d CLIENT_HEIGHT=%d\n", kClientWidth, kClientHeight);
   std::printf("VIEW_BORDER=%d VIEW_SIZE=%d CELL_PITCH=%d CELL_CENTRE=%d\n", kViewBorder, kViewSize, kCellPitch,
               CellCentre(0));
-  std::printf("CMD_NEW=%d CMD_OPEN=%d CMD_SAVE=%d CMD_UNDO=%d CMD_CUT=%d CMD_COPY=%d CMD_PASTE=%d\n", kCmdNew,
-              kCmdOpen, kCmdSave, kCmdUndo, kCmdCut, kCmdCopy, kCmdPaste);
+  std::printf("CMD_NEW=%d CMD_OPEN=%d CMD_SAVE=%d CMD_UNDO=%d CMD_CUT=%d CMD_COPY=%d CMD_PASTE=%d\n", kCmdNew, kCmdOpen,
+              kCmdSave, kCmdUndo, kCmdCut, kCmdCopy, kCmdPaste);
   std::printf("CMD_ROTATE=%d CMD_MIRROR_LEFT_RIGHT=%d CMD_MIRROR_TOP_BOTTOM=%d CMD_HOME_PAGE=%d CMD_MANUAL=%d\n",
               kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom, kCmdHomePage, kCmdManual);
   std::printf("TOOL_PENCIL=%d TOOL_MARQUEE=%d TOOL_LINE=%d TOOL_FILL=%d TOOL_RECTANGLE=%d\n", kPencil, kMarquee, kLine,

@@ -24,7 +24,9 @@
 
 namespace {
 
-std::uint32_t Le(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
+std::uint32_t Le(const std::uint8_t* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
 
 int Listen(const char* title, const char* outFile, int seconds) {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -129,7 +131,10 @@ int main(int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "listen") == 0) return Listen(argv[2], argv[3], std::atoi(argv[4]));
   if (argc == 5 && (std::strcmp(argv[1], "hover") == 0 || std::strcmp(argv[1], "drop") == 0))
     return RunDrag(std::strcmp(argv[1], "drop") == 0, std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
-  if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
-  std::fprintf(stderr, "usage: x11_peer listen TITLE OUTFILE SECONDS | close WINDOW | silent-clipboard SECONDS | hover|drop X Y URI\n");
+  if (argc == 3 && std::strcmp(argv[1], "close") == 0)
+    return Close(static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
+  std::fprintf(
+      stderr,
+      "usage: x11_peer listen TITLE OUTFILE SECONDS | close WINDOW | silent-clipboard SECONDS | hover|drop X Y URI\n");
   return 2;
 }

@@ -18,9 +18,7 @@ class ClipboardTest : public EditorTest {
 
 TEST_F(ClipboardTest, CopyPutsOnePixelPerCell) {
   Paint({"rgb", "ymc"}, 4, 5);
-  const struct {
-    int c0, r0, c1, r1, w, h;
-  } cases[] = {{4, 5, 6, 6, 3, 2}, {6, 6, 4, 5, 3, 2}, {5, 5, 5, 5, 1, 1}};
+  const struct { int c0, r0, c1, r1, w, h; } cases[] = {{4, 5, 6, 6, 3, 2}, {6, 6, 4, 5, 3, 2}, {5, 5, 5, 5, 1, 1}};
   for (const auto& c : cases) {
     Select(c.c0, c.r0, c.c1, c.r1);
     KeyDown(ed, kKeyC, kCtrlFlag);
@@ -80,7 +78,7 @@ TEST_F(ClipboardTest, WidePasteFloatsAtFiveFiveAndIsReducedWhenDropped) {
   EXPECT_TRUE(floating.shown);
   EXPECT_EQ(std::make_tuple(BoxLeft(), BoxTop(), BoxWidth(), BoxExtent(floating.cells.height)),
             std::make_tuple(5, 5, 326, 86));
-  EXPECT_EQ(Cells(1, 1, 1, 1), Art{"."});  // untouched while it floats
+  EXPECT_EQ(Cells(1, 1, 1, 1), Art{"."});                        // untouched while it floats
   EXPECT_EQ(floating.cells.At(0, 0), MakeColour(200, 100, 50));  // its own colours while floating
   KeyDown(ed, kKeyEscape, 0);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});

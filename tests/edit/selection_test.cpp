@@ -54,7 +54,7 @@ const SelectionCase kScenarios[] = {
        PressViewAndDrag(t, t.Mid(1), t.Mid(1));
        EXPECT_TRUE(t.ed.selection.floating.shown);
        EXPECT_EQ(t.Cells(1, 1, 2, 2), (Art{"cc", "cc"}));  // erased under the box
-       BackgroundPress(t.ed, 1, 0, 700, 400);                 // press on the window background drops
+       BackgroundPress(t.ed, 1, 0, 700, 400);              // press on the window background drops
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
@@ -66,7 +66,8 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.BoxLeft(), 5);
        KeyDown(t.ed, kKeyEscape, 0);
      },
-     {"crrg....", "crrg....", "bbyy....", "bbyy....", "........", "........"}, kStart},
+     {"crrg....", "crrg....", "bbyy....", "bbyy....", "........", "........"},
+     kStart},
     {"BoxDraggedOffTheTopLeftKeepsOnlyItsInnerCells",
      [](EditorTest& t) {
        Select(t, 0, 0, 3, 3);
@@ -75,7 +76,8 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(std::make_pair(t.BoxLeft(), t.BoxTop()), std::make_pair(-19, -11));
        KeyDown(t.ed, kKeyEscape, 0);
      },
-     {"ggcc....", "yycc....", "yycc....", "cccc....", "........", "........"}, kStart},
+     {"ggcc....", "yycc....", "yycc....", "cccc....", "........", "........"},
+     kStart},
     {"DeleteOnALiftedBoxLosesTheLiftedCells",
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 1);
@@ -90,11 +92,9 @@ const SelectionCase kScenarios[] = {
     {"SelectAllThenPressLiftsTheWholeImage",
      [](EditorTest& t) {
        KeyDown(t.ed, kKeyA, kCtrlFlag);
-       EXPECT_EQ(t.MarqueeRect(),
-                 std::make_tuple(-3, -3, 261, 261));
+       EXPECT_EQ(t.MarqueeRect(), std::make_tuple(-3, -3, 261, 261));
        PressViewAndDrag(t, 100, 100);
-       EXPECT_EQ(std::make_tuple(t.BoxLeft(), t.BoxTop(), t.BoxWidth()),
-                 std::make_tuple(-3, -3, 262));
+       EXPECT_EQ(std::make_tuple(t.BoxLeft(), t.BoxTop(), t.BoxWidth()), std::make_tuple(-3, -3, 262));
        EXPECT_EQ(t.Cells(0, 0, 2, 1), (Art{"cc"}));
        // A press on the box starts a drag; it does not drop.
        BoxPress(t.ed, 1, 0, 50, 50);
@@ -103,14 +103,16 @@ const SelectionCase kScenarios[] = {
        ToolbarClick(t.ed, kCmdRotate);  // drops, then rotates
        EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{"bbrr", "bbrr", "yygg", "yygg"}));
      },
-     {"........", "........", "........", "........", "........", "........"}, kStart},
+     {"........", "........", "........", "........", "........", "........"},
+     kStart},
     {"CtrlXErasesWithoutCopying",
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
        KeyDown(t.ed, kKeyX, kCtrlFlag);
        EXPECT_EQ(t.platform.clipboardWrites, 0);
      },
-     {"rrcc....", "rrcc....", "bbyy....", "bbyy....", "........", "........"}, kStart},
+     {"rrcc....", "rrcc....", "bbyy....", "bbyy....", "........", "........"},
+     kStart},
     {"CtrlShiftXIsNotCtrlX",
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
@@ -126,7 +128,8 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.platform.clipboard->width, 2);
        EXPECT_EQ(t.platform.clipboard->At(1, 1), 0x00FF0000u);  // blue
      },
-     {"rrgg....", "rrgg....", "ccyy....", "ccyy....", "........", "........"}, kStart},
+     {"rrgg....", "rrgg....", "ccyy....", "ccyy....", "........", "........"},
+     kStart},
     {"SelectAllCopyPasteDropShiftsOneCell",
      [](EditorTest& t) {
        KeyDown(t.ed, kKeyA, kCtrlFlag);
@@ -136,7 +139,8 @@ const SelectionCase kScenarios[] = {
        EXPECT_FALSE(t.ed.selection.marquee.shown);
        KeyDown(t.ed, kKeyEscape, 0);
      },
-     {"rrgg....", "rrrgg...", "brrgg...", "bbbyy...", ".bbyy...", "........"}, kStart},
+     {"rrgg....", "rrrgg...", "brrgg...", "bbbyy...", ".bbyy...", "........"},
+     kStart},
     {"CtrlCOnAFloatingBoxReselectsTheDroppedCells",
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 0);
@@ -144,12 +148,12 @@ const SelectionCase kScenarios[] = {
        KeyDown(t.ed, kKeyC, kCtrlFlag);
        EXPECT_FALSE(t.ed.selection.floating.shown);
        ASSERT_TRUE(t.ed.selection.marquee.shown);
-       EXPECT_EQ(t.MarqueeRect(),
-                 std::make_tuple(29, 29, 21, 13));
+       EXPECT_EQ(t.MarqueeRect(), std::make_tuple(29, 29, 21, 13));
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 1));
      },
-     {"ccgg....", "rrgg....", "bbyy....", "bbyy....", "....rr..", "........"}, kStart},
+     {"ccgg....", "rrgg....", "bbyy....", "bbyy....", "....rr..", "........"},
+     kStart},
     {"ToolbarCopyOnAFloatingBoxDropsReselectsAndCopies",
      [](EditorTest& t) {
        Select(t, 2, 2, 3, 3);
@@ -160,7 +164,8 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.platform.clipboard->At(0, 0), 0x0000FFFFu);
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 2));
      },
-     {"rrgg....", "rrgg....", "bbcc.yy.", "bbcc.yy.", "........", "........"}, kStart},
+     {"rrgg....", "rrgg....", "bbcc.yy.", "bbcc.yy.", "........", "........"},
+     kStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(Selection, SelectionScenarios, ::testing::ValuesIn(kScenarios),
@@ -233,8 +238,9 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
   const struct {
     int key, shift;
     bool selectionAfter;
-  } cases[] = {{kKeyA, 0, false}, {kKeyA, kCtrlFlag | kShiftFlag, false}, {kKeyC, kShiftFlag, false},
-               {kKeyX, kAltFlag, false}, {kKeyC, kCtrlFlag, true}, {kKeyX, kCtrlFlag, true}};
+  } cases[] = {{kKeyA, 0, false},          {kKeyA, kCtrlFlag | kShiftFlag, false},
+               {kKeyC, kShiftFlag, false}, {kKeyX, kAltFlag, false},
+               {kKeyC, kCtrlFlag, true},   {kKeyX, kCtrlFlag, true}};
   for (const auto& c : cases) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});

@@ -13,7 +13,8 @@ class TransformTest : public EditorTest {
   void RandomImage() {
     std::mt19937 random(11);
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) ed.document.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
+      for (int x = 0; x < 32; ++x)
+        ed.document.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
   }
   Picture Now() const { return ed.document.image.Snapshot(); }
 };
@@ -61,8 +62,10 @@ TEST_F(TransformTest, Identities) {
 TEST_F(TransformTest, SinglePixels) {
   const struct {
     int command, x, y, ex, ey;
-  } cases[] = {{kCmdRotate, 0, 0, 31, 0},          {kCmdRotate, 31, 0, 31, 31},
-               {kCmdRotate, 5, 2, 29, 5},          {kCmdMirrorLeftRight, 0, 0, 31, 0},
+  } cases[] = {{kCmdRotate, 0, 0, 31, 0},
+               {kCmdRotate, 31, 0, 31, 31},
+               {kCmdRotate, 5, 2, 29, 5},
+               {kCmdMirrorLeftRight, 0, 0, 31, 0},
                {kCmdMirrorTopBottom, 0, 0, 0, 31}};
   for (const auto& c : cases) {
     ed.document.image.Clear();

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> bytes(data, size);
   const dotora::ProbeResult r = dotora::ProbePicture(bytes, size);
   if (r.verdict == dotora::ProbeVerdict::Ok) {
-    const std::int64_t bound =
-        r.type == dotora::PictureType::Png || r.type == dotora::PictureType::Jpeg ? dotora::kMaxStreamedPixels
-                                                                                   : dotora::kMaxDecodedPixels;
+    const std::int64_t bound = r.type == dotora::PictureType::Png || r.type == dotora::PictureType::Jpeg
+                                   ? dotora::kMaxStreamedPixels
+                                   : dotora::kMaxDecodedPixels;
     if (r.width <= 0 || r.height <= 0 || r.width * r.height > bound) std::abort();
   }
   return 0;

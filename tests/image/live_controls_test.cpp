@@ -18,8 +18,9 @@ TEST_F(EditorTest, LiveControlsFollowTheEditor) {
   const LiveControl right = LiveControlOf(ed, ControlOf(ControlRole::RightWell));
   EXPECT_EQ(right.colour, MakeColour(255, 0, 0));
   const LiveControl frame = LiveControlOf(ed, ControlOf(ControlRole::ToolFrame));
-  EXPECT_EQ(std::make_pair(frame.spec.left, frame.spec.top),
-            std::make_pair(ControlOf(ControlRole::ToolButton, kLine).left, ControlOf(ControlRole::ToolButton, kLine).top));
+  EXPECT_EQ(
+      std::make_pair(frame.spec.left, frame.spec.top),
+      std::make_pair(ControlOf(ControlRole::ToolButton, kLine).left, ControlOf(ControlRole::ToolButton, kLine).top));
   const LiveControl band = LiveControlOf(ed, ControlOf(ControlRole::VersionBand));
   EXPECT_EQ(band.spec.width, kClientWidth);  // widened at start-up
   EXPECT_EQ(band.text, ed.settings.versionText);

@@ -14,7 +14,8 @@ using PaletteTest = EditorTest;
 
 TEST_F(PaletteTest, SwatchesShowThePalette) {
   for (int i = 0; i < kSwatchCount; ++i) {
-    EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::Swatch, i)).colour, kPaletteColours[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::Swatch, i)).colour,
+              kPaletteColours[static_cast<std::size_t>(i)]);
   }
 }
 

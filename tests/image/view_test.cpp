@@ -15,8 +15,8 @@ struct CellCase {
 
 TEST(CellOf, RoundsHalvesToEvenThenTruncates) {
   const CellCase cases[] = {
-      {0, 0},     {7, 0},     {7.4f, 0},  {7.5f, 1},   // 7.5 rounds to 8
-      {6.5f, 0},  {8.5f, 1},  {255, 31},  {256, 32},   //
+      {0, 0},     {7, 0},     {7.4f, 0},   {7.5f, 1},  // 7.5 rounds to 8
+      {6.5f, 0},  {8.5f, 1},  {255, 31},   {256, 32},  //
       {-5, 0},    {-7.4f, 0}, {-7.5f, -1}, {-8, -1},   // truncation toward zero keeps -7 in column 0
       {-6.5f, 0}, {300, 37},  {-16, -2},
   };
@@ -68,7 +68,8 @@ TEST_F(ViewTest, GridAfterStartUp) {
 
 TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c) ed.document.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
+    for (int c = 0; c < kImageSize; ++c)
+      ed.document.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
   const Picture frame = ViewFrame(ed);
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {

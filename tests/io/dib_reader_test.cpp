@@ -30,8 +30,8 @@ struct Form {
 
 // Six colours whose channels are 0 or 255, exact in every depth.
 Picture Sample(int colours) {
-  const ColourWord all[] = {MakeColour(255, 0, 0), MakeColour(0, 255, 0), MakeColour(0, 0, 255),
-                            kWhite, kBlack, MakeColour(255, 255, 0)};
+  const ColourWord all[] = {MakeColour(255, 0, 0),  MakeColour(0, 255, 0), MakeColour(0, 0, 255), kWhite, kBlack,
+                            MakeColour(255, 255, 0)};
   Picture p(3, 2, kBlack);
   for (int i = 0; i < 6; ++i) p.pixels[static_cast<std::size_t>(i)] = all[i % colours];
   return p;

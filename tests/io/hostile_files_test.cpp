@@ -54,22 +54,30 @@ const HostileCase kCases[] = {
     {"bmp_whose_pixels_start_at_0", "/p/x.bmp", [](auto& p, auto& f) { File(p, f, WithWord(BmpBytes(7, 5), 10, 0)); },
      "位置が正しくありません"},
     {"progressive_cmyk_jpeg_of_10000_square", "/p/x.jpg",
-     [](auto& p, auto& f) { File(p, f, JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11})); }, "MB のメモリ"},
+     [](auto& p, auto& f) {
+       File(p, f, JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11}));
+     },
+     "MB のメモリ"},
     {"gif_of_5792_square", "/p/x.gif", [](auto& p, auto& f) { File(p, f, GifBytes(5792, 5792)); }, "大きすぎ"},
-    {"ico_with_an_8000_square_png_inside", "/p/x.ico",
-     [](auto& p, auto& f) { File(p, f, IcoBytes(8000, 8000, true)); }, "大きすぎ"},
-    {"ico_with_a_huge_bitmap_inside", "/p/x.ico", [](auto& p, auto& f) { File(p, f, IcoBytes(4000, 4000, false, false)); },
+    {"ico_with_an_8000_square_png_inside", "/p/x.ico", [](auto& p, auto& f) { File(p, f, IcoBytes(8000, 8000, true)); },
      "大きすぎ"},
-    {"jpeg_with_3000_scans", "/p/x.jpg", [](auto& p, auto& f) { File(p, f, JpegBytes(5792, 5792, 3000)); },
-     "スキャン"},
+    {"ico_with_a_huge_bitmap_inside", "/p/x.ico",
+     [](auto& p, auto& f) { File(p, f, IcoBytes(4000, 4000, false, false)); }, "大きすぎ"},
+    {"jpeg_with_3000_scans", "/p/x.jpg", [](auto& p, auto& f) { File(p, f, JpegBytes(5792, 5792, 3000)); }, "スキャン"},
     {"jpeg_cut_short", "/p/x.jpg", [](auto& p, auto& f) { File(p, f, JpegBytes(64, 64, 1, true)); }, "壊れています"},
     {"png_claiming_100000_square", "/p/x.png", [](auto& p, auto& f) { File(p, f, PngBytes(100000, 100000)); },
      "大きすぎ"},
     {"png_of_zero_width", "/p/x.png", [](auto& p, auto& f) { File(p, f, PngBytes(0, 10)); }, "壊れています"},
-    {"text_named_bmp", "/p/x.bmp", [](auto& p, auto& f) { File(p, f, {'h', 'e', 'l', 'l', 'o'}); },
+    {"text_named_bmp", "/p/x.bmp",
+     [](auto& p, auto& f) {
+       File(p, f, {'h', 'e', 'l', 'l', 'o'});
+     },
      "対応していない種類"},
     {"empty_gif", "/p/x.gif", [](auto& p, auto& f) { File(p, f, {}); }, "対応していない種類"},
-    {"tiff_named_ico", "/p/x.ico", [](auto& p, auto& f) { File(p, f, {'I', 'I', 42, 0, 8, 0, 0, 0}); },
+    {"tiff_named_ico", "/p/x.ico",
+     [](auto& p, auto& f) {
+       File(p, f, {'I', 'I', 42, 0, 8, 0, 0, 0});
+     },
      "対応していない種類"},
 };
 
@@ -103,10 +111,12 @@ TEST_P(HostileFiles, AreRefusedWithTheReasonAndChangeNothing) {
   EXPECT_EQ(WindowCaption(ed), caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRoad, HostileFiles,
-    ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(Road::Dialog, Road::Drop, Road::CommandLine)),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + RoadName(std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(EveryRoad, HostileFiles,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(Road::Dialog, Road::Drop, Road::CommandLine)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + RoadName(std::get<1>(info.param));
+                         });
 
 // A decoder that fails halfway leaves the picture as it was.
 TEST_F(EditorTest, ADecoderThatFailsChangesNothing) {

@@ -52,7 +52,9 @@ class IcoInterop : public QObject {
     for (int r = 0; r < 32; ++r) {
       for (int c = 0; c < 32; ++c) {
         const QRgb p = image.pixel(c, r);
-        const QString got = qAlpha(p) == 0 ? "transparent" : QString::asprintf("%02X%02X%02X%02X", qRed(p), qGreen(p), qBlue(p), qAlpha(p));
+        const QString got = qAlpha(p) == 0
+                                ? "transparent"
+                                : QString::asprintf("%02X%02X%02X%02X", qRed(p), qGreen(p), qBlue(p), qAlpha(p));
         QCOMPARE(got, Word(c, r));
       }
     }

@@ -10,12 +10,8 @@ namespace {
 
 class IconFileTest : public EditorTest {
  public:
-  std::vector<std::uint8_t> Bytes() {
-    return IconFileBytes(ed);
-  }
-  void FillImage(ColourWord colour) {
-    ed.document.image.FilledBox(0, 0, 31, 31, colour);
-  }
+  std::vector<std::uint8_t> Bytes() { return IconFileBytes(ed); }
+  void FillImage(ColourWord colour) { ed.document.image.FilledBox(0, 0, 31, 31, colour); }
 };
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, int at, int size) {
@@ -41,14 +37,12 @@ TEST_F(IconFileTest, HeaderFields) {
     std::uint32_t value;
   };
   const Field fields[] = {
-      {"reserved", 0, 2, 0},       {"type", 2, 2, 1},         {"count", 4, 2, 1},
-      {"width", 6, 1, 32},         {"height", 7, 1, 32},      {"colours", 8, 1, 16},
-      {"entry reserved", 9, 1, 0}, {"planes", 10, 2, 0},      {"bit count", 12, 2, 0},
-      {"bytes", 14, 4, 744},       {"offset", 18, 4, 22},     {"header size", 22, 4, 40},
-      {"bmp width", 26, 4, 32},    {"bmp height", 30, 4, 64}, {"bmp planes", 34, 2, 1},
-      {"bmp bits", 36, 2, 4},      {"compression", 38, 4, 0}, {"image size", 42, 4, 640},
-      {"x ppm", 46, 4, 0},         {"y ppm", 50, 4, 0},       {"used", 54, 4, 0},
-      {"important", 58, 4, 0},
+      {"reserved", 0, 2, 0},     {"type", 2, 2, 1},          {"count", 4, 2, 1},          {"width", 6, 1, 32},
+      {"height", 7, 1, 32},      {"colours", 8, 1, 16},      {"entry reserved", 9, 1, 0}, {"planes", 10, 2, 0},
+      {"bit count", 12, 2, 0},   {"bytes", 14, 4, 744},      {"offset", 18, 4, 22},       {"header size", 22, 4, 40},
+      {"bmp width", 26, 4, 32},  {"bmp height", 30, 4, 64},  {"bmp planes", 34, 2, 1},    {"bmp bits", 36, 2, 4},
+      {"compression", 38, 4, 0}, {"image size", 42, 4, 640}, {"x ppm", 46, 4, 0},         {"y ppm", 50, 4, 0},
+      {"used", 54, 4, 0},        {"important", 58, 4, 0},
   };
   for (const auto& f : fields) EXPECT_EQ(Le(b, f.offset, f.size), f.value) << f.name;
   // Palette entry 1 (dark blue) and 12 (red), blue first.
@@ -78,11 +72,8 @@ struct CellPosition {
 
 TEST_F(IconFileTest, CellsLandAtTheirBytes) {
   const CellPosition cases[] = {
-      {0, 0, 622, true, 762, 7},
-      {0, 31, 126, true, 638, 7},
-      {31, 31, 141, false, 641, 0},
-      {1, 0, 622, false, 762, 6},
-      {8, 31, 130, true, 639, 7},
+      {0, 0, 622, true, 762, 7},  {0, 31, 126, true, 638, 7}, {31, 31, 141, false, 641, 0},
+      {1, 0, 622, false, 762, 6}, {8, 31, 130, true, 639, 7},
   };
   for (const auto& c : cases) {
     FillImage(kWhite);

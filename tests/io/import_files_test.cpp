@@ -81,8 +81,8 @@ QByteArray SixteenBitKeyedPng(int width, int height) {
   png_set_write_fn(
       png, &out,
       [](png_structp p, png_bytep data, png_size_t length) {
-        static_cast<QByteArray*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data),
-                                                            static_cast<qsizetype>(length));
+        static_cast<QByteArray*>(png_get_io_ptr(p))
+            ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
       },
       nullptr);
   png_set_IHDR(png, info, width, height, 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -151,10 +151,14 @@ class ImportFiles : public QObject {
   void commonFormats_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("format");
-    QTest::newRow("bmp") << "red.bmp" << "BMP";
-    QTest::newRow("jpeg") << "red.jpg" << "JPG";
-    QTest::newRow("png") << "red.png" << "PNG";
-    QTest::newRow("gif") << "red.gif" << "";
+    QTest::newRow("bmp") << "red.bmp"
+                         << "BMP";
+    QTest::newRow("jpeg") << "red.jpg"
+                          << "JPG";
+    QTest::newRow("png") << "red.png"
+                         << "PNG";
+    QTest::newRow("gif") << "red.gif"
+                         << "";
   }
 
   void commonFormats() {
@@ -201,8 +205,7 @@ class ImportFiles : public QObject {
     QVERIFY(image.save(Path("check.ico"), "ICO"));
     Drop(Path("check.ico"));
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x)
-        QCOMPARE(Cell(x, y), QString((x / 2 + y / 2) % 2 ? "000000" : "FFFFFF"));
+      for (int x = 0; x < 32; ++x) QCOMPARE(Cell(x, y), QString((x / 2 + y / 2) % 2 ? "000000" : "FFFFFF"));
   }
 
   void iconsThatGetNoMask() {
@@ -215,11 +218,15 @@ class ImportFiles : public QObject {
     // 256-colour 32 x 32 icon with every mask bit set: the colour count rules it out.
     QByteArray ico;
     auto put16 = [&](int v) { ico.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto put32 = [&](int v) { put16(v & 0xFFFF); put16(v >> 16); };
+    auto put32 = [&](int v) {
+      put16(v & 0xFFFF);
+      put16(v >> 16);
+    };
     put16(0), put16(1), put16(1);
     ico.append(char(32)).append(char(32)).append(char(0)).append(char(0));
     put16(1), put16(8), put32(40 + 1024 + 1024 + 128), put32(22);
-    put32(40), put32(32), put32(64), put16(1), put16(8), put32(0), put32(1024 + 128), put32(0), put32(0), put32(0), put32(0);
+    put32(40), put32(32), put32(64), put16(1), put16(8), put32(0), put32(1024 + 128), put32(0), put32(0), put32(0),
+        put32(0);
     for (int i = 0; i < 256; ++i) ico.append(char(0)).append(char(0)).append(char(i == 1 ? 255 : 0)).append(char(0));
     ico.append(QByteArray(1024, char(1)));  // every pixel red
     ico.append(QByteArray(128, char(0)));
@@ -276,10 +283,8 @@ class ImportFiles : public QObject {
     QTest::newRow("palette with alpha") << "palette.png" << none << int(QImage::Format_Indexed8);
     QTest::newRow("interlaced rgba") << "interlaced.png"
                                      << QStringList{"-interlace", "PNG", "-define", "png:color-type=6"} << 0;
-    QTest::newRow("interlaced grey 1 bit") << "interlaced1.png"
-                                           << QStringList{"-interlace", "PNG", "-monochrome", "-define",
-                                                          "png:bit-depth=1"}
-                                           << 0;
+    QTest::newRow("interlaced grey 1 bit")
+        << "interlaced1.png" << QStringList{"-interlace", "PNG", "-monochrome", "-define", "png:bit-depth=1"} << 0;
   }
 
   void streamedPngEqualsAWholeDecode() {
@@ -300,9 +305,9 @@ class ImportFiles : public QObject {
       if (format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64) {
         for (int y = 0; y < image.height(); ++y)
           for (int x = 0; x < image.width(); ++x)
-            reinterpret_cast<QRgba64*>(image.scanLine(y))[x] = QRgba64::fromRgba64(
-                level(x, y, 0), level(x, y, 1), level(x, y, 2),
-                format == QImage::Format_RGBA64 ? level(x, y, 3) : 65535);
+            reinterpret_cast<QRgba64*>(image.scanLine(y))[x] =
+                QRgba64::fromRgba64(level(x, y, 0), level(x, y, 1), level(x, y, 2),
+                                    format == QImage::Format_RGBA64 ? level(x, y, 3) : 65535);
       }
       if (format == QImage::Format_Grayscale16) {
         for (int y = 0; y < image.height(); ++y)

@@ -14,17 +14,17 @@
 namespace dotora::test {
 namespace {
 
-const std::vector<std::uint8_t> kPngHead = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                            0,   0,  0,  2,  0,  0,  0,  2};
+const std::vector<std::uint8_t> kPngHead = {137, 80,  78,  71,  13, 10, 26, 10, 0, 0, 0, 13,
+                                            'I', 'H', 'D', 'R', 0,  0,  0,  2,  0, 0, 0, 2};
 
 struct RoadCase {
   const char* name;
   Road road;
-  std::string path;       // what the road is given
-  std::string file;       // the file that exists ("" for none)
-  bool decodable;         // the loader can read it
+  std::string path;  // what the road is given
+  std::string file;  // the file that exists ("" for none)
+  bool decodable;    // the loader can read it
   std::vector<std::uint8_t> bytes;
-  std::string message;    // "" for none; "CAPTION" stands for the caption + " では読み込めないファイルです"
+  std::string message;  // "" for none; "CAPTION" stands for the caption + " では読み込めないファイルです"
   bool imported;
   // Tests are named by the case, not by its bytes.
   friend void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
@@ -66,17 +66,41 @@ const RoadCase kRoads[] = {
     {"DialogTakesJpeg", Road::Dialog, "/p/a.jpeg", "/p/a.jpeg", true, {}, "", true},
     {"DropMissingFileDoesNothing", Road::Drop, "/p/gone.bmp", "", false, {}, "", false},
     {"DialogMissingFileDoesNothing", Road::Dialog, "/p/gone.bmp", "", false, {}, "", false},
-    {"CommandLineQuotesRemoved", Road::CommandLine, "\"/p/My Pictures/cat.bmp\"", "/p/My Pictures/cat.bmp", true, {},
-     "", true},
+    {"CommandLineQuotesRemoved",
+     Road::CommandLine,
+     "\"/p/My Pictures/cat.bmp\"",
+     "/p/My Pictures/cat.bmp",
+     true,
+     {},
+     "",
+     true},
     {"CommandLineMissingFile", Road::CommandLine, "/p/none.png", "", false, {}, "", false},
-    {"PngWithABadFirstByte", Road::Drop, "/p/bad.png", "/p/bad.png", true, {0, 80, 78, 71, 13, 10, 26, 10}, "CAPTION",
+    {"PngWithABadFirstByte",
+     Road::Drop,
+     "/p/bad.png",
+     "/p/bad.png",
+     true,
+     {0, 80, 78, 71, 13, 10, 26, 10},
+     "CAPTION",
      false},
-    {"BitmapNamedPngOnTheDialog", Road::Dialog, "/p/bm.png", "/p/bm.png", true, {'B', 'M', 0, 0, 0, 0}, "CAPTION",
+    {"BitmapNamedPngOnTheDialog",
+     Road::Dialog,
+     "/p/bm.png",
+     "/p/bm.png",
+     true,
+     {'B', 'M', 0, 0, 0, 0},
+     "CAPTION",
      false},
     {"PngThatDoesNotDecode", Road::CommandLine, "/p/broken.PNG", "/p/broken.PNG", false, kPngHead, "CAPTION", false},
     {"GoodPng", Road::Drop, "/p/ok.png", "/p/ok.png", true, kPngHead, "", true},
-    {"LoaderRejectsTheFile", Road::Drop, "/p/not-a-picture.bmp", "/p/not-a-picture.bmp", false, {},
-     "not-a-picture.bmp を開けません。", false},
+    {"LoaderRejectsTheFile",
+     Road::Drop,
+     "/p/not-a-picture.bmp",
+     "/p/not-a-picture.bmp",
+     false,
+     {},
+     "not-a-picture.bmp を開けません。",
+     false},
     {"LoaderRejectsOnTheDialog", Road::Dialog, "/p/x.gif", "/p/x.gif", false, {}, "x.gif を開けません。", false},
 };
 
@@ -164,8 +188,8 @@ TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
 }
 
 TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
-  platform.files["/p/huge.png"] = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0,   0,  255, 255, 0, 0, 255, 255};
+  platform.files["/p/huge.png"] = {137, 80,  78,  71,  13, 10, 26,  10,  0, 0, 0,   13,
+                                   'I', 'H', 'D', 'R', 0,  0,  255, 255, 0, 0, 255, 255};
   platform.tooLargePictures.insert("/p/huge.png");
   Paint({"g"});
   OpenDroppedFile(ed, {"/p/huge.png"});

@@ -37,14 +37,13 @@ const ProbeCase kProbeCases[] = {
     {"png_just_over_the_bound", PngBytes(10001, 10000), PictureType::Png, ProbeVerdict::TooLarge, 0, 0},
     {"jpeg", JpegBytes(640, 480), PictureType::Jpeg, ProbeVerdict::Ok, 640, 480},
     {"jpeg_with_the_most_scans_allowed", JpegBytes(8, 8, kMaxJpegScans), PictureType::Jpeg, ProbeVerdict::Ok, 8, 8},
-    {"jpeg_with_one_scan_too_many", JpegBytes(8, 8, kMaxJpegScans + 1), PictureType::Jpeg, ProbeVerdict::Damaged, 0,
-     0},
+    {"jpeg_with_one_scan_too_many", JpegBytes(8, 8, kMaxJpegScans + 1), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
     {"jpeg_without_scans", JpegBytes(8, 8, 0), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
     // A progressive or many-scan JPEG keeps every coefficient of the whole
     // picture while it decodes, 2 bytes a sample, at any output scale: a
     // small file can claim hundreds of megabytes.
-    {"progressive_cmyk_10000_square", JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11}),
-     PictureType::Jpeg, ProbeVerdict::TooLarge, 0, 0},
+    {"progressive_cmyk_10000_square", JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11}), PictureType::Jpeg,
+     ProbeVerdict::TooLarge, 0, 0},
     {"progressive_grey_10000_square", JpegBytes(10000, 10000, 3), PictureType::Jpeg, ProbeVerdict::TooLarge, 0, 0},
     {"progressive_24_megapixel_photo_subsampled", JpegBytes(6000, 4000, 10, false, {0x22, 0x11, 0x11}),
      PictureType::Jpeg, ProbeVerdict::Ok, 6000, 4000},
@@ -107,7 +106,8 @@ TEST(PictureProbe, FirstFrameOfAnAnimatedGif) {
   Bytes noImage = {single.begin(), single.begin() + 13};
   noImage.push_back(0x3B);
   EXPECT_FALSE(FirstFrameOfGif(noImage));
-  for (std::size_t n = 0; n < animated.size(); ++n) FirstFrameOfGif(Bytes(animated.begin(), animated.begin() + static_cast<std::ptrdiff_t>(n)));
+  for (std::size_t n = 0; n < animated.size(); ++n)
+    FirstFrameOfGif(Bytes(animated.begin(), animated.begin() + static_cast<std::ptrdiff_t>(n)));
 }
 
 // Every prefix of a good file is judged without reading past its end.

@@ -175,16 +175,16 @@ TEST(FileReplace, SymbolicLinksAreWrittenWhereTheyPoint) {
   const FileFailure loop = ReplaceFileContents(SystemFileSteps(), folder.Path("loop-a.ico"), kNew);
   EXPECT_EQ(loop.error, FileError::BadName);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Root() / "loop-a.ico"));
-  EXPECT_EQ(NamesIn(folder.Root()),
-            (std::set<std::string>{"icons", "live-link.ico", "dangling-link.ico", "chain.ico", "loop-a.ico", "loop-b.ico"}));
+  EXPECT_EQ(NamesIn(folder.Root()), (std::set<std::string>{"icons", "live-link.ico", "dangling-link.ico", "chain.ico",
+                                                           "loop-a.ico", "loop-b.ico"}));
   EXPECT_EQ(NamesIn(folder.Root() / "icons"), (std::set<std::string>{"live.ico", "new.ico"}));
 }
 #endif
 
 TEST(FileReplace, EveryReasonReadsInJapanese) {
-  for (FileError error : {FileError::FolderMissing, FileError::PermissionDenied, FileError::DiskFull,
-                          FileError::ReadOnlyFileSystem, FileError::IsFolder, FileError::BadName,
-                          FileError::DiskError, FileError::NotFlushed, FileError::Other}) {
+  for (FileError error :
+       {FileError::FolderMissing, FileError::PermissionDenied, FileError::DiskFull, FileError::ReadOnlyFileSystem,
+        FileError::IsFolder, FileError::BadName, FileError::DiskError, FileError::NotFlushed, FileError::Other}) {
     const std::string text = FileFailureText({error, 42});
     // Every text ends with the Japanese full stop and holds no ASCII word.
     EXPECT_EQ(text.substr(text.size() - 3), "。") << static_cast<int>(error);

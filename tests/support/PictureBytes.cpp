@@ -35,7 +35,8 @@ Bytes JpegBytes(int width, int height, int scans, bool cut, std::vector<std::uin
   Be16(b, static_cast<std::uint32_t>(8 + 3 * sampling.size())), b.push_back(8);
   Be16(b, static_cast<std::uint32_t>(height)), Be16(b, static_cast<std::uint32_t>(width));
   b.push_back(static_cast<std::uint8_t>(sampling.size()));
-  for (std::size_t c = 0; c < sampling.size(); ++c) b.insert(b.end(), {static_cast<std::uint8_t>(c + 1), sampling[c], 0});
+  for (std::size_t c = 0; c < sampling.size(); ++c)
+    b.insert(b.end(), {static_cast<std::uint8_t>(c + 1), sampling[c], 0});
   for (int i = 0; i < scans; ++i) {
     b.insert(b.end(), {0xFF, 0xDA});
     Be16(b, 8), b.insert(b.end(), {1, 1, 0, 0, 63, 0});
@@ -72,7 +73,8 @@ Bytes GifBytes(int width, int height, bool cut, std::int64_t pixels) {
   for (std::size_t at = 0; at < data.size(); at += 255) {
     const std::size_t n = std::min<std::size_t>(255, data.size() - at);
     b.push_back(static_cast<std::uint8_t>(n));
-    b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
+    b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+             data.begin() + static_cast<std::ptrdiff_t>(at + n));
   }
   b.push_back(0);
   if (!cut) b.push_back(0x3B);
@@ -122,8 +124,8 @@ Bytes IcoBytes(int width, int height, bool innerPng, bool withData) {
     image = PngBytes(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
   } else {
     BitmapInfoHeader(image, width, height * 2, 32);
-    const std::size_t data = static_cast<std::size_t>(width) * height * 4 +
-                             static_cast<std::size_t>((width + 31) / 32 * 4) * height;
+    const std::size_t data =
+        static_cast<std::size_t>(width) * height * 4 + static_cast<std::size_t>((width + 31) / 32 * 4) * height;
     claimed = image.size() + data;
     if (withData) image.resize(claimed, 0);
   }

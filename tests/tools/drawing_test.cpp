@@ -19,7 +19,7 @@ struct DrawCase {
   const char* name;
   int tool;
   std::function<void(EditorTest&)> act;
-  Art expected;  // cells (0, 0) to (11, 7)
+  Art expected;    // cells (0, 0) to (11, 7)
   Art setup = {};  // painted at (0, 0) before the tool acts
   // Tests are named by the case, not by its bytes.
   friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
@@ -67,67 +67,117 @@ void Run(EditorTest& t, Editor& ed, std::vector<Step> steps) {
 constexpr float M(int cell) { return static_cast<float>(CellCentre(cell)); }
 
 const DrawCase kDrawCases[] = {
-    {"PencilClickPaintsThePressedCell", kPencil, [](EditorTest& t) { t.Click(1, 3, 2); },
-     {"............", "............", "...r........", "............", "............", "............",
-      "............", "............"}},
-    {"FastPencilStrokeLeavesGaps", kPencil, [](EditorTest& t) { t.Drag(1, {{1, 1}, {4, 1}, {8, 1}}); },
-     {"............", ".r..r...r...", "............", "............", "............", "............",
-      "............", "............"}},
-    {"RightButtonPencilUsesTheRightWell", kPencil, [](EditorTest& t) { t.Drag(2, {{1, 1}, {2, 1}}); },
-     {"............", ".bb.........", "............", "............", "............", "............",
-      "............", "............"}},
-    {"LeftAndRightHeldPaintsTheLeftWell", kPencil,
+    {"PencilClickPaintsThePressedCell",
+     kPencil,
+     [](EditorTest& t) { t.Click(1, 3, 2); },
+     {"............", "............", "...r........", "............", "............", "............", "............",
+      "............"}},
+    {"FastPencilStrokeLeavesGaps",
+     kPencil,
+     [](EditorTest& t) {
+       t.Drag(1, {{1, 1}, {4, 1}, {8, 1}});
+     },
+     {"............", ".r..r...r...", "............", "............", "............", "............", "............",
+      "............"}},
+    {"RightButtonPencilUsesTheRightWell",
+     kPencil,
+     [](EditorTest& t) {
+       t.Drag(2, {{1, 1}, {2, 1}});
+     },
+     {"............", ".bb.........", "............", "............", "............", "............", "............",
+      "............"}},
+    {"LeftAndRightHeldPaintsTheLeftWell",
+     kPencil,
      [](EditorTest& t) {
        Run(t, t.ed, {{Step::Down, 1, M(1), M(1)}, {Step::Move, 3, M(2), M(1)}, {Step::Up, 1, M(2), M(1)}});
      },
-     {"............", ".rr.........", "............", "............", "............", "............",
-      "............", "............"}},
-    {"MiddleButtonDrawsInTheLeftWell", kLine, [](EditorTest& t) { t.Drag(4, {{0, 0}, {3, 0}}); },
-     {"rrrr........", "............", "............", "............", "............", "............",
-      "............", "............"}},
-    {"LineSetsBothEnds", kLine, [](EditorTest& t) { t.Drag(1, {{2, 5}, {9, 5}}); },
-     {"............", "............", "............", "............", "............", "..rrrrrrrr..",
-      "............", "............"}},
-    {"LineClickSetsThePressedCell", kLine, [](EditorTest& t) { t.Click(2, 4, 4); },
-     {"............", "............", "............", "............", "....b.......", "............",
-      "............", "............"}},
-    {"LineReleasedOutsideEndsAtTheLastCellInside", kLine,
+     {"............", ".rr.........", "............", "............", "............", "............", "............",
+      "............"}},
+    {"MiddleButtonDrawsInTheLeftWell",
+     kLine,
      [](EditorTest& t) {
-       Run(t, t.ed, {{Step::Down, 1, M(3), M(2)}, {Step::Move, 1, M(0), M(2)}, {Step::Move, 1, -20, M(6)},
-                     {Step::Up, 1, -20, M(6)}});
+       t.Drag(4, {{0, 0}, {3, 0}});
      },
-     {"............", "............", "rrrr........", "............", "............", "............",
-      "............", "............"}},
-    {"RectangleInTheLeftWell", kRectangle, [](EditorTest& t) { t.Drag(1, {{2, 2}, {5, 4}}); },
-     {"............", "............", "..rrrr......", "..r..r......", "..rrrr......", "............",
-      "............", "............"}},
-    {"FilledRectangleWithTheRightButton", kFilledRectangle, [](EditorTest& t) { t.Drag(2, {{2, 2}, {5, 4}}); },
-     {"............", "............", "..bbbb......", "..brrb......", "..bbbb......", "............",
-      "............", "............"}},
-    {"FilledEllipse", kFilledEllipse, [](EditorTest& t) { t.Drag(1, {{0, 0}, {6, 4}}); },
-     {"..rrr.......", "rrbbbrr.....", "rbbbbbr.....", "rrbbbrr.....", "..rrr.......", "............",
-      "............", "............"}},
-    {"OneCellShape", kEllipse, [](EditorTest& t) { t.Click(1, 7, 7); },
-     {"............", "............", "............", "............", "............", "............",
-      "............", ".......r...."}},
-    {"SecondButtonRestartsTheDrag", kLine,
+     {"rrrr........", "............", "............", "............", "............", "............", "............",
+      "............"}},
+    {"LineSetsBothEnds",
+     kLine,
      [](EditorTest& t) {
-       Run(t, t.ed, {{Step::Down, 1, M(0), M(0)}, {Step::Move, 1, M(5), M(0)}, {Step::Down, 2, M(1), M(3)},
-                     {Step::Move, 3, M(3), M(3)}, {Step::Up, 2, M(3), M(3)}, {Step::Up, 1, M(3), M(3)}});
+       t.Drag(1, {{2, 5}, {9, 5}});
      },
-     {"............", "............", "............", ".bbb........", "............", "............",
-      "............", "............"}},
-    {"JustLeftOfTheViewCountsAsColumnZero", kPencil,
+     {"............", "............", "............", "............", "............", "..rrrrrrrr..", "............",
+      "............"}},
+    {"LineClickSetsThePressedCell",
+     kLine,
+     [](EditorTest& t) { t.Click(2, 4, 4); },
+     {"............", "............", "............", "............", "....b.......", "............", "............",
+      "............"}},
+    {"LineReleasedOutsideEndsAtTheLastCellInside",
+     kLine,
      [](EditorTest& t) {
-       Run(t, t.ed, {{Step::Down, 1, M(1), M(1)}, {Step::Move, 1, -7.4f, M(2)}, {Step::Move, 1, -8, M(3)},
-                     {Step::Up, 1, -8, M(3)}});
+       Run(t, t.ed,
+           {{Step::Down, 1, M(3), M(2)},
+            {Step::Move, 1, M(0), M(2)},
+            {Step::Move, 1, -20, M(6)},
+            {Step::Up, 1, -20, M(6)}});
      },
-     {"............", ".r..........", "r...........", "............", "............", "............",
-      "............", "............"}},
-    {"FloodFillFourConnected", kFloodFill,
+     {"............", "............", "rrrr........", "............", "............", "............", "............",
+      "............"}},
+    {"RectangleInTheLeftWell",
+     kRectangle,
+     [](EditorTest& t) {
+       t.Drag(1, {{2, 2}, {5, 4}});
+     },
+     {"............", "............", "..rrrr......", "..r..r......", "..rrrr......", "............", "............",
+      "............"}},
+    {"FilledRectangleWithTheRightButton",
+     kFilledRectangle,
+     [](EditorTest& t) {
+       t.Drag(2, {{2, 2}, {5, 4}});
+     },
+     {"............", "............", "..bbbb......", "..brrb......", "..bbbb......", "............", "............",
+      "............"}},
+    {"FilledEllipse",
+     kFilledEllipse,
+     [](EditorTest& t) {
+       t.Drag(1, {{0, 0}, {6, 4}});
+     },
+     {"..rrr.......", "rrbbbrr.....", "rbbbbbr.....", "rrbbbrr.....", "..rrr.......", "............", "............",
+      "............"}},
+    {"OneCellShape",
+     kEllipse,
+     [](EditorTest& t) { t.Click(1, 7, 7); },
+     {"............", "............", "............", "............", "............", "............", "............",
+      ".......r...."}},
+    {"SecondButtonRestartsTheDrag",
+     kLine,
+     [](EditorTest& t) {
+       Run(t, t.ed,
+           {{Step::Down, 1, M(0), M(0)},
+            {Step::Move, 1, M(5), M(0)},
+            {Step::Down, 2, M(1), M(3)},
+            {Step::Move, 3, M(3), M(3)},
+            {Step::Up, 2, M(3), M(3)},
+            {Step::Up, 1, M(3), M(3)}});
+     },
+     {"............", "............", "............", ".bbb........", "............", "............", "............",
+      "............"}},
+    {"JustLeftOfTheViewCountsAsColumnZero",
+     kPencil,
+     [](EditorTest& t) {
+       Run(t, t.ed,
+           {{Step::Down, 1, M(1), M(1)},
+            {Step::Move, 1, -7.4f, M(2)},
+            {Step::Move, 1, -8, M(3)},
+            {Step::Up, 1, -8, M(3)}});
+     },
+     {"............", ".r..........", "r...........", "............", "............", "............", "............",
+      "............"}},
+    {"FloodFillFourConnected",
+     kFloodFill,
      [](EditorTest& t) { t.Click(1, 0, 0); },
-     {"rr#.........", "r#..........", "#...........", "............", "............", "............",
-      "............", "............"},
+     {"rr#.........", "r#..........", "#...........", "............", "............", "............", "............",
+      "............"},
      {"..#", ".#.", "#.."}},
 };
 
@@ -155,8 +205,7 @@ TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
   ChooseTool(kMarquee);
   Click(1, 4, 6);
   EXPECT_TRUE(ed.selection.marquee.shown);
-  EXPECT_EQ(MarqueeRect(),
-            std::make_tuple(29, 45, 13, 13));
+  EXPECT_EQ(MarqueeRect(), std::make_tuple(29, 45, 13, 13));
   EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
 }
 

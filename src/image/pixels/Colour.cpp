@@ -27,8 +27,8 @@ ColourWord WithBackground(int red, int green, int blue, int alpha, ColourWord ba
 
 ColourWord LayOver(int red, int green, int blue, int alpha, ColourWord background) {
   if (alpha == 255) return MakeColour(red, green, blue);
-  return WithBackground(MultiplyByAlpha(red, alpha), MultiplyByAlpha(green, alpha), MultiplyByAlpha(blue, alpha),
-                        alpha, background);
+  return WithBackground(MultiplyByAlpha(red, alpha), MultiplyByAlpha(green, alpha), MultiplyByAlpha(blue, alpha), alpha,
+                        background);
 }
 
 ColourWord LayOver16(int red, int green, int blue, int alpha, ColourWord background) {
@@ -37,8 +37,7 @@ ColourWord LayOver16(int red, int green, int blue, int alpha, ColourWord backgro
     const std::uint32_t t = static_cast<std::uint32_t>(v) * static_cast<std::uint32_t>(alpha);
     return static_cast<int>((t + (t >> 16) + 0x8000u) >> 16);
   };
-  return WithBackground(To8(premultiply(red)), To8(premultiply(green)), To8(premultiply(blue)), To8(alpha),
-                        background);
+  return WithBackground(To8(premultiply(red)), To8(premultiply(green)), To8(premultiply(blue)), To8(alpha), background);
 }
 
 }  // namespace dotora

@@ -21,8 +21,7 @@ constexpr int RedOf(ColourWord c) { return static_cast<int>(c & 0xFFu); }
 constexpr int GreenOf(ColourWord c) { return static_cast<int>((c >> 8) & 0xFFu); }
 constexpr int BlueOf(ColourWord c) { return static_cast<int>((c >> 16) & 0xFFu); }
 constexpr ColourWord MakeColour(int red, int green, int blue) {
-  return static_cast<ColourWord>(red) | (static_cast<ColourWord>(green) << 8) |
-         (static_cast<ColourWord>(blue) << 16);
+  return static_cast<ColourWord>(red) | (static_cast<ColourWord>(green) << 8) | (static_cast<ColourWord>(blue) << 16);
 }
 
 // Supplies the colour the system currently renders for a system colour index.

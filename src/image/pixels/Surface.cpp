@@ -21,8 +21,7 @@ void PixelRect::Unite(const PixelRect& other) {
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-Surface::Surface(int width, int height, ColourWord background, const SystemColours* system,
-                 bool keepsImage)
+Surface::Surface(int width, int height, ColourWord background, const SystemColours* system, bool keepsImage)
     : background_(background), system_(system), keepsImage_(keepsImage) {
   image_ = Picture(width, height, Rendered(background));
 }
@@ -95,8 +94,7 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord c
   Damage(left, top, right + 1, bottom + 1);
 }
 
-void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw,
-                          int sh) {
+void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   if (&source == &image_) {
     const Picture copy = source;  // copying onto itself reads the old pixels
@@ -206,8 +204,7 @@ bool Surface::FloodFill(int x, int y, ColourWord colour) {
 }
 
 void Surface::Damage(int left, int top, int right, int bottom) {
-  PixelRect r{std::max(left, 0), std::max(top, 0), std::min(right, image_.width),
-              std::min(bottom, image_.height)};
+  PixelRect r{std::max(left, 0), std::max(top, 0), std::min(right, image_.width), std::min(bottom, image_.height)};
   damage_.Unite(r);
 }
 

@@ -39,8 +39,7 @@ class Surface {
  public:
   // keepsImage false: the surface shows only its background colour, resolved
   // at each read (the desktop-coloured square behind the preview).
-  Surface(int width, int height, ColourWord background, const SystemColours* system,
-          bool keepsImage = true);
+  Surface(int width, int height, ColourWord background, const SystemColours* system, bool keepsImage = true);
 
   int Width() const { return image_.width; }
   int Height() const { return image_.height; }

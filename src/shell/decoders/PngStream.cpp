@@ -33,7 +33,8 @@ void NoteHead(png_structp png, Input& in, png_bytep data, png_size_t length) {
   in.read += length;
   if (!headComplete || in.judgedWidth <= 0) return;
   const auto be32 = [&in](std::size_t at) {
-    return static_cast<std::int64_t>(in.head[at]) << 24 | in.head[at + 1] << 16 | in.head[at + 2] << 8 | in.head[at + 3];
+    return static_cast<std::int64_t>(in.head[at]) << 24 | in.head[at + 1] << 16 | in.head[at + 2] << 8 |
+           in.head[at + 3];
   };
   if (be32(16) != in.judgedWidth || be32(20) != in.judgedHeight) {
     in.changed = true;

@@ -53,7 +53,8 @@ void StaticLabel::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void PaintEdges(QPainter& p, std::span<const EdgeRect> edges) {
-  for (const EdgeRect& e : edges) p.fillRect(e.left, e.top, e.width, e.height, QColor(RedOf(e.colour), GreenOf(e.colour), BlueOf(e.colour)));
+  for (const EdgeRect& e : edges)
+    p.fillRect(e.left, e.top, e.width, e.height, QColor(RedOf(e.colour), GreenOf(e.colour), BlueOf(e.colour)));
 }
 
 ColourBox::ColourBox(QWidget* parent, const SystemColours& system) : QWidget(parent), system_(system) {}

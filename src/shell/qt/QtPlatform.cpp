@@ -138,7 +138,8 @@ FileStatus QtPlatform::InspectFile(const std::string& path) {
   }
   if (S_ISDIR(info.st_mode)) return {FileStatus::Kind::Folder, 0};
   if (!S_ISREG(info.st_mode)) return {FileStatus::Kind::Special, 0};
-  if (::access(path.c_str(), R_OK) != 0) return {FileStatus::Kind::NoPermission, static_cast<std::uint64_t>(info.st_size)};
+  if (::access(path.c_str(), R_OK) != 0)
+    return {FileStatus::Kind::NoPermission, static_cast<std::uint64_t>(info.st_size)};
   return {FileStatus::Kind::Regular, static_cast<std::uint64_t>(info.st_size)};
 }
 
@@ -266,9 +267,9 @@ MessageAnswer QtPlatform::ShowMessage(const MessageRequest& request) {
 std::optional<FileChoice> QtPlatform::ShowSaveDialog(const FileDialogRequest& request) {
   BeforeModal();
   // The editor asks its own overwrite question, once.
-  const QString path = QFileDialog::getSaveFileName(parent_, QString(), Q(request.proposedName),
-                                                    QtFilter(request.filter), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+  const QString path =
+      QFileDialog::getSaveFileName(parent_, QString(), Q(request.proposedName), QtFilter(request.filter), nullptr,
+                                   QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return ChoiceFor(path);
 }

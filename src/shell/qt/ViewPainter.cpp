@@ -35,8 +35,10 @@ void PaintViewFrame(QImage& frame, const Editor& ed) {
 }
 
 OverlayState CaptureOverlays(const Editor& ed) {
-  return {CrossHairStart(ed.gesture.pointerCellX), CrossHairStart(ed.gesture.pointerCellY), MarqueeArea(ed.selection.marquee), RubberBandArea(ed.gesture.rubberBand),
-          BoxArea(ed.selection.floating), ed.selection.marquee.kind, ed.selection.floating.cells.pixels.data()};
+  return {CrossHairStart(ed.gesture.pointerCellX),  CrossHairStart(ed.gesture.pointerCellY),
+          MarqueeArea(ed.selection.marquee),        RubberBandArea(ed.gesture.rubberBand),
+          BoxArea(ed.selection.floating),           ed.selection.marquee.kind,
+          ed.selection.floating.cells.pixels.data()};
 }
 
 QRect ChangedOverlayArea(const OverlayState& a, const OverlayState& b) {

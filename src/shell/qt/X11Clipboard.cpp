@@ -36,7 +36,8 @@ class Requestor {
 
   xcb_atom_t Atom(const std::string& name) {
     Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr),
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
+                              nullptr),
         &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   }
@@ -45,7 +46,8 @@ class Requestor {
     Reply<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, atom), nullptr),
                                            &std::free);
     if (!reply) return {};
-    return std::string(xcb_get_atom_name_name(reply.get()), static_cast<size_t>(xcb_get_atom_name_name_length(reply.get())));
+    return std::string(xcb_get_atom_name_name(reply.get()),
+                       static_cast<size_t>(xcb_get_atom_name_name_length(reply.get())));
   }
 
   // The owner's answer in `target`, stored in our window's property.
@@ -110,8 +112,8 @@ class Requestor {
         return event;
       }
       if (xcb_connection_has_error(c_)) return {nullptr, &std::free};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline -
-                                                                              std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return {nullptr, &std::free};
       pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
       ::poll(&fd, 1, static_cast<int>(left.count()));

@@ -72,7 +72,8 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
       return Unreadable("画像が壊れています");
     }
     ColourWord* out = &whole.pixels[static_cast<size_t>(y) * width];
-    for (UINT x = 0; x < width; ++x) out[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
+    for (UINT x = 0; x < width; ++x)
+      out[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
   }
   LoadedPicture loaded;
   loaded.status = LoadedPicture::Status::Ok;

@@ -46,8 +46,8 @@ WriteOutcome Win32Platform::CheckReplaceable(const std::string& path) {
 }
 
 bool Win32Platform::OpenLocalFile(const std::string& path) {
-  return reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", win32::Wide(path).c_str(), nullptr, nullptr,
-                                                 SW_SHOWNORMAL)) > 32;
+  return reinterpret_cast<INT_PTR>(
+             ShellExecuteW(nullptr, L"open", win32::Wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
 bool Win32Platform::OpenAddress(const std::string& url) { return OpenLocalFile(url); }

@@ -37,8 +37,8 @@ std::string Utf8(const std::wstring& wide) {
 std::string Utf8ToAnsi(const std::string& utf8, bool* ok) {
   const std::wstring wide = Wide(utf8);
   BOOL lossy = FALSE;
-  const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                         &lossy);
+  const int length =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
   std::string ansi(static_cast<size_t>(length), '\0');
   WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, nullptr, &lossy);
   if (ok != nullptr) *ok = !lossy;

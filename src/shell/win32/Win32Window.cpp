@@ -111,8 +111,8 @@ bool EditorWindow::Create(HINSTANCE instance) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   const int x = work.left + (work.right - work.left - width) / 2, y = work.top + (work.bottom - work.top - height) / 2;
-  window_ = CreateWindowExW(0, kClassName, Wide(WindowCaption(ed_)).c_str(), style, x, y, width, height,
-                            nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(0, kClassName, Wide(WindowCaption(ed_)).c_str(), style, x, y, width, height, nullptr,
+                            nullptr, instance, this);
   if (window_ == nullptr) return false;
   AcceptDroppedFiles();
 
@@ -236,7 +236,8 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
       break;
     case ControlKind::ColourBox: {
       fill(c.left, c.top, c.width, c.height, live.colour);
-      for (const EdgeRect& e : SunkenBorder(c.width, c.height)) fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
+      for (const EdgeRect& e : SunkenBorder(c.width, c.height))
+        fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
       break;
     }
     case ControlKind::PictureButton:

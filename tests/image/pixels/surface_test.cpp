@@ -42,18 +42,24 @@ TEST_P(SurfaceCases, DrawsExactlyTheExpectedPixels) {
 }
 
 const SurfaceCase kSurfaceCases[] = {
-    {"LineLeavesOutItsEndPoint", [](Surface& s) { s.Line(1, 1, 5, 1, R); },
+    {"LineLeavesOutItsEndPoint",
+     [](Surface& s) { s.Line(1, 1, 5, 1, R); },
      {"........", ".####...", "........", "........", "........", "........", "........", "........"}},
-    {"LineOfZeroLengthDrawsNothing", [](Surface& s) { s.Line(3, 3, 3, 3, R); },
+    {"LineOfZeroLengthDrawsNothing",
+     [](Surface& s) { s.Line(3, 3, 3, 3, R); },
      {"........", "........", "........", "........", "........", "........", "........", "........"}},
-    {"DiagonalLine", [](Surface& s) { s.Line(0, 0, 4, 4, R); },
+    {"DiagonalLine",
+     [](Surface& s) { s.Line(0, 0, 4, 4, R); },
      {"#.......", ".#......", "..#.....", "...#....", "........", "........", "........", "........"}},
-    {"FilledBoxIncludesBothCorners", [](Surface& s) { s.FilledBox(5, 4, 2, 2, R); },
+    {"FilledBoxIncludesBothCorners",
+     [](Surface& s) { s.FilledBox(5, 4, 2, 2, R); },
      {"........", "........", "..####..", "..####..", "..####..", "........", "........", "........"}},
     // 0.5 rounds to 0 and 2.5 to 2 (halves to even); 1.625 to 2 and 3.25 to 3.
-    {"FilledBoxRoundsHalvesToEven", [](Surface& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, R); },
+    {"FilledBoxRoundsHalvesToEven",
+     [](Surface& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, R); },
      {"........", "........", "####....", "........", "........", "........", "........", "........"}},
-    {"FilledBoxIsClipped", [](Surface& s) { s.FilledBox(-3, 6, 1, 20, R); },
+    {"FilledBoxIsClipped",
+     [](Surface& s) { s.FilledBox(-3, 6, 1, 20, R); },
      {"........", "........", "........", "........", "........", "........", "##......", "##......"}},
     {"SetPixelOutsideDoesNothing",
      [](Surface& s) {

@@ -40,7 +40,6 @@ class QtPlatformFiles : public QObject {
     QVERIFY(!outcome.error.empty());
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
   }
-
 };
 
 QTEST_GUILESS_MAIN(QtPlatformFiles)

@@ -207,7 +207,8 @@ class WindowTest : public QObject {
     if (folder.isEmpty()) QSKIP("DOTORA_ICON_DIR is not set");
     const QImage window = window_->windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int size : {16, 32, 48, 256}) {
-      const QImage icon = QImage(QString("%1/%2x%2/dotora.png").arg(folder).arg(size)).convertToFormat(QImage::Format_ARGB32);
+      const QImage icon =
+          QImage(QString("%1/%2x%2/dotora.png").arg(folder).arg(size)).convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(icon.size(), QSize(size, size));
       const QImage expected = window.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
       if (size == 32 || size == 256) QCOMPARE(icon, expected);

@@ -33,9 +33,9 @@ TEST(Win32Pictures, AnOpenPictureKeepsWritersOut) {
   EXPECT_EQ(file->Status().size, bitmap.size());
   EXPECT_EQ(file->ReadHead(2), (std::vector<std::uint8_t>{'B', 'M'}));
 
-  const HANDLE writer = CreateFileW(FilePath(path).c_str(), GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE writer =
+      CreateFileW(FilePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
   if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
   EXPECT_FALSE(MoveFileExW(FilePath(other).c_str(), FilePath(path).c_str(), MOVEFILE_REPLACE_EXISTING));
