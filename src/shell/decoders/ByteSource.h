@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <vector>
+
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -15,6 +19,27 @@ class ByteSource {
   // or when reading fails.
   virtual std::size_t Read(std::uint8_t* out, std::size_t size) = 0;
 };
+
+// At most maxBytes from `offset` of an open file whose status is `status`,
+// through readAt(out, size, offset), which gives the bytes read: 0 at the
+// end, a negative number when reading fails. None when the file is not a
+// regular one or reading fails; a file cut meanwhile gives what is there.
+template <typename ReadAt>
+std::optional<std::vector<std::uint8_t>> ReadFileRange(const FileStatus& status, std::uint64_t offset,
+                                                       std::size_t maxBytes, ReadAt readAt) {
+  if (status.kind != FileStatus::Kind::Regular) return std::nullopt;
+  const std::uint64_t left = status.size > offset ? status.size - offset : 0;
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, left)));
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const long long n = readAt(data.data() + done, data.size() - done, offset + done);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  data.resize(done);
+  return data;
+}
 
 class MemorySource : public ByteSource {
  public:

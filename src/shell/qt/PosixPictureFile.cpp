@@ -28,20 +28,13 @@ FileStatus PosixFile::Status() const {
 }
 
 std::optional<std::vector<std::uint8_t>> PosixFile::ReadAt(std::uint64_t offset, std::size_t maxBytes) const {
-  const FileStatus status = Status();
-  if (status.kind != FileStatus::Kind::Regular) return std::nullopt;
-  const std::uint64_t left = status.size > offset ? status.size - offset : 0;
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, left)));
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::pread(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;  // the file was cut meanwhile: what is there
-    done += static_cast<std::size_t>(n);
-  }
-  data.resize(done);
-  return data;
+  return ReadFileRange(Status(), offset, maxBytes, [this](std::uint8_t* out, std::size_t size, std::uint64_t at) {
+    for (;;) {
+      const ssize_t n = ::pread(fd_, out, size, static_cast<off_t>(at));
+      if (n < 0 && errno == EINTR) continue;
+      return static_cast<long long>(n);
+    }
+  });
 }
 
 std::size_t PosixFileSource::Read(std::uint8_t* out, std::size_t size) {

@@ -120,19 +120,10 @@ FileStatus OpenFile::Status() const {
 }
 
 std::optional<std::vector<std::uint8_t>> OpenFile::ReadAt(std::uint64_t offset, std::size_t maxBytes) const {
-  const FileStatus status = Status();
-  if (status.kind != FileStatus::Kind::Regular) return std::nullopt;
-  const std::uint64_t left = status.size > offset ? status.size - offset : 0;
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, left)));
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1 << 20));
-    const DWORD got = ReadAtOffset(static_cast<HANDLE>(handle_), offset + done, data.data() + done, want);
-    if (got == 0) break;
-    done += got;
-  }
-  data.resize(done);
-  return data;
+  return ReadFileRange(Status(), offset, maxBytes, [this](std::uint8_t* out, std::size_t size, std::uint64_t at) {
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 20));
+    return static_cast<long long>(ReadAtOffset(static_cast<HANDLE>(handle_), at, out, want));
+  });
 }
 
 IStream* OpenFile::NewStream() const { return new HandleStream(static_cast<HANDLE>(handle_)); }
