@@ -151,23 +151,25 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture
 }
 
 // Judges and decodes the file through one open file, so that both see the
-// same bytes, then makes it the working image.
-void OpenAndImport(Editor& ed, const std::string& path) {
+// same bytes, then makes it the working image. False (and a message) when
+// it is refused.
+bool OpenAndImport(Editor& ed, const std::string& path) {
   const bool namedPng = LowerEnding(path) == ".png";
   if (const std::string why = WhyNotReadable(ed.platform.InspectFile(path)); !why.empty()) {
     ShowCannotOpen(ed, path, why);
-    return;
+    return false;
   }
   const std::unique_ptr<OpenedPicture> file = ed.platform.OpenPictureFile(path);
   if (!file) {
     ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
-    return;
+    return false;
   }
   const auto judged = JudgeFile(ed, path, *file, namedPng);
-  if (!judged) return;
-  if (const auto picture = Decode(ed, path, *file, judged->probe, namedPng)) {
-    ImportPicture(ed, path, *picture, judged->head);
-  }
+  if (!judged) return false;
+  const auto picture = Decode(ed, path, *file, judged->probe, namedPng);
+  if (!picture) return false;
+  ImportPicture(ed, path, *picture, judged->head);
+  return true;
 }
 }  // namespace
 
@@ -191,14 +193,14 @@ void OpenCommandLineFile(Editor& ed) {
   OpenPicturePath(ed, path);
 }
 
-void OpenPicturePath(Editor& ed, const std::string& path) {
-  if (!ed.platform.Exists(path)) return;
+bool OpenPicturePath(Editor& ed, const std::string& path) {
+  if (!ed.platform.Exists(path)) return false;
   const std::string ending = Ending(path);
   if (std::find(kAcceptedEndings.begin(), kAcceptedEndings.end(), ending) == kAcceptedEndings.end()) {
     Exclaim(ed, "読み込めません");
-    return;
+    return false;
   }
-  OpenAndImport(ed, path);
+  return OpenAndImport(ed, path);
 }
 
 std::string IconNameFor(const std::string& path) {

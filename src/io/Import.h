@@ -20,8 +20,10 @@ void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
 // The command line names a picture: as it stands when that file exists,
 // else with every double quote removed.
 void OpenCommandLineFile(Editor& ed);
-// Opens the picture at `path` if its name ends in one of the accepted forms.
-void OpenPicturePath(Editor& ed, const std::string& path);
+// Opens the picture at `path` if its name ends in one of the accepted forms;
+// whether it became the working image (a refusal has shown its message; a
+// path that does not exist is passed over without one).
+bool OpenPicturePath(Editor& ed, const std::string& path);
 // The name Save proposes after opening `path`: the same path, with ".ico"
 // in place of the extension of a picture that is not an icon.
 std::string IconNameFor(const std::string& path);

@@ -5,7 +5,7 @@
 #   scripts/build-deb.sh twice from the same tree, byte-identical; lintian
 #   without errors or warnings; and the package unpacked into a scratch root
 #   (dpkg -x, nothing installed) starts under Xvfb, and its manual button
-#   finds the installed dotora.htm.
+#   finds the installed dotora.htm; its dotora-ico converts a picture.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 fail() { echo "FAIL (package): $*" >&2; exit 1; }
@@ -37,4 +37,8 @@ for size in 16 32 48 256; do
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"
 done
 DOTORA_LAYOUT=$PWD/build/tests/layout.sh bash tests/package/smoke.sh "$root/usr/bin/dotora" || fail "smoke test"
+convert -size 40x30 xc:'#FF0000' "$work/red.png"
+"$root/usr/bin/dotora-ico" "$work/red.png" || fail "the installed dotora-ico did not convert a picture"
+[ "$(stat -c %s "$work/red.ico")" = 766 ] || fail "the installed dotora-ico wrote no 766-byte icon"
+[ -f "$root/usr/share/man/man1/dotora-ico.1.gz" ] || fail "no manual page for dotora-ico"
 echo "package: PASS ($(basename "$deb"))"

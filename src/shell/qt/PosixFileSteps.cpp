@@ -71,8 +71,13 @@ FileFailure FollowLinks(const std::string& path, std::string* end) {
 
 // The mode a newly created file gets from this process's umask.
 mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
+  // The process's umask, read once: reading it means setting it, which two
+  // threads saving at once must not do in turns.
+  static const mode_t mask = [] {
+    const mode_t m = umask(0);
+    umask(m);
+    return m;
+  }();
   return 0666 & ~mask;
 }
 

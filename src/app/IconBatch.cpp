@@ -1,0 +1,85 @@
+#include "app/IconBatch.h"
+
+#include <cstdio>
+
+#include "io/IconFile.h"
+#include "io/Import.h"
+
+namespace dotora {
+
+namespace {
+std::string VersionLine() {
+  char text[48];
+  std::snprintf(text, sizeof text, "dotora-ico %d.%d\n", DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
+  return text;
+}
+
+const char kBatchUsage[] =
+    "使い方: dotora-ico [--force] [-o フォルダー] [--] 画像ファイル...\n"
+    ".ico .bmp .jpg .gif .png の絵を、エディターで開いて保存したのと同じ 32 × 32、\n"
+    "16 色の .ico ファイル (766 バイト) にします。アイコンは絵と同じ名前で、\n"
+    "拡張子を .ico にして絵の隣に書きます。\n"
+    "\n"
+    "  -o フォルダー  アイコンをこのフォルダーに書きます\n"
+    "  --force        既にあるアイコンを置き換えます (ないときは残して知らせます)\n"
+    "  --             これより後はすべて画像ファイルの名前です\n"
+    "  -h, --help     この説明を表示して終了します\n"
+    "  --version      バージョンを表示して終了します\n"
+    "\n"
+    "終了コード: 0 すべて変換, 1 変換できなかった絵がある, 2 使い方の誤り\n";
+
+BatchCommand UsageError(const std::string& what) {
+  return {std::nullopt, "dotora-ico: " + what + "\n詳しくは dotora-ico --help\n", 2};
+}
+}  // namespace
+
+BatchCommand ParseIconBatch(const std::vector<std::string>& args) {
+  IconBatch batch;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+      batch.pictures.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "-h" || a == "--help") {
+      return {std::nullopt, VersionLine() + kBatchUsage, 0};
+    } else if (a == "--version") {
+      return {std::nullopt, VersionLine(), 0};
+    } else if (a == "--force") {
+      batch.force = true;
+    } else if (a == "-o") {
+      if (i + 1 == args.size()) return UsageError("-o の後にフォルダーがありません");
+      batch.folder = args[++i];
+    } else {
+      return UsageError("知らないオプションです: " + a);
+    }
+  }
+  if (batch.pictures.empty()) return UsageError("画像ファイルがありません");
+  return {batch, {}, 0};
+}
+
+std::string IconPathFor(const std::string& picture, const std::string& folder, char separator) {
+  const std::string icon = IconNameFor(picture);
+  if (folder.empty()) return icon;
+  const std::size_t cut = icon.find_last_of("/\\");
+  const std::string name = cut == std::string::npos ? icon : icon.substr(cut + 1);
+  return folder.back() == separator ? folder + name : folder + separator + name;
+}
+
+Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force) {
+  Platform& p = ed.platform;
+  if (!p.Exists(picture)) return {false, "ファイルが見つかりません。"};
+  // An icon converted beside itself would replace the picture it came from.
+  if (iconPath == picture)
+    return {false, "変換元の絵と同じ名前には書きません。-o で別のフォルダーを指定してください。"};
+  if (!force && p.Exists(iconPath)) {
+    return {false, iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
+  }
+  if (!OpenPicturePath(ed, picture)) return {false, {}};
+  const WriteOutcome written = p.WriteFileAtomically(iconPath, IconFileBytes(ed));
+  if (!written.ok) return {false, written.error};
+  return {true, written.error};  // a warning when it could not be confirmed on the disk
+}
+
+}  // namespace dotora

@@ -1,0 +1,44 @@
+#pragma once
+// dotora-ico: pictures turned into icons without a window. Each picture
+// takes the editor's own road: opened as a drop opens it (judged from its
+// bytes, stretched to 32 x 32, reduced to the palette, an icon's
+// transparency restored), then the bytes Save would write, written through
+// the same safe replacement.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image/Editor.h"
+
+namespace dotora {
+
+struct IconBatch {
+  std::vector<std::string> pictures;
+  std::string folder;  // empty: each icon beside its picture
+  bool force = false;  // replace icons that are there already
+};
+
+// The command line (without the program's name): the batch, or the text to
+// print and the exit status instead (help and version: 0; a usage error: 2).
+struct BatchCommand {
+  std::optional<IconBatch> batch;
+  std::string reply;
+  int status = 0;
+};
+BatchCommand ParseIconBatch(const std::vector<std::string>& args);
+
+// The icon's path for a picture: its name with ".ico" in place of its
+// extension, beside it or in `folder`.
+std::string IconPathFor(const std::string& picture, const std::string& folder, char separator);
+
+// Converts one picture in a fresh editor `ed` (its palette set). The
+// reason a picture is refused reaches the platform's message, as in the
+// window; `why` holds the converter's own reasons (an icon already there,
+// the picture itself as the target, a failed write).
+struct Conversion {
+  bool ok = false;
+  std::string why;
+};
+Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force);
+
+}  // namespace dotora

@@ -1,0 +1,127 @@
+#include "app/IconBatch.h"
+
+#include "app/Startup.h"
+#include "image/Palette.h"
+#include "io/IconFile.h"
+#include "io/Import.h"
+#include "support/EditorFixture.h"
+#include "support/PictureBytes.h"
+
+namespace dotora::test {
+namespace {
+
+TEST(IconBatch, CommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;  // -1: a batch
+    std::vector<std::string> pictures;
+    std::string folder;
+    bool force;
+  };
+  const Case cases[] = {
+      {{"a.png", "b.jpg"}, -1, {"a.png", "b.jpg"}, "", false},
+      {{"--force", "-o", "out", "a.png"}, -1, {"a.png"}, "out", true},
+      {{"--", "-x.png", "--force"}, -1, {"-x.png", "--force"}, "", false},
+      {{"-"}, -1, {"-"}, "", false},
+      {{"--help"}, 0, {}, "", false},
+      {{"-h", "a.png"}, 0, {}, "", false},
+      {{"--version"}, 0, {}, "", false},
+      {{}, 2, {}, "", false},
+      {{"-o"}, 2, {}, "", false},
+      {{"--bogus", "a.png"}, 2, {}, "", false},
+      {{"--force"}, 2, {}, "", false},
+  };
+  for (const Case& c : cases) {
+    const BatchCommand command = ParseIconBatch(c.args);
+    const std::string line = c.args.empty() ? "(none)" : c.args.front();
+    if (c.status < 0) {
+      ASSERT_TRUE(command.batch) << line;
+      EXPECT_EQ(command.batch->pictures, c.pictures) << line;
+      EXPECT_EQ(command.batch->folder, c.folder) << line;
+      EXPECT_EQ(command.batch->force, c.force) << line;
+    } else {
+      EXPECT_FALSE(command.batch) << line;
+      EXPECT_EQ(command.status, c.status) << line;
+      EXPECT_FALSE(command.reply.empty()) << line;
+    }
+  }
+  EXPECT_NE(ParseIconBatch({"--help"}).reply.find("dotora-ico"), std::string::npos);
+}
+
+TEST(IconBatch, IconPaths) {
+  EXPECT_EQ(IconPathFor("/p/photo.jpg", "", '/'), "/p/photo.ico");
+  EXPECT_EQ(IconPathFor("/p/photo.jpg", "/out", '/'), "/out/photo.ico");
+  EXPECT_EQ(IconPathFor("/p/photo.jpg", "/out/", '/'), "/out/photo.ico");
+  EXPECT_EQ(IconPathFor("a.b/photo", "", '/'), "a.b/photo.ico");
+  EXPECT_EQ(IconPathFor("/p/icon.ico", "", '/'), "/p/icon.ico");
+}
+
+class IconBatchTest : public ::testing::Test {
+ public:
+  IconBatchTest() : ed(platform) { InitPalette(ed); }
+  FakePlatform platform;
+  Editor ed;
+};
+
+// The icon is the bytes the editor saves after opening the same picture.
+TEST_F(IconBatchTest, TheSameBytesAsTheEditor) {
+  Picture picture(40, 20, kWhite);
+  for (int x = 0; x < 40; ++x)
+    for (int y = 0; y < 20; ++y) picture.At(x, y) = MakeColour(x * 6, y * 12, 128);
+  platform.files["/p/photo.png"] = PngBytes(40, 20);
+  platform.pictures["/p/photo.png"] = picture;
+  platform.folders.insert("/p");
+
+  // The window: started, the picture dropped on it, then what Save writes.
+  FakePlatform windowPlatform;
+  windowPlatform.files = platform.files;
+  windowPlatform.pictures = platform.pictures;
+  Editor window(windowPlatform);
+  StartUp(window, "");
+  OpenDroppedFile(window, {"/p/photo.png"});
+  const std::vector<std::uint8_t> saved = IconFileBytes(window);
+
+  const Conversion done = ConvertToIcon(ed, "/p/photo.png", "/p/photo.ico", false);
+  EXPECT_TRUE(done.ok) << done.why;
+  EXPECT_EQ(platform.files["/p/photo.ico"], saved);
+  EXPECT_EQ(saved.size(), 766u);
+}
+
+TEST_F(IconBatchTest, RefusalsSayWhyAndWriteNothing) {
+  platform.folders.insert("/p");
+  platform.files["/p/a.png"] = PngBytes(4, 4);
+  platform.pictures["/p/a.png"] = Picture(4, 4, kBlack);
+  platform.files["/p/a.ico"] = {1, 2, 3};
+  platform.files["/p/broken.gif"] = GifBytes(8, 8, /*cut=*/true);
+  platform.files["/p/own.ico"] = std::vector<std::uint8_t>(766, 0);
+  platform.unwritableFolders.insert("/locked");
+
+  Conversion kept = ConvertToIcon(ed, "/p/a.png", "/p/a.ico", false);
+  EXPECT_FALSE(kept.ok);
+  EXPECT_NE(kept.why.find("--force"), std::string::npos);
+  EXPECT_EQ(platform.files["/p/a.ico"], (std::vector<std::uint8_t>{1, 2, 3}));
+
+  EXPECT_TRUE(ConvertToIcon(ed, "/p/a.png", "/p/a.ico", true).ok);
+  EXPECT_EQ(platform.files["/p/a.ico"].size(), 766u);
+
+  const Conversion same = ConvertToIcon(ed, "/p/own.ico", "/p/own.ico", true);
+  EXPECT_FALSE(same.ok);
+  EXPECT_EQ(platform.files["/p/own.ico"], std::vector<std::uint8_t>(766, 0));
+
+  EXPECT_FALSE(ConvertToIcon(ed, "/p/missing.png", "/p/missing.ico", false).ok);
+
+  platform.messages.clear();
+  const Conversion damaged = ConvertToIcon(ed, "/p/broken.gif", "/p/broken.ico", false);
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_TRUE(damaged.why.empty());  // the window's own message says why
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("broken.gif を開けません"), std::string::npos);
+  EXPECT_EQ(platform.files.count("/p/broken.ico"), 0u);
+
+  const Conversion locked = ConvertToIcon(ed, "/p/a.png", "/locked/a.ico", false);
+  EXPECT_FALSE(locked.ok);
+  EXPECT_FALSE(locked.why.empty());
+}
+
+}  // namespace
+}  // namespace dotora::test
