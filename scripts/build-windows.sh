@@ -3,7 +3,8 @@
 # Debian (installing what is missing), for 32-bit Windows (i686, which runs
 # on 32- and 64-bit Windows alike) and for 64-bit Windows (x86-64), and packs
 # the download dotora-windows.zip: one folder dotora\ holding the 32-bit
-# program, its manual, the manual's screenshot and a Japanese readme.txt.
+# program, the batch converter dotora-ico.exe, the manual, the manual's
+# screenshot and a Japanese readme.txt.
 # Each exe is self-contained and needs only Windows' own DLLs. The exe's
 # icon is drawn by the editor's own code, built natively first.
 # Usage: scripts/build-windows.sh
@@ -20,14 +21,14 @@ for arch in i686 x86_64; do
   cmake -S . -B "build-windows/$arch" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DDOTORA_BUILD_GUI=OFF -DDOTORA_BUILD_TESTS=OFF -DDOTORA_BUILD_BENCH=OFF \
     -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
-  cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora
+  cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora dotora_ico
 done
 # The readme in the code page Japanese Windows editors open (932), with
 # CRLF lines.
 iconv -f UTF-8 -t CP932 build-windows/i686/readme-utf8.txt | sed 's/$/\r/' >build-windows/readme.txt
 # The zip holds one folder, so that unpacking it anywhere keeps the program
 # beside its manual, in a folder named after it (the data folder's name).
-python3 - build-windows/dotora-windows.zip build-windows/i686/dotora/dotora.exe \
+python3 - build-windows/dotora-windows.zip build-windows/i686/dotora/dotora.exe build-windows/i686/dotora/dotora-ico.exe \
   build/dotora/dotora.htm build/dotora/dotora-window.png build-windows/readme.txt <<'PACK'
 import os, sys, zipfile
 target, files = sys.argv[1], sys.argv[2:]

@@ -82,4 +82,24 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }
 
+IconPlan PlanIcons(const IconBatch& batch, char separator) {
+  IconPlan plan;
+  for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
+    plan.icons.push_back(IconPathFor(batch.pictures[i], batch.folder, separator));
+    std::size_t first = i;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (plan.icons[j] == plan.icons[i]) {
+        first = j;
+        break;
+      }
+    }
+    plan.firstWithIcon.push_back(first);
+  }
+  return plan;
+}
+
+Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon) {
+  return {false, earlierPicture + " と同じ " + icon + " になるので書きません。"};
+}
+
 }  // namespace dotora

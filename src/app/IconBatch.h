@@ -41,4 +41,16 @@ struct Conversion {
 };
 Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force);
 
+// Each picture's icon path, and for each picture the index of the first
+// picture with the same icon path: two pictures that would give one icon
+// (a.png and a.jpg) give it to the first listed, whatever order they are
+// converted in.
+struct IconPlan {
+  std::vector<std::string> icons;
+  std::vector<std::size_t> firstWithIcon;
+};
+IconPlan PlanIcons(const IconBatch& batch, char separator);
+// The refusal of a picture whose icon belongs to an earlier one.
+Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon);
+
 }  // namespace dotora

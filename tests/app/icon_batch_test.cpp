@@ -54,6 +54,11 @@ TEST(IconBatch, IconPaths) {
   EXPECT_EQ(IconPathFor("/p/photo.jpg", "/out/", '/'), "/out/photo.ico");
   EXPECT_EQ(IconPathFor("a.b/photo", "", '/'), "a.b/photo.ico");
   EXPECT_EQ(IconPathFor("/p/icon.ico", "", '/'), "/p/icon.ico");
+  IconBatch batch;
+  batch.pictures = {"a.png", "b.png", "a.jpg", "a.gif"};
+  const IconPlan plan = PlanIcons(batch, '/');
+  EXPECT_EQ(plan.icons, (std::vector<std::string>{"a.ico", "b.ico", "a.ico", "a.ico"}));
+  EXPECT_EQ(plan.firstWithIcon, (std::vector<std::size_t>{0, 1, 0, 0}));
 }
 
 class IconBatchTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the Windows download: one folder dotora\ holding the program, its
-# manual, the manual's screenshot and a Japanese readme.txt in code page 932
+# Checks the Windows download: one folder dotora\ holding the program, the
+# batch converter dotora-ico.exe, its manual, the manual's screenshot and a Japanese readme.txt in code page 932
 # with CRLF lines; the program a 32-bit (i686) Windows program under 4 MB
 # that imports only Windows' own DLLs, whose resources hold its version
 # (as Explorer's Properties show it), a manifest for its own processor and
@@ -12,7 +12,8 @@ fail() { echo "FAIL (download): $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-expected="dotora/dotora-window.png
+expected="dotora/dotora-ico.exe
+dotora/dotora-window.png
 dotora/dotora.exe
 dotora/dotora.htm
 dotora/readme.txt"
@@ -22,8 +23,11 @@ $entries"
 python3 -m zipfile -e "$zip" "$work"
 exe=$work/dotora/dotora.exe
 
-# The PE header's machine field: 0x14c is i386.
-machine=$(python3 - "$exe" <<'PE'
+# Both programs: 32-bit (the PE header's machine field 0x14c is i386),
+# under 4 MB, importing only Windows' own DLLs.
+allowed=" kernel32.dll user32.dll gdi32.dll comdlg32.dll shell32.dll ole32.dll oleaut32.dll comctl32.dll windowscodecs.dll advapi32.dll msvcrt.dll "
+for program in dotora.exe dotora-ico.exe; do
+  machine=$(python3 - "$work/dotora/$program" <<'PE'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 pe = struct.unpack_from("<I", data, 0x3C)[0]
@@ -31,13 +35,13 @@ assert data[pe:pe + 4] == b"PE\0\0"
 print(hex(struct.unpack_from("<H", data, pe + 4)[0]))
 PE
 )
-[ "$machine" = 0x14c ] || fail "dotora.exe is not a 32-bit program (machine $machine)"
+  [ "$machine" = 0x14c ] || fail "$program is not a 32-bit program (machine $machine)"
+  [ "$(stat -c %s "$work/dotora/$program")" -lt $((4 * 1024 * 1024)) ] || fail "$program is 4 MB or more"
+  while read -r dll; do
+    [[ "$allowed" == *" ${dll,,} "* ]] || fail "$program needs $dll, which Windows does not have"
+  done < <(i686-w64-mingw32-objdump -p "$work/dotora/$program" | sed -n 's/^\s*DLL Name: //p')
+done
 size=$(stat -c %s "$exe")
-[ "$size" -lt $((4 * 1024 * 1024)) ] || fail "dotora.exe is $size bytes"
-allowed=" kernel32.dll user32.dll gdi32.dll comdlg32.dll shell32.dll ole32.dll oleaut32.dll comctl32.dll windowscodecs.dll advapi32.dll msvcrt.dll "
-while read -r dll; do
-  [[ "$allowed" == *" ${dll,,} "* ]] || fail "dotora.exe needs $dll, which Windows does not have"
-done < <(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
 version=$(sed -n 's/^project(dotora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 python3 - "$work/dotora/readme.txt" "$version" <<'README' || fail "readme.txt"
 import sys

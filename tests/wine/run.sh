@@ -83,6 +83,21 @@ for arch in "${arches[@]}"; do
   echo "wine ($arch): core test suite"
   timeout 300 wine "$build/tests/dotora_core_tests.exe" --gtest_brief=1 || fail "core tests ($arch)"
 
+  echo "wine ($arch): dotora-ico.exe makes the Linux dotora-ico's icons, byte for byte"
+  mkdir -p "$work/ico/linux" "$work/ico/windows"
+  convert -size 640x480 gradient:'#FF4000-#2040C0' -quality 85 "$work/ico/photo.jpg"
+  convert -size 300x200 gradient:'#F0F020-#108040' -depth 16 "PNG48:$work/ico/drawing.png"
+  build/dotora/dotora-ico -o "$work/ico/linux" "$work/ico/photo.jpg" "$work/ico/drawing.png" ||
+    fail "the Linux dotora-ico failed"
+  timeout 60 wine "$build/dotora/dotora-ico.exe" -o "$(winepath -w "$work/ico/windows")" \
+    "$(winepath -w "$work/ico/photo.jpg")" "$(winepath -w "$work/ico/drawing.png")" || fail "dotora-ico.exe failed ($arch)"
+  for icon in photo.ico drawing.ico; do
+    cmp "$work/ico/linux/$icon" "$work/ico/windows/$icon" || fail "dotora-ico.exe made another $icon ($arch)"
+  done
+  status=0
+  timeout 60 wine "$build/dotora/dotora-ico.exe" >/dev/null 2>&1 || status=$?
+  [ "$status" = 2 ] || fail "dotora-ico.exe without pictures exited $status, not 2 ($arch)"
+
   echo "wine ($arch): companion hand-off, Japanese code page"
   handoff ja_JP.UTF-8 20
   grep -qx "codepage=932" "$work/check.clean" ||

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -42,15 +41,9 @@ std::string OneLine(const std::string& text) {
 class Batch {
  public:
   explicit Batch(const dotora::IconBatch& batch)
-      : batch_(batch), progress_(batch.pictures.size() > 1 && ::isatty(STDERR_FILENO) != 0) {
-    // Two pictures whose icons would have one name (a.png and a.jpg): the
-    // first listed gets it, whichever worker comes first.
-    const char separator = ConsolePlatform().PathSeparator();
-    for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
-      icons_.push_back(dotora::IconPathFor(batch.pictures[i], batch.folder, separator));
-      firstWith_.emplace(icons_.back(), i);
-    }
-  }
+      : batch_(batch),
+        progress_(batch.pictures.size() > 1 && ::isatty(STDERR_FILENO) != 0),
+        plan_(dotora::PlanIcons(batch, ConsolePlatform().PathSeparator())) {}
 
   // One worker: its own platform and a fresh editor for each picture.
   void Work() {
@@ -61,12 +54,12 @@ class Batch {
       dotora::Editor ed(platform);
       dotora::InitPalette(ed);
       platform.lastMessage.clear();
-      const std::string& icon = icons_[i];
-      const std::size_t first = firstWith_.at(icon);
-      const dotora::Conversion done =
-          first == i
-              ? dotora::ConvertToIcon(ed, picture, icon, batch_.force)
-              : dotora::Conversion{false, batch_.pictures[first] + " と同じ " + icon + " になるので書きません。"};
+      // Two pictures with one icon name (a.png, a.jpg): the first listed
+      // gets it, whichever worker comes first.
+      const std::string& icon = plan_.icons[i];
+      const std::size_t first = plan_.firstWithIcon[i];
+      const dotora::Conversion done = first == i ? dotora::ConvertToIcon(ed, picture, icon, batch_.force)
+                                                 : dotora::IconTakenBy(batch_.pictures[first], icon);
       const std::string why = done.why.empty() ? platform.lastMessage : done.why;
       if (!done.ok) ++failed_;
       Finished(done.ok ? icon : picture, why);
@@ -96,8 +89,7 @@ class Batch {
 
   const dotora::IconBatch& batch_;
   const bool progress_;
-  std::vector<std::string> icons_;                // each picture's icon
-  std::map<std::string, std::size_t> firstWith_;  // an icon's first picture
+  const dotora::IconPlan plan_;
   std::atomic<std::size_t> next_{0};
   std::atomic<int> failed_{0};
   std::mutex output_;
