@@ -30,7 +30,7 @@ measure() {  # name command... : prints seconds, pictures a second, peak MiB
 }
 one_convert_each() { for f in "$work"/in/*; do convert "$f" -resize '32x32!' -colors 16 "$work/magick/$(basename "${f%.*}").ico"; done; }
 pillow() {
-  python3 - "$work/in" "$work/pillow" <<'PY'
+  /usr/bin/python3 - "$work/in" "$work/pillow" <<'PY'
 import os, sys
 from PIL import Image
 src, dst = sys.argv[1], sys.argv[2]
@@ -45,3 +45,4 @@ measure "dotora-ico" "$build/dotora/dotora-ico" -o "$work/ours" "$work"/in/*
 measure "convert, one per picture" bash -c "$(declare -f one_convert_each); work=$work one_convert_each"
 measure "mogrify over the folder" mogrify -path "$work/mogrify" -format ico -resize '32x32!' -colors 16 "$work"/in/*
 measure "Pillow" bash -c "$(declare -f pillow); work=$work pillow"
+for made in ours magick mogrify pillow; do echo "$made: $(find "$work/$made" -name '*.ico' | wc -l) of $count icons"; done
