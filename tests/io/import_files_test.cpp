@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/IconBatch.h"
 #include "app/Startup.h"
+#include "image/Palette.h"
 #include "image/View.h"
 #include "io/IconFile.h"
 #include "io/Import.h"
@@ -142,6 +144,45 @@ class ImportFiles : public QObject {
   }
 
  private slots:
+  // dotora-ico's icon of a picture is, byte for byte, the one the window
+  // saves after the picture is dropped on it, for every form of picture.
+  void theBatchConverterMakesTheWindowsIcon_data() {
+    QTest::addColumn<QStringList>("make");  // convert's arguments, the file last
+    const QString photo = "gradient:#F0A020-#2040C0";
+    QTest::newRow("png 8-bit") << QStringList{"-size", "70x50", photo, "p8.png"};
+    QTest::newRow("png 16-bit") << QStringList{"-size", "70x50", photo, "-depth", "16", "PNG48:p16.png"};
+    QTest::newRow("png palette") << QStringList{"-size", "70x50", photo, "-colors", "20", "PNG8:pal.png"};
+    QTest::newRow("png interlaced") << QStringList{"-size", "70x50", photo, "-interlace", "PNG", "int.png"};
+    QTest::newRow("png with alpha") << QStringList{"-size", "70x50", "gradient:#FF000000-#0000FFFF", "PNG32:alpha.png"};
+    QTest::newRow("jpeg") << QStringList{"-size", "640x480", "plasma:fractal", "-seed", "4", "photo.jpg"};
+    QTest::newRow("gif") << QStringList{"-size", "40x40", photo, "-colors", "32", "pic.gif"};
+    QTest::newRow("bmp") << QStringList{"-size", "45x33", photo, "BMP3:pic.bmp"};
+    QTest::newRow("ico") << QStringList{"-size", "48x48", "gradient:#FF000000-#00FF00FF", "pic.ico"};
+  }
+
+  void theBatchConverterMakesTheWindowsIcon() {
+    QFETCH(QStringList, make);
+    // The last argument is the file's name, after a format prefix ("PNG48:") if any.
+    const QString last = make.takeLast();
+    const qsizetype colon = last.indexOf(':');
+    const QString name = last.mid(colon + 1);
+    QVERIFY(Convert(make << last.left(colon + 1) + Path(name)));
+    const std::string picture = Path(name).toStdString();
+    Drop(Path(name));
+    QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+    const std::vector<std::uint8_t> saved = IconFileBytes(*ed_);
+
+    Editor batch(*platform_);
+    InitPalette(batch);
+    const std::string icon = Path("batch.ico").toStdString();
+    const Conversion done = ConvertToIcon(batch, picture, icon, true);
+    QVERIFY2(done.ok, done.why.c_str());
+    QFile written(Path("batch.ico"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), saved);
+  }
+
   void init() {
     platform_ = std::make_unique<RecordingPlatform>();
     ed_ = std::make_unique<Editor>(*platform_);
