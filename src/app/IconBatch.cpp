@@ -70,9 +70,11 @@ std::string IconPathFor(const std::string& picture, const std::string& folder, c
 Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force) {
   Platform& p = ed.platform;
   if (!p.Exists(picture)) return {false, "ファイルが見つかりません。"};
-  // An icon converted beside itself would replace the picture it came from.
-  if (iconPath == picture)
-    return {false, "変換元の絵と同じ名前には書きません。-o で別のフォルダーを指定してください。"};
+  // An icon converted beside itself, or into the folder it is in, would
+  // replace the picture it came from.
+  if (iconPath == picture || p.SameFile(iconPath, picture)) {
+    return {false, "変換元の絵と同じファイルには書きません。-o で別のフォルダーを指定してください。"};
+  }
   if (!force && p.Exists(iconPath)) {
     return {false, iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
   }

@@ -69,6 +69,7 @@ class FakePlatform : public Platform {
   bool Exists(const std::string& path) override;
   FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override { return a == b && files.count(a) > 0; }
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;

@@ -129,6 +129,9 @@ class Platform : public SystemColours {
   virtual bool Exists(const std::string& path) = 0;
   virtual FileStatus InspectFile(const std::string& path) = 0;
   virtual bool CreateFolder(const std::string& path) = 0;
+  // Whether two paths name one existing file (through links, "." and "..",
+  // or another spelling of the name).
+  virtual bool SameFile(const std::string& a, const std::string& b) = 0;
   // Writes the whole file or nothing: on failure an existing file keeps its
   // bytes, a new one is not created, and the outcome says why in Japanese.
   virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;

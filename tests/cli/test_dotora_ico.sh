@@ -33,6 +33,13 @@ grep -q -- "--force" "$work/err" || fail "no word of --force: $(cat "$work/err")
 run 0 --force "$work/photo.png"
 [ "$(stat -c %s "$work/photo.ico")" = 766 ] || fail "--force did not replace the icon"
 
+# The picture itself is never replaced, however its folder is spelt.
+cp "$work/photo.ico" "$work/own.ico"
+before=$(md5sum <"$work/own.ico")
+run 1 --force "$work/own.ico"
+run 1 --force -o "$work/." "$work/own.ico"
+[ "$(md5sum <"$work/own.ico")" = "$before" ] || fail "an icon replaced the picture it was made from"
+
 # A refused picture is named with its reason; the others still convert.
 mkdir "$work/out"
 run 1 -o "$work/out" "$work/text.png" "$work/photo.png"

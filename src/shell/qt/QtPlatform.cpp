@@ -119,6 +119,13 @@ bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFile
 
 // The data folder's parent (the per-user data home) may not exist yet on a
 // fresh account, so the missing levels are made too.
+bool QtPlatform::SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -37,6 +37,27 @@ FileStatus Win32Platform::InspectFile(const std::string& path) {
 }
 bool Win32Platform::CreateFolder(const std::string& path) { return win32::CreateFolder(path); }
 
+namespace {
+// The volume and the file's number: one file has one pair, whatever its name.
+std::optional<std::pair<DWORD, std::uint64_t>> FileIdentity(const std::string& path) {
+  const HANDLE handle =
+      CreateFileW(win32::FilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  if (!ok) return std::nullopt;
+  return std::make_pair(info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+}
+}  // namespace
+
+bool Win32Platform::SameFile(const std::string& a, const std::string& b) {
+  const auto first = FileIdentity(a), second = FileIdentity(b);
+  return first && second && *first == *second;
+}
+
 WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
 }

@@ -24,6 +24,7 @@ class Win32Platform : public Platform {
   bool Exists(const std::string& path) override;
   FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
