@@ -25,6 +25,11 @@ start_display
 end_wine_session() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
+  # Its windows gone too, so that the next program's window is the only one.
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '♪ドトラ' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 }
 # A fresh Wine session on this display: the clipboard bridge lives with it.
 end_wine_session
