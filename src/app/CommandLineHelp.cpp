@@ -4,13 +4,13 @@
 
 namespace dotora {
 
-namespace {
-std::string VersionLine() {
-  char text[48];
-  std::snprintf(text, sizeof text, "dotora %d.%d\n", DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
-  return text;
+std::string VersionLine(const std::string& program) {
+  char text[16];
+  std::snprintf(text, sizeof text, " %d.%d\n", DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
+  return program + text;
 }
 
+namespace {
 const char kUsage[] =
     "使い方: dotora [画像ファイル | qmap]\n"
     "32 × 32 ドットのアイコンを描いて 16 色の .ico ファイルに保存するエディターです。\n"
@@ -29,8 +29,8 @@ const char kUsage[] =
 }  // namespace
 
 std::optional<std::string> CommandLineReply(const std::string& commandLine) {
-  if (commandLine == "--help" || commandLine == "-h") return VersionLine() + kUsage;
-  if (commandLine == "--version") return VersionLine();
+  if (commandLine == "--help" || commandLine == "-h") return VersionLine("dotora") + kUsage;
+  if (commandLine == "--version") return VersionLine("dotora");
   return std::nullopt;
 }
 

@@ -1,19 +1,13 @@
 #include "app/IconBatch.h"
 
-#include <cstdio>
-
+#include "app/CommandLineHelp.h"
+#include "image/Palette.h"
 #include "io/IconFile.h"
 #include "io/Import.h"
 
 namespace dotora {
 
 namespace {
-std::string VersionLine() {
-  char text[48];
-  std::snprintf(text, sizeof text, "dotora-ico %d.%d\n", DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
-  return text;
-}
-
 const char kBatchUsage[] =
     "使い方: dotora-ico [--force] [-o フォルダー] [--] 画像ファイル...\n"
     ".ico .bmp .jpg .gif .png の絵を、エディターで開いて保存したのと同じ 32 × 32、\n"
@@ -43,9 +37,9 @@ BatchCommand ParseIconBatch(const std::vector<std::string>& args) {
     } else if (a == "--") {
       optionsEnded = true;
     } else if (a == "-h" || a == "--help") {
-      return {std::nullopt, VersionLine() + kBatchUsage, 0};
+      return {std::nullopt, VersionLine("dotora-ico") + kBatchUsage, 0};
     } else if (a == "--version") {
-      return {std::nullopt, VersionLine(), 0};
+      return {std::nullopt, VersionLine("dotora-ico"), 0};
     } else if (a == "--force") {
       batch.force = true;
     } else if (a == "-o") {
@@ -102,6 +96,25 @@ IconPlan PlanIcons(const IconBatch& batch, char separator) {
 
 Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon) {
   return {false, earlierPicture + " と同じ " + icon + " になるので書きません。"};
+}
+
+Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const IconPlan& plan, std::size_t index) {
+  // Two pictures with one icon name (a.png, a.jpg): the first listed gets
+  // it, whichever is converted first.
+  const std::size_t first = plan.firstWithIcon[index];
+  if (first != index) return IconTakenBy(batch.pictures[first], plan.icons[index]);
+  Editor ed(platform);
+  InitPalette(ed);
+  return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force);
+}
+
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\r') continue;
+    out += c == '\n' ? ' ' : c;
+  }
+  return out;
 }
 
 }  // namespace dotora

@@ -52,5 +52,10 @@ struct IconPlan {
 IconPlan PlanIcons(const IconBatch& batch, char separator);
 // The refusal of a picture whose icon belongs to an earlier one.
 Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon);
+// Converts picture `index` of the batch in a fresh editor on `platform`,
+// or refuses it when an earlier picture has its icon.
+Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const IconPlan& plan, std::size_t index);
+// A message on one line for a terminal: the window's line breaks become spaces.
+std::string OneLine(const std::string& text);
 
 }  // namespace dotora

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/IconBatch.h"
-#include "image/Palette.h"
 #include "shell/qt/QtPlatform.h"
 
 namespace {
@@ -25,16 +24,6 @@ class ConsolePlatform : public dotora::QtPlatform {
   }
   std::string lastMessage;
 };
-
-// A message on one line for a terminal: the window's line breaks become spaces.
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\r') continue;
-    out += c == '\n' ? ' ' : c;
-  }
-  return out;
-}
 
 // The pictures shared out among workers, one picture at a time each, and
 // what they report, written out one line at a time.
@@ -51,15 +40,9 @@ class Batch {
     for (std::size_t i = next_++; i < batch_.pictures.size(); i = next_++) {
       const std::string& picture = batch_.pictures[i];
       Show(picture);
-      dotora::Editor ed(platform);
-      dotora::InitPalette(ed);
       platform.lastMessage.clear();
-      // Two pictures with one icon name (a.png, a.jpg): the first listed
-      // gets it, whichever worker comes first.
+      const dotora::Conversion done = dotora::ConvertBatchPicture(platform, batch_, plan_, i);
       const std::string& icon = plan_.icons[i];
-      const std::size_t first = plan_.firstWithIcon[i];
-      const dotora::Conversion done = first == i ? dotora::ConvertToIcon(ed, picture, icon, batch_.force)
-                                                 : dotora::IconTakenBy(batch_.pictures[first], icon);
       const std::string why = done.why.empty() ? platform.lastMessage : done.why;
       if (!done.ok) ++failed_;
       Finished(done.ok ? icon : picture, why);
@@ -84,7 +67,7 @@ class Batch {
     ++done_;
     if (why.empty()) return;
     if (progress_) std::fputs("\r\033[K", stderr);
-    std::fprintf(stderr, "dotora-ico: %s: %s\n", name.c_str(), OneLine(why).c_str());
+    std::fprintf(stderr, "dotora-ico: %s: %s\n", name.c_str(), dotora::OneLine(why).c_str());
   }
 
   const dotora::IconBatch& batch_;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/IconBatch.h"
-#include "image/Palette.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 
@@ -37,14 +36,6 @@ void Say(FILE* stream, const std::string& utf8) {
   }
 }
 
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\r') continue;
-    out += c == '\n' ? ' ' : c;
-  }
-  return out;
-}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -62,17 +53,12 @@ int wmain(int argc, wchar_t** argv) {
   const dotora::IconPlan plan = dotora::PlanIcons(batch, platform.PathSeparator());
   for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
     const std::string& picture = batch.pictures[i];
-    dotora::Editor ed(platform);
-    dotora::InitPalette(ed);
     platform.lastMessage.clear();
-    // Two pictures with one icon name (a.png, a.jpg): the first listed gets it.
+    const dotora::Conversion done = dotora::ConvertBatchPicture(platform, batch, plan, i);
     const std::string& icon = plan.icons[i];
-    const std::size_t first = plan.firstWithIcon[i];
-    const dotora::Conversion done = first == i ? dotora::ConvertToIcon(ed, picture, icon, batch.force)
-                                               : dotora::IconTakenBy(batch.pictures[first], icon);
     const std::string why = done.why.empty() ? platform.lastMessage : done.why;
     if (!done.ok) ++failed;
-    if (!why.empty()) Say(stderr, "dotora-ico: " + (done.ok ? icon : picture) + ": " + OneLine(why) + "\n");
+    if (!why.empty()) Say(stderr, "dotora-ico: " + (done.ok ? icon : picture) + ": " + dotora::OneLine(why) + "\n");
   }
   return failed == 0 ? 0 : 1;
 }
