@@ -108,6 +108,19 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force);
 }
 
+Conversion CheckIconFolder(Platform& platform, const std::string& folder) {
+  if (folder.empty()) return {true, {}};
+  switch (platform.InspectFile(folder).kind) {
+    case FileStatus::Kind::Missing:
+      return {false, "フォルダーが見つかりません。"};
+    case FileStatus::Kind::Regular:
+    case FileStatus::Kind::Special:
+      return {false, "フォルダーではありません。"};
+    default:  // a folder, or one whose writes will each say why they failed
+      return {true, {}};
+  }
+}
+
 std::string OneLine(const std::string& text) {
   std::string out;
   for (const char c : text) {

@@ -55,6 +55,10 @@ Conversion IconTakenBy(const std::string& earlierPicture, const std::string& ico
 // Converts picture `index` of the batch in a fresh editor on `platform`,
 // or refuses it when an earlier picture has its icon.
 Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const IconPlan& plan, std::size_t index);
+// Whether the icons' folder (when one is given) is there to write into:
+// a missing folder or a file of that name refuses the whole batch at once,
+// before any picture is decoded.
+Conversion CheckIconFolder(Platform& platform, const std::string& folder);
 // A message on one line for a terminal: the window's line breaks become spaces.
 std::string OneLine(const std::string& text);
 

@@ -46,6 +46,12 @@ run 1 -o "$work/out" "$work/text.png" "$work/photo.png"
 grep -q "text.png" "$work/err" || fail "the refused picture is not named: $(cat "$work/err")"
 [ -f "$work/out/photo.ico" ] || fail "the good picture was not converted into the folder"
 [ ! -e "$work/out/text.ico" ] || fail "an icon was written for the refused picture"
+! grep -q $'\r' "$work/err" || fail "a progress line went into a file"
+
+# On a terminal a progress line counts the pictures, and is gone at the end.
+script -qec "$(printf '%q ' "$ICO" --force -o "$work/out" "$work/photo.png" "$work/photo two.jpg")" /dev/null >"$work/tty"
+grep -q "0 / 2" "$work/tty" || fail "no progress line on a terminal: $(cat -A "$work/tty")"
+[ "$(tail -c 4 "$work/tty")" = $'\r\e[K' ] || fail "the progress line was left behind: $(cat -A "$work/tty")"
 
 # Two pictures with one icon name: the first listed gets it, whichever
 # worker is first; the second is refused and named.
@@ -57,7 +63,9 @@ grep -q "same.png" "$work/err" || fail "the second picture of one icon name is n
   fail "the icon is not the first picture's"
 
 # A missing folder, a name beginning with "-", usage errors, help.
-run 1 -o "$work/no-such-folder" "$work/photo.png"
+run 1 -o "$work/no-such-folder" "$work/photo.png" "$work/photo two.jpg"
+[ "$(cat "$work/err")" = "dotora-ico: $work/no-such-folder: フォルダーが見つかりません。" ] ||
+  fail "a missing folder is not said once: $(cat "$work/err")"
 run 0 -o "$work/out" -- "$work/-dash.png"
 [ -f "$work/out/-dash.ico" ] || fail "a picture named with a leading - was not converted"
 run 2

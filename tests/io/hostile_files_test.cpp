@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/Commands.h"
+#include "app/IconBatchRun.h"
 #include "io/Import.h"
 #include "support/EditorFixture.h"
 #include "support/PictureBytes.h"
@@ -117,6 +118,50 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, HostileFiles,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + RoadName(std::get<1>(info.param));
                          });
+
+// dotora-ico meets the same files: each is named with the same reason and
+// gets no icon.
+class HostileFilesInABatch : public ::testing::TestWithParam<HostileCase> {};
+
+// A worker that tells, when it is done, whether it decoded the picture
+// and whether it wrote an icon.
+struct WorkerReport {
+  bool decoded = true, wroteIcon = true;
+};
+class HostileWorker final : public QuietPlatform<FakePlatform> {
+ public:
+  explicit HostileWorker(WorkerReport& report) : report_(report) {}
+  ~HostileWorker() override { report_ = {!loadRequests.empty(), files.count("/out/x.ico") > 0}; }
+
+ private:
+  WorkerReport& report_;
+};
+
+TEST_P(HostileFilesInABatch, AreNamedWithTheReasonAndGetNoIcon) {
+  const HostileCase& c = GetParam();
+  WorkerReport report;
+  std::string said;
+  IconBatch batch;
+  batch.pictures = {c.path};
+  batch.folder = "/out";  // x.ico is never written beside itself
+  const BatchConsole console{false, [&said](const std::string& text) { said += text; }};
+  const auto newWorker = [&] {
+    auto worker = std::make_unique<HostileWorker>(report);
+    worker->folders.insert("/p");
+    worker->folders.insert("/out");
+    c.make(*worker, c.path);
+    worker->pictures[c.path] = Picture(2, 2, kBlack);
+    return worker;
+  };
+  EXPECT_EQ(RunIconBatch(batch, newWorker, console, 1), 1);
+  EXPECT_EQ(said.rfind(std::string("dotora-ico: ") + c.path + ": ", 0), 0u) << said;
+  EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+  EXPECT_FALSE(report.decoded);
+  EXPECT_FALSE(report.wroteIcon);
+}
+
+INSTANTIATE_TEST_SUITE_P(DotoraIco, HostileFilesInABatch, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A decoder that fails halfway leaves the picture as it was.
 TEST_F(EditorTest, ADecoderThatFailsChangesNothing) {

@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <atomic>
+
 #include "platform/FileReplace.h"
 #include "shell/win32/Win32Services.h"
 
@@ -69,10 +71,11 @@ class Win32FileSteps final : public FileSteps {
 
   FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
     // The process number keeps two running editors apart, the counter two
-    // saves of one editor; CREATE_NEW never opens someone else's file. The
-    // name is short and its own: one built from the target's would be too
-    // long when the target's name is near the limit.
-    static unsigned counter = 0;
+    // saves of one process (dotora-ico's workers save at once); CREATE_NEW
+    // never opens someone else's file. The name is short and its own: one
+    // built from the target's would be too long when the target's name is
+    // near the limit.
+    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string name = FolderOf(target) + "\\~dotora-" + std::to_string(GetCurrentProcessId()) + "-" +
                                std::to_string(++counter) + ".tmp";

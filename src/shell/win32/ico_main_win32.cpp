@@ -4,26 +4,35 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "app/IconBatch.h"
+#include "app/IconBatchRun.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 
 namespace {
-// The Windows platform, its messages kept for the console instead of shown.
-class ConsolePlatform : public dotora::Win32Platform {
+// COM for the worker's thread (WIC reads GIF, BMP and icons), entered
+// before the platform is made and left after it is gone. The workers share
+// one multithreaded apartment, so WIC's one factory serves them all.
+class ComApartment {
  public:
-  dotora::MessageAnswer ShowMessage(const dotora::MessageRequest& request) override {
-    lastMessage = request.text;
-    return dotora::MessageAnswer::Ok;
+  ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {}
+  ~ComApartment() {
+    if (entered_) CoUninitialize();
   }
-  std::string lastMessage;
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool entered_;
 };
 
-// Text for the console in its own code page's characters, or in UTF-16
-// where the console takes it.
+class ConsoleWorker final : private ComApartment, public dotora::QuietPlatform<dotora::Win32Platform> {};
+
+// Text for the console in UTF-16 where it is one, UTF-8 into a pipe or a file.
 void Say(FILE* stream, const std::string& utf8) {
   const HANDLE handle = GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
   DWORD mode = 0;
@@ -32,10 +41,20 @@ void Say(FILE* stream, const std::string& utf8) {
     DWORD written = 0;
     WriteConsoleW(handle, wide.c_str(), static_cast<DWORD>(wide.size()), &written, nullptr);
   } else {
-    std::fputs(utf8.c_str(), stream);  // a pipe or a file: UTF-8
+    std::fputs(utf8.c_str(), stream);
+    std::fflush(stream);
   }
 }
 
+// A progress line needs a console on standard error that understands the
+// escape sequence clearing a line (Windows 10 and later, once asked).
+bool ConsoleRewritesLines() {
+  const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  if (!GetConsoleMode(handle, &mode)) return false;
+  return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+         SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -46,19 +65,7 @@ int wmain(int argc, wchar_t** argv) {
     Say(command.status == 0 ? stdout : stderr, command.reply);
     return command.status;
   }
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // WIC for GIF, BMP and icons
-  ConsolePlatform platform;
-  int failed = 0;
-  const dotora::IconBatch& batch = *command.batch;
-  const dotora::IconPlan plan = dotora::PlanIcons(batch, platform.PathSeparator());
-  for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
-    const std::string& picture = batch.pictures[i];
-    platform.lastMessage.clear();
-    const dotora::Conversion done = dotora::ConvertBatchPicture(platform, batch, plan, i);
-    const std::string& icon = plan.icons[i];
-    const std::string why = done.why.empty() ? platform.lastMessage : done.why;
-    if (!done.ok) ++failed;
-    if (!why.empty()) Say(stderr, "dotora-ico: " + (done.ok ? icon : picture) + ": " + dotora::OneLine(why) + "\n");
-  }
-  return failed == 0 ? 0 : 1;
+  const dotora::BatchConsole console{ConsoleRewritesLines(), [](const std::string& text) { Say(stderr, text); }};
+  return dotora::RunIconBatch(
+      *command.batch, [] { return std::make_unique<ConsoleWorker>(); }, console, std::thread::hardware_concurrency());
 }
