@@ -25,7 +25,7 @@ measure() {  # name command... : prints seconds, pictures a second, peak MiB
   /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 || true  # a refused picture exits 1
   kib=$(tail -n 1 "$work/peak")
   end=$(date +%s%N)
-  awk -v n="$name" -v ms=$(((end - start) / 2000000)) -v c="$count" -v k="$kib" \
+  awk -v n="$name" -v ms=$(((end - start) / 1000000)) -v c="$count" -v k="$kib" \
     'BEGIN { printf "%-28s %7.1f s  %6.2f pictures/s  peak %5d MiB\n", n, ms / 1000, c / (ms / 1000), k / 1024 }'
 }
 one_convert_each() { for f in "$work"/in/*; do convert "$f" -resize '32x32!' -colors 16 "$work/magick/$(basename "${f%.*}").ico"; done; }

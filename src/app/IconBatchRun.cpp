@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -90,10 +91,14 @@ int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<Bat
   const std::size_t workers = std::clamp<std::size_t>(cores, 1, std::max<std::size_t>(batch.pictures.size(), 1));
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < workers; ++i) {
-    threads.emplace_back([&run, &newWorker] {
-      const std::unique_ptr<BatchWorker> worker = newWorker();
-      run.Work(*worker);
-    });
+    try {
+      threads.emplace_back([&run, &newWorker] {
+        const std::unique_ptr<BatchWorker> worker = newWorker();
+        run.Work(*worker);
+      });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the workers there are share the rest
+    }
   }
   run.Work(*first);
   for (std::thread& t : threads) t.join();

@@ -1,16 +1,14 @@
 #include "edit/Selection.h"
 
-#include <cmath>
-
 #include "edit/Undo.h"
 #include "image/View.h"
 #include "io/ColourReduction.h"
 #include "image/Outline.h"
+#include "image/pixels/Surface.h"
 
 namespace dotora {
 
 namespace {
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Fills the marquee's cells with the right well's colour.
 void FillSelectedCells(Editor& ed) {
@@ -127,16 +125,16 @@ void BoxPress(Editor& ed, int /*button*/, int /*shift*/, float x, float y) {
 
 void BoxDragOver(Editor& ed, float x, float y) {
   if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
-  const int k = ed.selection.floating.column + Round(x - ed.gesture.grabOffsetX) / kCellPitch;
-  const int l = ed.selection.floating.row + Round(y - ed.gesture.grabOffsetY) / kCellPitch;
+  const int k = ed.selection.floating.column + WholeCellsIn(RoundHalfEven(x - ed.gesture.grabOffsetX));
+  const int l = ed.selection.floating.row + WholeCellsIn(RoundHalfEven(y - ed.gesture.grabOffsetY));
   MoveBoxToCell(ed, k, l);
 }
 
 void ViewDragOver(Editor& ed, float x, float y) {
   if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
   const int k0 = ed.selection.floating.column, l0 = ed.selection.floating.row;
-  const int k = k0 + (Round(x - ed.gesture.grabOffsetX) - BoxStart(k0)) / kCellPitch;
-  const int l = l0 + (Round(y - ed.gesture.grabOffsetY) - BoxStart(l0)) / kCellPitch;
+  const int k = k0 + WholeCellsIn(RoundHalfEven(x - ed.gesture.grabOffsetX) - BoxStart(k0));
+  const int l = l0 + WholeCellsIn(RoundHalfEven(y - ed.gesture.grabOffsetY) - BoxStart(l0));
   MoveBoxToCell(ed, k, l);
 }
 

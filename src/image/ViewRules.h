@@ -22,6 +22,9 @@ constexpr int GridLineOf(int c) { return kCellPitch * c + 7; }
 constexpr int CellCentre(int c) { return kCellPitch * c + 3; }
 // The cell whose middle is view pixel p.
 constexpr int CellOfCentre(int p) { return (p - 3) / kCellPitch; }
+// The whole cells a drag of `pixels` view pixels moves a box by; a part
+// cell does not move it, either way (division truncates toward zero).
+constexpr int WholeCellsIn(int pixels) { return pixels / kCellPitch; }
 // The pixel a cell's colour is read from (the icon writer, a lift).
 constexpr int SamplingPixel(int c) { return kCellPitch * c + 2; }
 // The cross-hair band framing a column (or row) starts 1 pixel before it,

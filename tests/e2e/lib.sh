@@ -22,10 +22,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Says what failed and keeps the screen as it is at that moment.
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "${TMPDIR:-/tmp}/dotora-e2e-failure.png" &&
-    echo "screenshot kept in ${TMPDIR:-/tmp}/dotora-e2e-failure.png" >&2
+  local kept=${TMPDIR:-/tmp}/dotora-e2e-failure.png
+  if import -window root "$kept" 2>/dev/null; then
+    echo "the screen at the failure kept in $kept" >&2
+  fi
   exit 1
 }
 
@@ -127,6 +130,9 @@ drag_cells() {
   xdotool mousedown "$button"
   shift 2
   while [ $# -ge 2 ]; do
+    # A pause after each step: a program busy drawing may fold the moves
+    # queued meanwhile into one, and the pencil would skip a cell.
+    sleep 0.1
     move_to "$(cell_x "$1")" "$(cell_y "$2")"
     shift 2
   done

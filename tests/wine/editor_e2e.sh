@@ -194,8 +194,15 @@ PIDS+=($!)
 for _ in $(seq 100); do [ -f "$WORK/peer.txt.ready" ] && break; sleep 0.1; done
 [ -f "$WORK/peer.txt.ready" ] || fail "the stand-in companion did not start"
 LANG=ja_JP.UTF-8 start_editor qmap
-"$X11_PEER" close "$WID"
-for _ in $(seq 200); do [ -s "$WORK/peer.txt" ] && break; sleep 0.1; done
+# The window manager's close, asked again every 2 s until the hand-off
+# comes: Wine on a loaded machine has been seen to drop a close that
+# arrives while the new window is still settling. The editor hands over
+# once however often it is asked.
+for _ in $(seq 10); do
+  "$X11_PEER" close "$WID" 2>/dev/null || true
+  for _ in $(seq 20); do [ -s "$WORK/peer.txt" ] && break; sleep 0.1; done
+  [ -s "$WORK/peer.txt" ] && break
+done
 [ "$(tr -d '\r' <"$WORK/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
   fail "the companion got '$(cat "$WORK/peer.txt" 2>/dev/null)'"
 data=$(winepath -u "$(LANG=ja_JP.UTF-8 wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/$(basename "$(dirname "$EXE")")
