@@ -10,7 +10,7 @@ paste_orange() {  # png|bmp: an off-palette orange on the clipboard, to float ov
   convert -size 2x2 xc:'#E06020' "$writer:$WORK/orange.$1"
   xclip -selection clipboard -t "image/$1" -i "$WORK/orange.$1" 2>/dev/null &
   PIDS+=($!)
-  sleep 0.5
+  wait_until clipboard_offers "image/$1" || fail "the orange did not reach the clipboard"
 }
 
 expect_floating() {  # what: the orange still floats in its own colours
@@ -29,32 +29,29 @@ check_input_fidelity() {
 
   echo "  buttons other than left, right and middle do nothing"
   xdotool key v
-  sleep 0.5
   expect_floating "pasted"
   move_to "$(cell_x 10)" "$(cell_y 10)"
   xdotool click 8
   xdotool click 9
   move_to "$BACKGROUND_X" "$BACKGROUND_Y"
   xdotool click 8
-  sleep 0.3
+  settle
   expect_floating "back and forward buttons over the view and the window"
   expect_cell 10 10 FFFFFF "back and forward buttons over the view"
 
   echo "  the readout takes the pointer over its whole text"
   move_to "$(cell_x 21)" "$(cell_y 3)"  # the column readout says 21
-  sleep 0.3
+  settle  # the readout's text is not looked at: the press below must find it grown
   click_at $((READOUT_0_LEFT + 9)) $((READOUT_0_TOP + 5))
+  settle
   expect_floating "a press on the readout's second digit"
 
   echo "  Alt with the editor's letters"
   xdotool key alt+a
-  sleep 0.3
   expect_dropped "Alt+A"
   xdotool key alt+v
-  sleep 0.5
   expect_floating "Alt+V pastes"
   xdotool key alt+x
-  sleep 0.3
   expect_dropped "Alt+X"
 
   echo "  a file drag says where it is taken"
@@ -75,7 +72,6 @@ check_input_fidelity() {
   done
   answer=$("$peer" drop $((WIN_X + $(cell_x 5))) $((WIN_Y + $(cell_y 5))) "$uri")
   [ "$answer" = accepted ] || fail "dropping a file on the view: $answer"
-  sleep 1
   shot
   expect_cell 5 5 0000FF "a picture dropped on the view opens"
 
@@ -85,7 +81,6 @@ check_input_fidelity() {
   shot
   expect_cell 20 20 000000 "a pencil stroke"
   xdotool key ctrl+z
-  sleep 0.3
   shot
   expect_cell 20 20 0000FF "Ctrl+Z"
 }

@@ -71,11 +71,59 @@ start_editor() {
   PIDS+=($EDITOR_PID)
   WID=$(timeout 20 bash -c "$(declare -f find_editor_window); EDITOR_PID=$EDITOR_PID find_editor_window" | head -n 1) ||
     fail "no window appeared"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$WID")"  # X, Y, WIDTH, HEIGHT
-  WIN_X=$X
-  WIN_Y=$Y
+  wait_for_paint
 }
+
+# Waits until the main window stands where it will stay and shows its
+# background (a message shown at the start may cover it: then the wait
+# ends after 5 s without it), and sets WIN_X, WIN_Y, WIDTH and HEIGHT.
+wait_for_paint() {
+  for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$WID")"  # X, Y, WIDTH, HEIGHT
+    WIN_X=$X
+    WIN_Y=$Y
+    shot
+    [ "$(pixel "$BACKGROUND_X" "$BACKGROUND_Y")" = C0FFC0 ] && return 0
+    sleep 0.1
+  done
+}
+
+# Waits until a command succeeds, trying every 0.1 s for at most about
+# 5 s (or the given tenths of a second); its status is the last try's.
+wait_until() {  # [-t tenths] command...
+  local tries=50
+  if [ "$1" = -t ]; then
+    tries=$2
+    shift 2
+  fi
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+file_is_size() { [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]; }
+caption_is() { [ "$(caption)" = "$1" ]; }
+clipboard_offers() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx "$1"; }
+
+# A window of the editor other than its main window (a dialog or a
+# message), waited for and given the keyboard; prints its id.
+other_window() { xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | grep -vx "$WID" | head -n 1; }
+wait_for_dialog() {
+  local dialog=""
+  for _ in $(seq 100); do
+    dialog=$(other_window) && [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || return 1
+  timeout 3 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  echo "$dialog"
+}
+no_other_window() { [ -z "$(other_window)" ]; }
+
+# For checks that something did NOT happen there is nothing to wait for:
+# the program is given a moment to act, then the check looks.
+settle() { sleep 0.3; }
 
 caption() { xprop -id "$WID" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'; }
 
@@ -86,10 +134,17 @@ pixel() {
   convert "$WORK/shot.png" -format "%[hex:p{$((WIN_X + $1)),$((WIN_Y + $2))}]" info: | cut -c1-6
 }
 
+# Waits until window pixel (x, y) shows RRGGBB: the last screenshot first,
+# then fresh ones for about 5 s.
 expect_pixel() {  # x y RRGGBB what
   local got
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
+  for _ in $(seq 40); do
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+    shot
+  done
+  fail "$4: pixel ($1, $2) is $got, expected $3"
 }
 
 # A control's place from the layout table: ROLE INDEX.
@@ -117,7 +172,6 @@ move_to() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
 click_at() {  # x y [button]
   move_to "$1" "$2"
   xdotool click "${3:-1}"
-  sleep 0.1
 }
 click_control() {  # ROLE INDEX [button]
   click_at "$(centre_x "$1" "$2")" "$(centre_y "$1" "$2")" "${3:-1}"
@@ -137,5 +191,4 @@ drag_cells() {
     shift 2
   done
   xdotool mouseup "$button"
-  sleep 0.2
 }

@@ -11,7 +11,7 @@ drag_cells 1 0 0 1 0      # two red cells
 click_control TOOL_BUTTON "$TOOL_MARQUEE"
 drag_cells 1 0 0 2 1      # select 3 x 2 cells
 xdotool key ctrl+c
-sleep 0.5
+wait_until clipboard_offers image/png || true
 targets=$(xclip -selection clipboard -t TARGETS -o)
 grep -qx "image/png" <<<"$targets" || fail "copied picture not offered as image/png: $targets"
 xclip -selection clipboard -t image/png -o >"$WORK/copied.png"
@@ -23,14 +23,12 @@ xclip -selection clipboard -t image/png -o >"$WORK/copied.png"
 convert -size 2x2 xc:'#E06020' "$WORK/orange.png"
 xclip -selection clipboard -t image/png -i "$WORK/orange.png" 2>/dev/null &
 PIDS+=($!)
-sleep 0.5
+wait_until clipboard_offers image/png || fail "the orange did not reach the clipboard"
 xdotool key v
-sleep 0.3
 shot
 expect_cell 1 1 E06020 "pasted picture floats over cell (1, 1) in its own colours"
 expect_cell 3 3 FFFFFF "beside the pasted picture"
 xdotool key Escape
-sleep 0.3
 shot
 expect_cell 1 1 FF0000 "dropped cell reduced to the palette"
 expect_cell 2 2 FF0000 "dropped cell reduced to the palette"
@@ -41,16 +39,11 @@ expect_cell 3 1 FFFFFF "beyond the pasted picture"
 python3 "$(dirname "$0")/../support/png_claiming_size.py" "$WORK/huge.png" 20000 20000
 xclip -selection clipboard -t image/png -i "$WORK/huge.png" 2>/dev/null &
 PIDS+=($!)
-sleep 0.5
+wait_until clipboard_offers image/png || fail "the huge picture did not reach the clipboard"
 xdotool key v
-message=""
-for _ in $(seq 50); do
-  message=$(xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | grep -v "^$WID\$" | head -n 1) && [ -n "$message" ] && break
-  sleep 0.1
-done
-[ -n "$message" ] || fail "no Error480 message for a huge clipboard picture"
+wait_for_dialog >/dev/null || fail "no Error480 message for a huge clipboard picture"
 xdotool key Return
-sleep 0.3
+wait_until no_other_window || fail "the message stayed"
 kill -0 "$EDITOR_PID" || fail "the editor died"
 shot
 expect_cell 1 1 FF0000 "the image is unchanged after the refused paste"

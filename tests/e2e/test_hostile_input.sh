@@ -30,10 +30,14 @@ expect_message_first() {  # seconds what args...
 mkfifo "$WORK/x.png"
 EDITOR_PID=$(expect_message_first 10 "a named pipe on the command line" "$WORK/x.png")
 xdotool key Return
-sleep 0.5
-main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" | head -n 1) || fail "no main window after the message"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-[ "$WIDTH" = "$CLIENT_WIDTH" ] || fail "the window after the message is ${WIDTH} wide"
+main_window_only() {  # the message gone, the main window shown
+  local shown
+  shown=$(xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null) || return 1
+  [ "$(wc -l <<<"$shown")" = 1 ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$shown")"
+  [ "$WIDTH" = "$CLIENT_WIDTH" ]
+}
+wait_until -t 100 main_window_only || fail "no main window alone after the message (${WIDTH:-no} window)"
 kill "$EDITOR_PID"
 
 python3 - "$WORK/scans.jpg" <<'PY'

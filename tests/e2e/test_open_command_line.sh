@@ -16,11 +16,13 @@ expect_cell 31 31 FFFFFF "right half white"
 
 before=$(sha256sum "$picture")
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
-sleep 1
+wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool key Return  # the proposal as it stands
-sleep 0.5
-xdotool key Return  # and Yes, should an overwrite question come
-for _ in $(seq 50); do [ -f "${picture%.png}.ico" ] && break; sleep 0.1; done
+# Were the picture itself proposed, the overwrite question would come: Yes.
+if question=$(timeout 3 xdotool search --sync --onlyvisible --name "保　　存" 2>/dev/null | head -n 1); then
+  xdotool key Return
+fi
+wait_until file_is_size "${picture%.png}.ico" 766 || true
 [ "$(stat -c %s "${picture%.png}.ico" 2>/dev/null)" = 766 ] || fail "Save did not propose 'half red.ico' beside the picture"
 [ "$(sha256sum "$picture")" = "$before" ] || fail "the opened picture was overwritten"
 echo PASS

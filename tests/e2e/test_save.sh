@@ -8,27 +8,25 @@ start_editor
 drag_cells 1 0 0
 target=$WORK/saved.ico
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
-sleep 1
+wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool type --delay 20 "$target"
 xdotool key Return
-for _ in $(seq 50); do [ -f "$target" ] && break; sleep 0.1; done
-[ -f "$target" ] || fail "no file was written"
+wait_until file_is_size "$target" 766 || fail "no icon was written"
 [ "$(stat -c %s "$target")" = 766 ] || fail "the icon is $(stat -c %s "$target") bytes"
 # Cell (0, 0) is the high nibble of byte 622: black, index 0; its neighbour white.
 [ "$(od -An -tx1 -j622 -N1 "$target" | tr -d ' ')" = 0f ] || fail "cell (0, 0) not black in the file"
-sleep 0.3
+wait_until caption_is "saved.ico - ♪ドトラ[qumi soft♪アプリ]" || true
 [ "$(caption)" = "saved.ico - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption is '$(caption)'"
 
 # Again to the same file: the dialog proposes it, the editor asks once, Yes is the default.
 drag_cells 1 1 0
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
-sleep 1
+wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool key Return                   # accept the proposed name
-sleep 1
-shot
-question=$(xdotool search --onlyvisible --name "保　　存" | head -n 1) || true
-[ -n "$question" ] || fail "no overwrite question"
+question=$(timeout 10 xdotool search --sync --onlyvisible --name "保　　存" | head -n 1) || fail "no overwrite question"
+timeout 3 xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key Return                   # Yes
-sleep 0.5
+new_cell_written() { [ "$(od -An -tx1 -j622 -N1 "$target" | tr -d ' ')" = 00 ]; }
+wait_until new_cell_written || true
 [ "$(od -An -tx1 -j622 -N1 "$target" | tr -d ' ')" = 00 ] || fail "the overwrite did not write the new cell"
 echo PASS

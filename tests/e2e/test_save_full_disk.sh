@@ -23,19 +23,17 @@ start_editor
 before=$(caption)
 drag_cells 1 0 0
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
-sleep 1
+wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool type --delay 20 "$disk/old.ico"
 xdotool key Return
-sleep 1
-xdotool search --onlyvisible --name "保　　存" >/dev/null || fail "no overwrite question"
+question=$(timeout 10 xdotool search --sync --onlyvisible --name "保　　存" | head -n 1) || fail "no overwrite question"
+timeout 3 xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key Return                   # Yes
-sleep 1
-shot
-messages=$( (xdotool search --onlyvisible --name "^無題 - " || true) | wc -l)
-[ "$messages" -ge 2 ] || fail "no failure message beside the window"
+failure_message_shown() { [ "$( (xdotool search --onlyvisible --name "^無題 - " || true) | wc -l)" -ge 2 ]; }
+wait_until failure_message_shown || fail "no failure message beside the window"
 cmp -s "$disk/old.ico" "$WORK/old.copy" || fail "the old icon was changed"
 [ "$(ls -A "$disk" | sort | tr '\n' ' ')" = "filler old.ico " ] || fail "files left behind: $(ls -A "$disk")"
 xdotool key Return                   # OK
-sleep 0.3
+wait_until no_other_window || fail "the message stayed"
 [ "$(caption)" = "$before" ] || fail "caption changed to '$(caption)'"
 echo PASS

@@ -11,7 +11,6 @@ start_editor
 # pointer), then the pointer leaves over the right border and the view's edge.
 drag_cells 1 0 0
 xdotool key ctrl+a
-sleep 0.2
 move_to "$(cell_x 5)" "$(cell_y 5)"
 xdotool mousedown 1
 move_to "$(cell_x 8)" "$(cell_y 5)"
@@ -19,9 +18,7 @@ move_to "$(view_x "$VIEW_SIZE")" "$(cell_y 5)"        # the view's right border
 move_to "$(view_x $((VIEW_SIZE + 2)))" "$(cell_y 5)"  # just outside the view
 move_to "$BACKGROUND_X" "$(cell_y 5)"
 xdotool mouseup 1
-sleep 0.2
 xdotool key Escape                     # drops the box where it is
-sleep 0.3
 shot
 expect_cell 2 0 000000 "the dropped cell, two cells right"
 expect_cell 0 0 FFFFFF "the lifted cell's place"
@@ -37,7 +34,7 @@ xdotool mouseup 1
 move_to "$(view_x "$VIEW_SIZE")" "$(cell_y 20)"
 xdotool mousedown 1
 xdotool mouseup 1
-sleep 0.3
+settle
 shot
 for c in 1 2 3 4 5 6; do expect_cell $c 3 000000 "the first line stays black"; done
 expect_cell 31 10 FFFFFF "no cell drawn at the border"

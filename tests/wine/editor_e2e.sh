@@ -16,6 +16,11 @@ RUN
 chmod +x "$WINE_RUN"
 find_editor_window() { xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$'; }
 source "$(dirname "$0")/../e2e/lib.sh" "$WINE_RUN"
+# Wine's windows carry no process id X knows of: the editor's dialog or
+# message is any other shown window with a name.
+other_window() { xdotool search --onlyvisible --name . 2>/dev/null | grep -vx "$WID" | head -n 1; }
+wm_name() { xprop -id "$WID" WM_NAME 2>/dev/null | grep -o '"[^"]*"' | head -n 1 | tr -d '"'; }
+wm_name_is() { [ "$(wm_name)" = "$1" ]; }
 source "$(dirname "$0")/../e2e/input_fidelity.sh"
 start_display
 # Ends every Wine program of the prefix and waits until its server is gone,
@@ -50,11 +55,13 @@ expect_pixel "$BACKGROUND_X" "$BACKGROUND_Y" C0FFC0 "window background"
 
 echo "wine editor: hover highlight with a mask pen"
 move_to "$(centre_x TOOL_BUTTON "$TOOL_PENCIL")" "$(centre_y TOOL_BUTTON "$TOOL_PENCIL")"
-sleep 0.3
-shot
+face_tinted() {
+  shot
+  face=$(pixel "$(inside_x TOOL_BUTTON "$TOOL_PENCIL" 25)" "$(inside_y TOOL_BUTTON "$TOOL_PENCIL" 24)")
+  [ "$((0x${face:4:2} & 0x7F))" = 0 ]
+}
+wait_until face_tinted || fail "the button's face is not tinted by the highlight ($face)"
 expect_pixel "$(inside_x TOOL_BUTTON "$TOOL_PENCIL" 2)" "$(inside_y TOOL_BUTTON "$TOOL_PENCIL" 2)" 008080 "the teal tool frame under the highlight"
-face=$(pixel "$(inside_x TOOL_BUTTON "$TOOL_PENCIL" 25)" "$(inside_y TOOL_BUTTON "$TOOL_PENCIL" 24)")
-[ "$(( 0x${face:4:2} & 0x7F ))" = 0 ] || fail "the button's face is not tinted by the highlight ($face)"
 move_to "$BACKGROUND_X" "$BACKGROUND_Y"
 
 echo "wine editor: drawing and undo"
@@ -74,36 +81,29 @@ expect_cell 3 2 000000 "the stroke stays"
 echo "wine editor: save through the real dialog"
 target=$WORK/saved.ico
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
-sleep 2
+wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool key ctrl+a
 xdotool type --delay 30 "$(winpath "$target")"
 xdotool key Return
-for _ in $(seq 50); do [ -f "$target" ] && break; sleep 0.1; done
-[ -f "$target" ] || fail "no file was written"
-[ "$(stat -c %s "$target")" = 766 ] || fail "the icon is $(stat -c %s "$target") bytes"
-sleep 0.5
-title=$(xprop -id "$WID" WM_NAME 2>/dev/null | grep -o '"[^"]*"' | head -n 1 | tr -d '"')
-[ "$title" = "saved.ico - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption after saving is '$title'"
+wait_until file_is_size "$target" 766 || fail "no icon was written ($(stat -c %s "$target" 2>/dev/null || echo no file))"
+wait_until wm_name_is "saved.ico - ♪ドトラ[qumi soft♪アプリ]" || fail "caption after saving is '$(wm_name)'"
 
 echo "wine editor: clipboard both ways"
 click_control TOOL_BUTTON "$TOOL_MARQUEE"
 drag_cells 1 2 2 4 2
 xdotool key ctrl+c
-sleep 0.5
+wait_until clipboard_offers image/bmp || true
 xclip -selection clipboard -o -t image/bmp >"$WORK/copied.bmp" 2>/dev/null || fail "no bitmap on the X clipboard"
 [ "$(identify -format '%wx%h' "$WORK/copied.bmp")" = 3x1 ] || fail "the copied bitmap is $(identify -format '%wx%h' "$WORK/copied.bmp")"
 [ "$(convert "$WORK/copied.bmp" -format '%[hex:p{1,0}]' info: | cut -c1-6)" = 000000 ] || fail "the copied cell is not black"
 convert -size 2x2 xc:'#E06020' "BMP3:$WORK/orange.bmp"
 xclip -selection clipboard -t image/bmp -i "$WORK/orange.bmp" 2>/dev/null &
 PIDS+=($!)
-sleep 0.5
+wait_until clipboard_offers image/bmp || fail "the orange did not reach the clipboard"
 xdotool key Escape
 xdotool key v
-sleep 1
 shot
 expect_cell 1 1 E06020 "a picture another program put on the clipboard, pasted"
-xdotool key Escape
-sleep 0.3
 kill "$EDITOR_PID" 2>/dev/null || true
 end_wine_session
 
@@ -174,7 +174,7 @@ convert -size 300x200 gradient:'#F0F020-#108040' -depth 16 "PNG48:$WORK/photo.pn
 save_import_as() {  # picture icon
   start_editor "$1"
   click_control TOOLBAR_BUTTON "$CMD_SAVE"
-  sleep 2
+  wait_for_dialog >/dev/null || fail "no Save dialog for $1"
   xdotool key ctrl+a
   xdotool type --delay 20 "$2"
   xdotool key Return
@@ -224,23 +224,15 @@ end_wine_session
 # The same picture saved by the Linux build: the very same bytes.
 linux_target=$WORK/linux.ico
 DOTORA=$LINUX_DOTORA
-start_editor() {
-  "$DOTORA" "$@" >"$WORK/editor.log" 2>&1 &
-  EDITOR_PID=$!
-  PIDS+=($EDITOR_PID)
-  WID=$(timeout 20 xdotool search --sync --onlyvisible --pid "$EDITOR_PID" --class dotora | head -n 1) || fail "no Linux window"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  WIN_X=$X
-  WIN_Y=$Y
-}
+find_editor_window() { xdotool search --sync --onlyvisible --pid "$EDITOR_PID" --class dotora; }
+other_window() { xdotool search --onlyvisible --pid "$EDITOR_PID" 2>/dev/null | grep -vx "$WID" | head -n 1; }
 start_editor
 drag_cells 1 2 2 3 2 4 2
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
-sleep 1
+wait_for_dialog >/dev/null || fail "no Save dialog in the Linux build"
 xdotool type --delay 20 "$linux_target"
 xdotool key Return
-for _ in $(seq 50); do [ -f "$linux_target" ] && break; sleep 0.1; done
+wait_until file_is_size "$linux_target" 766 || true
 cmp "$target" "$linux_target" || fail "dotora.exe and the Linux build saved different bytes"
 kill "$EDITOR_PID"
 for picture in photo.jpg photo.png; do
