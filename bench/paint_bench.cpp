@@ -15,9 +15,9 @@ static void BM_PaintViewFrame(benchmark::State& state) {
   Editor ed(platform);
   StartUp(ed, "");
   ed.selection.marquee = {true, {2, 3, 10, 7}, kShapeRectangle, kFillTransparent};
-  QImage frame;
+  ViewFramePainter painter;
   for (auto _ : state) {
-    PaintViewFrame(frame, ed);
+    const QImage& frame = painter.Paint(ed);
     benchmark::DoNotOptimize(frame.constBits());
   }
 }

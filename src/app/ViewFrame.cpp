@@ -120,24 +120,36 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
 }
 
 // Each cell a 7 x 7 square of its colour, with the light grey grid line
-// after it on the right and below.
-Picture CellsAndGrid(const Picture& image) {
-  Picture frame(kViewSize, kViewSize, kGridColour);
+// after it on the right and below. A row of cells is drawn once as one
+// view row and copied to the square's other rows; the frame's storage is
+// reused, so a shell drawing at the pointer's pace allocates nothing.
+void DrawCellsAndGrid(const Picture& image, Picture& frame) {
+  frame.width = frame.height = kViewSize;
+  frame.pixels.resize(static_cast<size_t>(kViewSize) * kViewSize);
   const int square = CellEnd(0) + 1;
-  for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c)
-      for (int y = 0; y < square; ++y)
-        for (int x = 0; x < square; ++x) frame.At(CellStart(c) + x, CellStart(r) + y) = image.At(c, r);
-  return frame;
+  for (int r = 0; r < kImageSize; ++r) {
+    ColourWord* const first = &frame.At(0, CellStart(r));
+    for (int c = 0; c < kImageSize; ++c) {
+      std::fill_n(first + CellStart(c), square, image.At(c, r));
+      first[GridLineOf(c)] = kGridColour;
+    }
+    for (int y = 1; y < square; ++y) std::copy_n(first, kViewSize, &frame.At(0, CellStart(r) + y));
+    std::fill_n(&frame.At(0, GridLineOf(r)), kViewSize, kGridColour);
+  }
 }
 }  // namespace
 
-Picture ViewFrame(const Editor& ed) {
-  Picture frame = CellsAndGrid(ed.document.image.Image());
+void DrawViewFrame(const Editor& ed, Picture& frame) {
+  DrawCellsAndGrid(ed.document.image.Image(), frame);
   PaintCrossHair(frame, ed);
   PaintMarquee(frame, ed);
   PaintRubberBand(frame, ed);
   PaintFloatingBox(frame, ed);
+}
+
+Picture ViewFrame(const Editor& ed) {
+  Picture frame;
+  DrawViewFrame(ed, frame);
   return frame;
 }
 

@@ -11,5 +11,7 @@ namespace dotora {
 constexpr ColourWord kCrossHairColour = 0x008080FF;
 
 Picture ViewFrame(const Editor& ed);
+// The same into `frame`, reusing its storage.
+void DrawViewFrame(const Editor& ed, Picture& frame);
 
 }  // namespace dotora

@@ -6,11 +6,21 @@
 #include <QRect>
 
 #include "image/Editor.h"
+#include "image/pixels/Surface.h"
 
 namespace dotora {
 
-// Fills `frame` (256 x 256, RGB32) with the view and its overlays.
-void PaintViewFrame(QImage& frame, const Editor& ed);
+// Draws the view and its overlays as a 256 x 256 RGB32 image, keeping its
+// buffers from one paint to the next (the view is painted as the pointer
+// moves).
+class ViewFramePainter {
+ public:
+  const QImage& Paint(const Editor& ed);
+
+ private:
+  Picture drawn_;
+  QImage frame_;
+};
 
 // The overlays' state, to find what a handler changed.
 struct OverlayState {

@@ -35,11 +35,11 @@ void ViewWidget::SyncFromCore() {
 }
 
 void ViewWidget::paintEvent(QPaintEvent*) {
-  PaintViewFrame(frame_, ed_);
+  const QImage& frame = painter_.Paint(ed_);
   QPainter p(this);
   p.setPen(Qt::black);
   p.drawRect(0, 0, width() - 1, height() - 1);
-  p.drawImage(kViewBorder, kViewBorder, frame_);
+  p.drawImage(kViewBorder, kViewBorder, frame);
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* e) {

@@ -25,7 +25,7 @@ class ViewWidget : public QWidget {
 
  private:
   Editor& ed_;
-  QImage frame_;
+  ViewFramePainter painter_;
   OverlayState shown_;
   Picture shownCells_;  // the cells as last shown
 };
