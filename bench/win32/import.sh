@@ -5,8 +5,8 @@
 # platform (import_bench_win32.exe). Each run is one Wine process.
 # Usage: bench/win32/import.sh [build-win]
 set -euo pipefail
-build=${1:-build-win}
-export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+build=$(realpath "${1:-build-win}")
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$(dirname "$0")/../make_import_files.sh" "$work"
@@ -14,6 +14,7 @@ bench=$build/bench/import_bench_win32.exe
 field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p"; }
 bare=$(wine "$bench" bare 2>/dev/null | tr -d '\r')
 bare_kib=$(field peak_kib <<<"$bare")
+[ -n "$bare_kib" ] || { echo "$bench did not run under Wine (prefix $WINEPREFIX)" >&2; exit 1; }
 echo "bare start: peak $((bare_kib / 1024)) MiB"
 for f in photo.jpg photo.png claims-huge.png bomb.png cmyk-progressive.jpg deep.png deep-interlaced.png frames.gif; do
   out=$(wine "$bench" import "$(winepath -w "$work/$f" 2>/dev/null)" 2>"$work/why.txt" | tr -d '\r')

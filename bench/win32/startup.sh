@@ -4,9 +4,9 @@
 # two; reports the medians, their ratio and the exe's size.
 # Usage: bench/win32/startup.sh [build-win] [runs]
 set -euo pipefail
-build=${1:-build-win}
+build=$(realpath "${1:-build-win}")
 runs=${2:-10}
-export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 wineboot -i >/dev/null 2>&1 || true
 ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s%N); echo $(((e - s) / 1000000)); }
