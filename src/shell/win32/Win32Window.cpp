@@ -225,7 +225,8 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
     case ControlKind::Surface:
       if (c.role == ControlRole::View) {
         fill(c.left, c.top, c.width, c.height, kBlack);
-        picture(c.left + kViewBorder, c.top + kViewBorder, ViewFrame(ed_));
+        DrawViewFrame(ed_, viewFrame_);
+        picture(c.left + kViewBorder, c.top + kViewBorder, viewFrame_);
       } else {
         picture(c.left, c.top, ed_.document.image.Image());
       }

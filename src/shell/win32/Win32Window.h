@@ -57,6 +57,7 @@ class EditorWindow {
   HBITMAP canvasBitmap_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
   std::vector<Picture> toolPictures_, toolbarPictures_;
+  Picture viewFrame_;  // the view as last drawn, its storage reused at each paint
   bool viewHasCapture_ = false;
   const ControlSpec* pressed_ = nullptr;  // the button a press landed on
   bool dropTargetRegistered_ = false;
