@@ -148,16 +148,15 @@ class ImportFiles : public QObject {
   // saves after the picture is dropped on it, for every form of picture.
   void theBatchConverterMakesTheWindowsIcon_data() {
     QTest::addColumn<QStringList>("make");  // convert's arguments, the file last
-    const QString photo = "gradient:#F0A020-#2040C0";
-    QTest::newRow("png 8-bit") << QStringList{"-size", "70x50", photo, "p8.png"};
-    QTest::newRow("png 16-bit") << QStringList{"-size", "70x50", photo, "-depth", "16", "PNG48:p16.png"};
-    QTest::newRow("png palette") << QStringList{"-size", "70x50", photo, "-colors", "20", "PNG8:pal.png"};
-    QTest::newRow("png interlaced") << QStringList{"-size", "70x50", photo, "-interlace", "PNG", "int.png"};
-    QTest::newRow("png with alpha") << QStringList{"-size", "70x50", "gradient:#FF000000-#0000FFFF", "PNG32:alpha.png"};
-    QTest::newRow("jpeg") << QStringList{"-size", "640x480", "plasma:fractal", "-seed", "4", "photo.jpg"};
-    QTest::newRow("gif") << QStringList{"-size", "40x40", photo, "-colors", "32", "pic.gif"};
-    QTest::newRow("bmp") << QStringList{"-size", "45x33", photo, "BMP3:pic.bmp"};
-    QTest::newRow("ico") << QStringList{"-size", "48x48", "gradient:#FF000000-#00FF00FF", "pic.ico"};
+    // The table the Windows converter's run shares.
+    QFile table(QStringLiteral(DOTORA_BATCH_PICTURES));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!table.atEnd()) {
+      const QString line = QString::fromUtf8(table.readLine()).trimmed();
+      if (line.isEmpty() || line.startsWith('#')) continue;
+      const QStringList nameAndArguments = line.split('\t');
+      QTest::newRow(nameAndArguments[0].toUtf8().constData()) << nameAndArguments[1].split(' ');
+    }
   }
 
   void theBatchConverterMakesTheWindowsIcon() {

@@ -2,7 +2,8 @@
 # dotora.exe, the native Windows editor, under Wine on a private Xvfb,
 # driven by xdotool. Without a window manager Wine's top-level window is
 # its 798 x 573 client area, so the layout table's positions apply as on
-# Linux. Usage: editor_e2e.sh dotora.exe linux-dotora peer_win32.exe
+# Linux. Usage: editor_e2e.sh dotora.exe linux-dotora peer_win32.exe x11_peer
+# With DOTORA_E2E_RESULTS set, the icons the exe saved are copied there.
 set -euo pipefail
 EXE=${1:?usage: editor_e2e.sh dotora.exe linux-dotora peer_win32.exe}
 LINUX_DOTORA=${2:?}
@@ -46,6 +47,10 @@ start_editor
 title=$(xprop -id "$WID" WM_NAME _NET_WM_NAME 2>/dev/null | grep -o '"[^"]*"' | head -n 1 | tr -d '"')
 [ "$title" = "無題 - ♪ドトラ[qumi soft♪アプリ]" ] || fail "caption is '$title'"
 shot
+# The window as first shown, labels and all, for comparing the builds.
+if [ -n "${DOTORA_E2E_RESULTS:-}" ]; then
+  convert "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$DOTORA_E2E_RESULTS/window.png"
+fi
 expect_pixel "$(view_x $((CELL_PITCH * 6 - 1)))" "$(view_y 30)" E0E0E0 "grid line of the view"
 expect_pixel "$(inside_x VERSION_BAND 0 600)" "$(inside_y VERSION_BAND 0 4)" 404040 "version band"
 expect_pixel "$(inside_x LIGHT_BAND 0 200)" "$(inside_y LIGHT_BAND 0 76)" 80FF80 "light band"
@@ -240,4 +245,10 @@ for picture in photo.jpg photo.png; do
   cmp "$WORK/$picture-exe.ico" "$WORK/$picture-linux.ico" ||
     fail "dotora.exe and the Linux build made different icons of $picture"
 done
+# The icons kept for comparing the exe of one architecture with the other's.
+if [ -n "${DOTORA_E2E_RESULTS:-}" ]; then
+  mkdir -p "$DOTORA_E2E_RESULTS/editor"
+  cp "$target" "$DOTORA_E2E_RESULTS/editor/drawing.ico"
+  for picture in photo.jpg photo.png; do cp "$WORK/$picture-exe.ico" "$DOTORA_E2E_RESULTS/editor/$picture.ico"; done
+fi
 echo PASS
