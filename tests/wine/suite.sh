@@ -62,6 +62,7 @@ while IFS=$'\t' read -r name arguments; do
   file=${make[-1]} prefix=
   unset 'make[-1]'
   if [[ $file == *:* ]]; then prefix=${file%%:*}: file=${file#*:}; fi  # a format, as in PNG48:p16.png
+  file=${#pictures[@]}-$file  # one icon name each (pic.gif, pic.bmp)
   convert "${make[@]}" "$prefix$work/ico/$file" || fail "convert could not make the picture '$name'"
   pictures+=("$work/ico/$file")
 done <tests/support/batch_pictures.txt
