@@ -605,6 +605,42 @@ class ImportFiles : public QObject {
     }
   }
 
+  // A GIF, bitmap or icon is decoded from the bytes that were judged: cut
+  // to a third, or rewritten in place with a header claiming 8000 x 8000,
+  // after judging, it still opens as judged.
+  void aPictureDecodedWholeIsTheBytesJudged_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    for (const char* name : {"red.bmp", "red.gif", "red.ico"}) {
+      QTest::addRow("%s cut", name) << QString(name) << true;
+      QTest::addRow("%s rewritten", name) << QString(name) << false;
+    }
+  }
+
+  void aPictureDecodedWholeIsTheBytesJudged() {
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    if (!Convert({"-size", "40x40", "xc:#FF0000", Path(name)})) QSKIP("no ImageMagick");
+    QFile f(Path(name));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray judged = f.readAll();
+    f.close();
+    QByteArray later = judged.left(judged.size() / 3);
+    if (!cut) {
+      later = judged;
+      // The width and height of each type's first header, 8000 each.
+      const QByteArray wide = name.endsWith(".gif") ? QByteArray("\x40\x1F\x40\x1F", 4)
+                                                    : QByteArray("\x40\x1F\0\0\x40\x1F\0\0", 8);
+      const int at = name.endsWith(".bmp") ? 18 : name.endsWith(".gif") ? 6 : 22 + 4;
+      later.replace(at, wide.size(), wide);
+    }
+    platform_->beforeDecode = [&] { WriteBytes(name, later); };
+    Drop(Path(name));
+    platform_->beforeDecode = nullptr;
+    QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+    for (const int row : {0, 16, 31}) QCOMPARE(Cell(16, row), QString("FF0000"));
+  }
+
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg
   // would fill the rest in grey with a warning; the warning refuses it.
   // Whole, the same picture opens, also as a large photo and in CMYK.
@@ -654,11 +690,13 @@ class ImportFiles : public QObject {
     request.background = kWhite;
     request.format = PictureFormat::Png;
     const LoadedPicture fromFile = DecodeFile(*platform_, Path("keyed.png"), request);
-    request.format = PictureFormat::Ico;
-    const LoadedPicture fromIcon = DecodeFile(*platform_, Path("keyed.ico"), request);
     QCOMPARE(fromFile.status, LoadedPicture::Status::Ok);
-    QCOMPARE(fromIcon.status, LoadedPicture::Status::Ok);
-    QVERIFY(fromIcon.picture == fromFile.picture);
+    // Opened as an icon and as the PNG file, the same cells.
+    Drop(Path("keyed.png"));
+    Picture dropped = ed_->document.image.Snapshot();
+    Drop(Path("keyed.ico"));
+    QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+    QVERIFY(ed_->document.image.Snapshot() == dropped);
     // The keyed stripes are white (the background), the others the colour.
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.data()),
                                               static_cast<std::size_t>(png.size()));
