@@ -1,5 +1,7 @@
 #include "platform/FileReplace.h"
 
+#include "platform/TemporaryFiles.h"
+
 namespace dotora {
 
 std::string FileFailureText(const FileFailure& failure) {
@@ -58,6 +60,8 @@ FileFailure PutFileContents(FileSteps& steps, const std::string& path, const std
   if (const FileFailure refused = steps.CheckTarget(path, &target)) return refused;
   TemporaryFile temporary;
   if (const FileFailure failure = steps.CreateTemporaryBeside(target, &temporary)) return failure;
+  // Known to the interruption handlers until it has its final name or is gone.
+  const int noted = NoteTemporaryFile(temporary.path);
 
   FileFailure failure = WriteAll(steps, temporary.handle, bytes);
   if (!failure) failure = steps.Sync(temporary.handle);
@@ -65,10 +69,9 @@ FileFailure PutFileContents(FileSteps& steps, const std::string& path, const std
   const FileFailure closed = steps.Close(temporary.handle);
   if (!failure) failure = closed;
   if (!failure) failure = steps.Rename(temporary.path, target, replace);
-  if (failure) {
-    steps.Remove(temporary.path);
-    return failure;
-  }
+  if (failure) steps.Remove(temporary.path);
+  ForgetTemporaryFile(noted);
+  if (failure) return failure;
   // The new contents are in place; a folder that cannot be flushed means
   // they might not survive a power loss, which the user is told.
   if (const FileFailure unflushed = steps.SyncFolderOf(target)) return {FileError::NotFlushed, unflushed.code};

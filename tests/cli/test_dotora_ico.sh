@@ -2,9 +2,10 @@
 # dotora-ico as a command-line user runs it: icons beside the pictures or in
 # a folder, an existing icon kept without --force, a refused picture named
 # with its reason while the others still convert, exit statuses 0, 1 and 2.
-# Usage: test_dotora_ico.sh path/to/dotora-ico
+# Usage: test_dotora_ico.sh path/to/dotora-ico path/to/slow-fsync-library
 set -euo pipefail
-ICO=${1:?usage: test_dotora_ico.sh dotora-ico}
+ICO=${1:?usage: test_dotora_ico.sh dotora-ico slow-fsync-library}
+SLOW_FSYNC=${2:?}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -115,6 +116,19 @@ printf 'not a picture' >"$work/spelt/$esc.png"
 run 1 "$work/spelt/$esc.png"
 ! grep -q $'\033' "$work/err" || fail "a control character reached the terminal: $(cat -A "$work/err")"
 grep -qF 'bad\x1B[31m.png' "$work/err" || fail "the escaped name is not shown: $(cat -A "$work/err")"
+
+# Interrupted while an icon is being written (its flush to the disk made
+# slow), the batch leaves no temporary file behind.
+for signal in INT TERM HUP; do
+  mkdir -p "$work/stopped"
+  LD_PRELOAD=$SLOW_FSYNC "$ICO" -o "$work/stopped" "$work/photo.png" 2>/dev/null & batch=$!
+  for _ in $(seq 100); do compgen -G "$work/stopped/.dotora-*" >/dev/null && break; sleep 0.1; done
+  compgen -G "$work/stopped/.dotora-*" >/dev/null || fail "no icon was being written"
+  kill -s "$signal" "$batch"
+  wait "$batch" 2>/dev/null || true
+  [ -z "$(ls -A "$work/stopped")" ] || fail "SIG$signal left $(ls -A "$work/stopped")"
+  rmdir "$work/stopped"
+done
 
 # A missing folder, a name beginning with "-", usage errors, help.
 run 1 -o "$work/no-such-folder" "$work/photo.png" "$work/photo two.jpg"
