@@ -36,7 +36,8 @@ done
 
 # The hostile set: time and peak memory must not grow with what a header
 # claims.
-for f in claims-huge.png bomb.png cmyk-progressive.jpg deep.png deep-interlaced.png frames.gif; do
+for f in claims-huge.png bomb.png cmyk-progressive.jpg deep.png deep-interlaced.png frames.gif \
+  two-frames.jpg text-chunks.png many-entries.ico beside-data.png deep-rgba-interlaced.png; do
   refused=$(time_ms "$build/bench/dotora_import_bench" import "$work/$f")
   mem=$(peak_kib "$build/bench/dotora_import_bench" import "$work/$f")
   echo "$f: answered in ${refused} ms; peak $((mem / 1024)) MiB"

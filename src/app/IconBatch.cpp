@@ -5,6 +5,8 @@
 #include "io/IconFile.h"
 #include "io/Import.h"
 
+#include <unordered_map>
+
 namespace dotora {
 
 namespace {
@@ -43,7 +45,8 @@ BatchCommand ParseIconBatch(const std::vector<std::string>& args) {
     } else if (a == "--force") {
       batch.force = true;
     } else if (a == "-o") {
-      if (i + 1 == args.size()) return UsageError("-o の後にフォルダーがありません");
+      if (i + 1 == args.size() || args[i + 1].empty()) return UsageError("-o の後にフォルダーがありません");
+      if (!batch.folder.empty()) return UsageError("-o は一度だけ指定できます");
       batch.folder = args[++i];
     } else {
       return UsageError("知らないオプションです: " + a);
@@ -73,23 +76,23 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
     return {false, iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
   }
   if (!OpenPicturePath(ed, picture)) return {false, {}};
-  const WriteOutcome written = p.WriteFileAtomically(iconPath, IconFileBytes(ed));
+  // Without --force the icon is put in place only where no file has the
+  // name by then (another batch may have written one meanwhile).
+  const WriteOutcome written = force ? p.WriteFileAtomically(iconPath, IconFileBytes(ed))
+                                     : p.WriteNewFileAtomically(iconPath, IconFileBytes(ed));
   if (!written.ok) return {false, written.error};
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }
 
-IconPlan PlanIcons(const IconBatch& batch, char separator) {
+IconPlan PlanIcons(const IconBatch& batch, Platform& platform) {
   IconPlan plan;
+  // Icons are told apart by the file they name, however spelt (a.png and
+  // ./a.jpg give one icon; on Windows Photo.png and photo.jpg too).
+  std::unordered_map<std::string, std::size_t> firstByName;
   for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
-    plan.icons.push_back(IconPathFor(batch.pictures[i], batch.folder, separator));
-    std::size_t first = i;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (plan.icons[j] == plan.icons[i]) {
-        first = j;
-        break;
-      }
-    }
-    plan.firstWithIcon.push_back(first);
+    plan.icons.push_back(IconPathFor(batch.pictures[i], batch.folder, platform.PathSeparator()));
+    plan.firstWithIcon.push_back(firstByName.try_emplace(platform.NameKey(plan.icons[i]), i).first->second);
+    if (auto file = platform.FileIdentity(batch.pictures[i])) plan.pictureFiles.insert(std::move(*file));
   }
   return plan;
 }
@@ -103,6 +106,11 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   // it, whichever is converted first.
   const std::size_t first = plan.firstWithIcon[index];
   if (first != index) return IconTakenBy(batch.pictures[first], plan.icons[index]);
+  // No icon replaces a picture of the batch, even with --force: an icon
+  // named like one (a.ico listed as a picture) or a link to one.
+  if (const auto target = platform.FileIdentity(plan.icons[index]); target && plan.pictureFiles.count(*target) > 0) {
+    return {false, plan.icons[index] + " は変換する絵の一つなので書きません。"};
+  }
   Editor ed(platform);
   InitPalette(ed);
   return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force);
@@ -125,7 +133,23 @@ std::string OneLine(const std::string& text) {
   std::string out;
   for (const char c : text) {
     if (c == '\r') continue;
-    out += c == '\n' ? ' ' : c;
+    out += c == '\n' ? std::string(" ") : Printable(std::string(1, c));
+  }
+  return out;
+}
+
+std::string Printable(const std::string& name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
   }
   return out;
 }

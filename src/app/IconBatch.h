@@ -6,6 +6,7 @@
 // the same safe replacement.
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "image/Editor.h"
@@ -48,8 +49,9 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
 struct IconPlan {
   std::vector<std::string> icons;
   std::vector<std::size_t> firstWithIcon;
+  std::unordered_set<std::string> pictureFiles;  // the pictures' file identities
 };
-IconPlan PlanIcons(const IconBatch& batch, char separator);
+IconPlan PlanIcons(const IconBatch& batch, Platform& platform);
 // The refusal of a picture whose icon belongs to an earlier one.
 Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon);
 // Converts picture `index` of the batch in a fresh editor on `platform`,
@@ -59,7 +61,11 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
 // a missing folder or a file of that name refuses the whole batch at once,
 // before any picture is decoded.
 Conversion CheckIconFolder(Platform& platform, const std::string& folder);
-// A message on one line for a terminal: the window's line breaks become spaces.
+// A message on one line for a terminal: the window's line breaks become
+// spaces, other control characters are escaped.
 std::string OneLine(const std::string& text);
+// A name as a terminal may show it: control characters (which could move
+// the cursor or recolour the terminal) as \xNN.
+std::string Printable(const std::string& name);
 
 }  // namespace dotora

@@ -21,8 +21,8 @@ std::string BaseName(const std::string& path) {
 // The pictures shared out among the workers and what they report.
 class BatchRun {
  public:
-  BatchRun(const IconBatch& batch, const BatchConsole& console, char separator)
-      : batch_(batch), console_(console), plan_(PlanIcons(batch, separator)) {}
+  BatchRun(const IconBatch& batch, const BatchConsole& console, Platform& platform)
+      : batch_(batch), console_(console), plan_(PlanIcons(batch, platform)) {}
 
   // One worker's loop: the next picture not yet taken, until none is left.
   void Work(BatchWorker& worker) {
@@ -54,7 +54,7 @@ class BatchRun {
     if (!ok) ++failed_;
     if (why.empty()) return;
     if (ShowsProgress()) console_.write(kClearLine);
-    console_.write("dotora-ico: " + name + ": " + OneLine(why) + "\n");
+    console_.write("dotora-ico: " + Printable(name) + ": " + OneLine(why) + "\n");
     ShowProgress(current_);
   }
 
@@ -66,7 +66,7 @@ class BatchRun {
     current_ = picture;
     if (!ShowsProgress()) return;
     console_.write(kClearLine + std::to_string(done_) + " / " + std::to_string(batch_.pictures.size()) + "  " +
-                   BaseName(picture));
+                   Printable(BaseName(picture)));
   }
 
   const IconBatch& batch_;
@@ -84,10 +84,10 @@ int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<Bat
   const std::unique_ptr<BatchWorker> first = newWorker();
   const Conversion folder = CheckIconFolder(first->WorkerPlatform(), batch.folder);
   if (!folder.ok) {
-    console.write("dotora-ico: " + batch.folder + ": " + folder.why + "\n");
+    console.write("dotora-ico: " + Printable(batch.folder) + ": " + folder.why + "\n");
     return 1;
   }
-  BatchRun run(batch, console, first->WorkerPlatform().PathSeparator());
+  BatchRun run(batch, console, first->WorkerPlatform());
   const std::size_t workers = std::clamp<std::size_t>(cores, 1, std::max<std::size_t>(batch.pictures.size(), 1));
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < workers; ++i) {

@@ -98,7 +98,8 @@ std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedP
     ShowNotPng(ed);
     return std::nullopt;
   }
-  if (ProbeNeedsWholeFile(type, *bytes) && status.size > bytes->size()) {
+  const bool whole = ProbeNeedsWholeFile(type);
+  if (whole && status.size > bytes->size()) {
     if (status.size > kMaxWalkedFileBytes) {
       ShowCannotOpen(ed, path, "画像が大きすぎます。");
       return std::nullopt;
@@ -109,7 +110,9 @@ std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedP
       return std::nullopt;
     }
   }
-  const ProbeResult probe = ProbePicture(*bytes, std::max<std::uint64_t>(status.size, bytes->size()));
+  // A file read whole is judged by what was read: one cut meanwhile is
+  // judged cut.
+  const ProbeResult probe = ProbePicture(*bytes, whole ? bytes->size() : std::max<std::uint64_t>(status.size, bytes->size()));
   if (probe.verdict != ProbeVerdict::Ok) {
     ShowCannotOpen(ed, path, WhyRefused(probe));
     return std::nullopt;
@@ -117,10 +120,32 @@ std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedP
   return JudgedFile{probe, std::move(*bytes)};
 }
 
+// Points the request at the judged bytes of a picture decoded whole: a
+// GIF cut after its first image (an animation's other frames are never
+// decoded), an icon's first image when it is a PNG (through the PNG
+// decoder every PNG goes through), the file otherwise. `storage` keeps
+// bytes made here.
+void DecodeFromJudgedBytes(PictureRequest& request, const JudgedFile& judged, std::vector<std::uint8_t>& storage) {
+  if (!DecodedFromJudgedBytes(judged.probe.type)) return;
+  request.bytes = judged.head;
+  if (judged.probe.type == PictureType::Gif) {
+    if (auto first = FirstFrameOfGif(judged.head)) {
+      storage = std::move(*first);
+      request.bytes = storage;
+    }
+  } else if (judged.probe.type == PictureType::Ico) {
+    if (const auto png = FirstIconPng(judged.head)) {
+      request.format = PictureFormat::Png;
+      request.bytes = *png;
+    }
+  }
+}
+
 // Decodes a file the probe has passed; none (and a message) when the
 // decoder refuses it.
-std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture& file, const ProbeResult& probe,
+std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture& file, const JudgedFile& judged,
                               bool namedPng) {
+  const ProbeResult& probe = judged.probe;
   PictureRequest request;
   request.format = FormatOf(probe.type).value_or(PictureFormat::Png);
   request.background = kWindowColourWord;
@@ -134,6 +159,8 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture
     request.cropWidth = static_cast<int>(probe.width & 0xFFFF);
     request.cropHeight = static_cast<int>(probe.height & 0xFFFF);
   }
+  std::vector<std::uint8_t> storage;
+  DecodeFromJudgedBytes(request, judged, storage);
   LoadedPicture loaded = file.Decode(request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
   if (loaded.status == LoadedPicture::Status::Changed) {
@@ -166,7 +193,7 @@ bool OpenAndImport(Editor& ed, const std::string& path) {
   }
   const auto judged = JudgeFile(ed, path, *file, namedPng);
   if (!judged) return false;
-  const auto picture = Decode(ed, path, *file, judged->probe, namedPng);
+  const auto picture = Decode(ed, path, *file, *judged, namedPng);
   if (!picture) return false;
   ImportPicture(ed, path, *picture, judged->head);
   return true;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace dotora {
@@ -31,9 +33,43 @@ ProbeResult Sized(PictureType type, std::int64_t w, std::int64_t h, std::int64_t
   return Verdict(type, ProbeVerdict::Ok, w, h);
 }
 
+// Whether the chunks before the image data, as far as `b` holds them,
+// give the picture a transparent colour (a tRNS chunk); when they run past
+// `b`, it is taken that they might.
+bool PngMayHaveTransparentColour(Bytes b) {
+  std::size_t at = 8;
+  while (at + 8 <= b.size()) {
+    const std::uint32_t length = Be32(b, at), type = Be32(b, at + 4);
+    if (type == 0x49444154u || type == 0x49454E44u) return false;  // IDAT, IEND
+    if (type == 0x74524E53u) return true;   // tRNS
+    at += 12 + static_cast<std::uint64_t>(length);
+  }
+  return true;
+}
+
+// The bytes of rows a decoder delivers for the whole picture: every
+// pixel as red, green and blue (and alpha where there is transparency),
+// 8 or 16 bits each, whatever the file stores.
+std::int64_t PngDecodedBytes(Bytes b, std::int64_t w, std::int64_t h) {
+  const std::uint8_t depth = b.size() > 24 ? b[24] : 8, colourType = b.size() > 25 ? b[25] : 6;
+  const bool alpha = (colourType & 4) != 0 || PngMayHaveTransparentColour(b);
+  return w * h * (alpha ? 4 : 3) * (depth == 16 ? 2 : 1);
+}
+
 ProbeResult ProbePng(Bytes b) {
   if (b.size() < 24 || Be32(b, 12) != 0x49484452u) return Damaged(PictureType::Png, "PNG のヘッダーが壊れています。");
-  return Sized(PictureType::Png, Be32(b, 16), Be32(b, 20), kMaxStreamedPixels);
+  const ProbeResult sized = Sized(PictureType::Png, Be32(b, 16), Be32(b, 20), kMaxStreamedPixels);
+  if (sized.verdict != ProbeVerdict::Ok) return sized;
+  // The pixel bound alone would let a 16-bit picture with transparency
+  // make a decoder deliver 800 MB of rows, many seconds of work.
+  const std::int64_t bytes = PngDecodedBytes(b, sized.width, sized.height);
+  if (bytes > kMaxDecodedPngBytes) {
+    return Verdict(PictureType::Png, ProbeVerdict::TooLarge, sized.width, sized.height,
+                   std::to_string(sized.width) + " × " + std::to_string(sized.height) + " ピクセルの、読み込むと " +
+                       std::to_string(bytes / 1'000'000) + " MB になる PNG です（" +
+                       std::to_string(kMaxDecodedPngBytes / 1'000'000) + " MB まで）。");
+  }
+  return sized;
 }
 
 bool IsStartOfFrame(std::uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
@@ -84,13 +120,15 @@ ProbeResult ProbeJpeg(Bytes b) {
     if (length < 2 || at + length > b.size())
       return Damaged(PictureType::Jpeg, "JPEG の途中でファイルが終わっています。");
     if (IsStartOfFrame(marker)) {
+      // A JPEG picture has one frame. A second header would let a decoder
+      // size its memory by the first while this judgement took the last.
+      if (!components.empty()) return Damaged(PictureType::Jpeg, "JPEG にフレームヘッダーが二つあります。");
       const std::size_t count = length >= 8 ? b[at + 7] : 0;
       if (count == 0 || count > 4 || length < 8 + 3 * count)
         return Damaged(PictureType::Jpeg, "JPEG のヘッダーが壊れています。");
       h = Be16(b, at + 3);
       w = Be16(b, at + 5);
       progressive = IsProgressiveFrame(marker);
-      components.clear();
       for (std::size_t c = 0; c < count; ++c) {
         const std::uint8_t factors = b[at + 9 + 3 * c];
         const JpegComponent component{factors >> 4, factors & 0x0F};
@@ -361,11 +399,25 @@ ProbeResult ProbeIco(Bytes b, std::uint64_t fileSize) {
   if (b.size() < 6) return Damaged(kType, "アイコンの目録が壊れています。");
   const std::size_t count = Le16(b, 4);
   if (count == 0 || 6 + 16 * count > b.size()) return Damaged(kType, "アイコンの目録が壊れています。");
+  if (count > kMaxIconImages) {
+    return Verdict(kType, ProbeVerdict::Damaged, 0, 0,
+                   "アイコンの目録に " + std::to_string(count) + " 個の画像があります（" +
+                       std::to_string(kMaxIconImages) + " 個まで）。");
+  }
+  // Each image is judged once, however many entries name it; images of
+  // real icons never share bytes, so entries whose images together need
+  // more bytes than the file has are damage (walking them would cost time
+  // without bound).
+  std::set<std::pair<std::uint64_t, std::uint64_t>> judged;
+  std::uint64_t judgedBytes = 0;
   ProbeResult first;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t entry = 6 + 16 * i;
     const std::uint64_t size = Le32(b, entry + 8), offset = Le32(b, entry + 12);
     if (offset + 8 > b.size()) return Damaged(kType, "アイコンの画像が途中で切れています。");
+    if (!judged.insert({offset, size}).second) continue;
+    judgedBytes += size;
+    if (judged.size() > 1 && judgedBytes > fileSize) return Damaged(kType, "アイコンの画像が重なり合っています。");
     ProbeResult inner;
     const Bytes image = b.subspan(static_cast<std::size_t>(offset));
     if (StartsWith(image, {137, 80, 78, 71, 13, 10, 26, 10})) {
@@ -414,13 +466,11 @@ std::optional<PictureFormat> FormatOf(PictureType type) {
   return std::nullopt;
 }
 
-bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head) {
-  // A run-length coded bitmap is walked to its end; other bitmaps are
-  // judged from their headers and length.
-  const bool runLengthBitmap = type == PictureType::Bmp && head.size() >= 34 && Le32(head, 14) >= 40 &&
-                               (Le32(head, 30) == 1 || Le32(head, 30) == 2);
-  return type == PictureType::Jpeg || type == PictureType::Gif || type == PictureType::Ico || runLengthBitmap;
+bool DecodedFromJudgedBytes(PictureType type) {
+  return type == PictureType::Gif || type == PictureType::Bmp || type == PictureType::Ico;
 }
+
+bool ProbeNeedsWholeFile(PictureType type) { return type == PictureType::Jpeg || DecodedFromJudgedBytes(type); }
 
 std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico) {
   if (ico.size() < 22 || Le16(ico, 4) == 0) return std::nullopt;

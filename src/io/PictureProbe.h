@@ -35,6 +35,10 @@ struct ProbeResult {
 // very large; the other types are decoded whole.
 constexpr std::int64_t kMaxStreamedPixels = 100'000'000;
 constexpr std::int64_t kMaxDecodedPixels = 8'000'000;
+// A PNG's rows, as a decoder delivers them (8 or 16 bits for each of red,
+// green, blue and alpha where there is transparency), at most this many
+// bytes: decoding that much takes about a second.
+constexpr std::int64_t kMaxDecodedPngBytes = 150'000'000;
 // Real encoders write at most a few dozen scans (libjpeg's progressive
 // script writes 10); each scan costs a pass over the whole picture.
 constexpr int kMaxJpegScans = 100;
@@ -44,7 +48,10 @@ constexpr int kMaxJpegScans = 100;
 constexpr std::int64_t kMaxJpegCoefficientBytes = 100'000'000;
 // How many leading bytes tell the type and, for PNG and BMP, all the probe needs.
 constexpr std::size_t kProbeHeadBytes = 64 * 1024;
-// JPEG, GIF and ICO are walked whole; larger files of those types are refused.
+// An icon file holds one image per size and colour depth: a few dozen at
+// most in real files.
+constexpr std::size_t kMaxIconImages = 256;
+// JPEG, GIF, BMP and ICO are read whole; larger files of those types are refused.
 constexpr std::size_t kMaxWalkedFileBytes = 64 * 1024 * 1024;
 
 // The decoder request's format for a type; none for an unknown one.
@@ -53,7 +60,11 @@ std::optional<PictureFormat> FormatOf(PictureType type);
 // The type from the first bytes alone.
 PictureType PictureTypeOf(std::span<const std::uint8_t> head);
 // Whether the probe needs the whole file for this type, not only its head.
-bool ProbeNeedsWholeFile(PictureType type, std::span<const std::uint8_t> head);
+bool ProbeNeedsWholeFile(PictureType type);
+// Whether a picture of this type is decoded from the bytes it was judged
+// from (the whole file, at most kMaxWalkedFileBytes) rather than from the
+// file: the types decoded whole, not streamed.
+bool DecodedFromJudgedBytes(PictureType type);
 // The first image of an icon file when it is a PNG (as large icons are
 // stored), for the PNG decoder; none when it is a bitmap or out of bounds.
 std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico);

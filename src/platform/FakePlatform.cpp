@@ -39,6 +39,16 @@ WriteOutcome FakePlatform::CheckReplaceable(const std::string& path) {
   return {true, {}};
 }
 
+std::optional<std::string> FakePlatform::FileIdentity(const std::string& path) {
+  if (files.count(path) == 0) return std::nullopt;
+  return path;
+}
+
+WriteOutcome FakePlatform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (files.count(path) > 0) return {false, "同じ名前のファイルが既にあります。"};
+  return WriteFileAtomically(path, bytes);
+}
+
 WriteOutcome FakePlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   if (const WriteOutcome refused = CheckReplaceable(path); !refused.ok) return refused;
   FileFailure failure;

@@ -70,7 +70,10 @@ class FakePlatform : public Platform {
   FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override { return a == b && files.count(a) > 0; }
+  std::optional<std::string> FileIdentity(const std::string& path) override;
+  std::string NameKey(const std::string& path) override { return path; }
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+  WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;

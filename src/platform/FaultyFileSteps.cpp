@@ -35,9 +35,9 @@ FileFailure FaultyFileSteps::Close(std::intptr_t handle) {
   return Fails(FileStep::Close) ? failure : closed;
 }
 
-FileFailure FaultyFileSteps::Rename(const std::string& from, const std::string& to) {
+FileFailure FaultyFileSteps::Rename(const std::string& from, const std::string& to, bool replace) {
   if (Fails(FileStep::Rename)) return failure;
-  return real_.Rename(from, to);
+  return real_.Rename(from, to, replace);
 }
 
 FileFailure FaultyFileSteps::SyncFolderOf(const std::string& path) {

@@ -25,7 +25,7 @@ class FaultyFileSteps final : public FileSteps {
   FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) override;
   FileFailure Sync(std::intptr_t handle) override;
   FileFailure Close(std::intptr_t handle) override;
-  FileFailure Rename(const std::string& from, const std::string& to) override;
+  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override;
   void Remove(const std::string& path) override { real_.Remove(path); }
   FileFailure SyncFolderOf(const std::string& path) override;
 

@@ -1,5 +1,7 @@
 #include "platform/FileReplace.h"
 
+#include "platform/TemporaryFiles.h"
+
 namespace dotora {
 
 std::string FileFailureText(const FileFailure& failure) {
@@ -22,6 +24,8 @@ std::string FileFailureText(const FileFailure& failure) {
       return "ディスクの読み書きでエラーが起きました。";
     case FileError::NotFlushed:
       return "保存しましたが、ディスクへの書き込みを確かめられませんでした。";
+    case FileError::AlreadyExists:
+      return "同じ名前のファイルが既にあります。";
     case FileError::Other:
       break;
   }
@@ -49,26 +53,38 @@ FileFailure CheckReplaceable(FileSteps& steps, const std::string& path) {
   return steps.CheckTarget(path, &target);
 }
 
-FileFailure ReplaceFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes) {
+namespace {
+FileFailure PutFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            bool replace) {
   std::string target;
   if (const FileFailure refused = steps.CheckTarget(path, &target)) return refused;
   TemporaryFile temporary;
   if (const FileFailure failure = steps.CreateTemporaryBeside(target, &temporary)) return failure;
+  // Known to the interruption handlers until it has its final name or is gone.
+  const int noted = NoteTemporaryFile(temporary.path);
 
   FileFailure failure = WriteAll(steps, temporary.handle, bytes);
   if (!failure) failure = steps.Sync(temporary.handle);
   // The close is checked too: some file systems report a failed write only here.
   const FileFailure closed = steps.Close(temporary.handle);
   if (!failure) failure = closed;
-  if (!failure) failure = steps.Rename(temporary.path, target);
-  if (failure) {
-    steps.Remove(temporary.path);
-    return failure;
-  }
+  if (!failure) failure = steps.Rename(temporary.path, target, replace);
+  if (failure) steps.Remove(temporary.path);
+  ForgetTemporaryFile(noted);
+  if (failure) return failure;
   // The new contents are in place; a folder that cannot be flushed means
   // they might not survive a power loss, which the user is told.
   if (const FileFailure unflushed = steps.SyncFolderOf(target)) return {FileError::NotFlushed, unflushed.code};
   return {};
+}
+}  // namespace
+
+FileFailure ReplaceFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return PutFileContents(steps, path, bytes, true);
+}
+
+FileFailure WriteNewFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return PutFileContents(steps, path, bytes, false);
 }
 
 }  // namespace dotora

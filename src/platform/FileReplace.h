@@ -24,6 +24,7 @@ enum class FileError {
   BadName,             // a name the file system refuses
   DiskError,           // the device reported an input/output error
   NotFlushed,          // written and in place, but the folder could not be flushed to the disk
+  AlreadyExists,       // a file of that name appeared where none was to be replaced
   Other,
 };
 
@@ -56,7 +57,10 @@ class FileSteps {
   virtual FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) = 0;
   virtual FileFailure Sync(std::intptr_t handle) = 0;
   virtual FileFailure Close(std::intptr_t handle) = 0;
-  virtual FileFailure Rename(const std::string& from, const std::string& to) = 0;
+  // Puts `from` in the place of `to`. Without `replace`, a file already
+  // named `to` is kept and the rename fails with AlreadyExists, in one
+  // step no other program can come between.
+  virtual FileFailure Rename(const std::string& from, const std::string& to, bool replace) = 0;
   virtual void Remove(const std::string& path) = 0;
   // Flushes the folder that holds `path`, so a rename in it is on the disk.
   virtual FileFailure SyncFolderOf(const std::string& path) = 0;
@@ -71,5 +75,8 @@ FileFailure CheckReplaceable(FileSteps& steps, const std::string& path);
 
 // Replaces `path` with `bytes`, whole or not at all.
 FileFailure ReplaceFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Writes `bytes` as the new file `path`, whole or not at all, never over a
+// file of that name, even one that appears while the bytes are written.
+FileFailure WriteNewFileContents(FileSteps& steps, const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace dotora

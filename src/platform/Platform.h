@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ struct PictureRequest {
   // decoder that reads another size from the file refuses it: the file was
   // replaced after it was judged, and its new size was never checked.
   std::int64_t judgedWidth = 0, judgedHeight = 0;
+  // When not empty, the picture is these bytes, already read and judged,
+  // not the file: pictures decoded whole (GIF, BMP, icons) are decoded from
+  // the very bytes the import judged, so a file cut or rewritten meanwhile
+  // changes nothing. They stay valid until the decoder returns.
+  std::span<const std::uint8_t> bytes;
 };
 
 inline bool IsJudgedSize(const PictureRequest& request, std::int64_t width, std::int64_t height) {
@@ -132,9 +138,20 @@ class Platform : public SystemColours {
   // Whether two paths name one existing file (through links, "." and "..",
   // or another spelling of the name).
   virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+  // The existing file a path names, as a key one file has under every
+  // name it goes by (links included); none when nothing is there.
+  virtual std::optional<std::string> FileIdentity(const std::string& path) = 0;
+  // A key equal for every spelling of one name in one folder, whether or
+  // not a file has it yet: the folder's real path and the name (on Windows
+  // without case, as its file systems compare names).
+  virtual std::string NameKey(const std::string& path) = 0;
   // Writes the whole file or nothing: on failure an existing file keeps its
   // bytes, a new one is not created, and the outcome says why in Japanese.
   virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
+  // The same for a new file only: when a file has the name by the time
+  // the bytes would be put in place (another program wrote one
+  // meanwhile), it is kept, nothing is written, and the outcome says so.
+  virtual WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
   // Whether WriteFileAtomically could replace the file, found without
   // writing: a read-only file, a folder of that name or a link loop fails.
   virtual WriteOutcome CheckReplaceable(const std::string& path) = 0;

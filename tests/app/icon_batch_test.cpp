@@ -28,6 +28,8 @@ TEST(IconBatch, CommandLines) {
       {{"--version"}, 0, {}, "", false},
       {{}, 2, {}, "", false},
       {{"-o"}, 2, {}, "", false},
+      {{"-o", "", "a.png"}, 2, {}, "", false},  // not "beside the pictures"
+      {{"-o", "x", "-o", "y", "a.png"}, 2, {}, "", false},
       {{"--bogus", "a.png"}, 2, {}, "", false},
       {{"--force"}, 2, {}, "", false},
   };
@@ -54,11 +56,26 @@ TEST(IconBatch, IconPaths) {
   EXPECT_EQ(IconPathFor("/p/photo.jpg", "/out/", '/'), "/out/photo.ico");
   EXPECT_EQ(IconPathFor("a.b/photo", "", '/'), "a.b/photo.ico");
   EXPECT_EQ(IconPathFor("/p/icon.ico", "", '/'), "/p/icon.ico");
+}
+
+// Icons are told apart by the name key the platform gives, so that two
+// spellings of one icon (./a.ico, a.ico) go to the first picture listed.
+TEST(IconBatch, PlanByNameKey) {
+  struct SpellingBlindPlatform : FakePlatform {
+    std::string NameKey(const std::string& path) override { return path.substr(path.find_last_of('/') + 1); }
+  } platform;
   IconBatch batch;
-  batch.pictures = {"a.png", "b.png", "a.jpg", "a.gif"};
-  const IconPlan plan = PlanIcons(batch, '/');
-  EXPECT_EQ(plan.icons, (std::vector<std::string>{"a.ico", "b.ico", "a.ico", "a.ico"}));
+  batch.pictures = {"a.png", "b.png", "./a.jpg", "x/../a.gif"};
+  const IconPlan plan = PlanIcons(batch, platform);
+  EXPECT_EQ(plan.icons, (std::vector<std::string>{"a.ico", "b.ico", "./a.ico", "x/../a.ico"}));
   EXPECT_EQ(plan.firstWithIcon, (std::vector<std::size_t>{0, 1, 0, 0}));
+}
+
+TEST(IconBatch, NamesOnATerminal) {
+  EXPECT_EQ(Printable("photo.png"), "photo.png");
+  EXPECT_EQ(Printable("a\x1B[31mred\x7F.png"), "a\\x1B[31mred\\x7F.png");
+  EXPECT_EQ(Printable("写真.png"), "写真.png");
+  EXPECT_EQ(OneLine("a\r\nb\tc"), "a b\\x09c");
 }
 
 class IconBatchTest : public ::testing::Test {
@@ -126,6 +143,36 @@ TEST_F(IconBatchTest, RefusalsSayWhyAndWriteNothing) {
   const Conversion locked = ConvertToIcon(ed, "/p/a.png", "/locked/a.ico", false);
   EXPECT_FALSE(locked.ok);
   EXPECT_FALSE(locked.why.empty());
+}
+
+// An icon that appears while the picture converts (another batch into one
+// folder) is kept without --force.
+TEST_F(IconBatchTest, WithoutForceAnIconWrittenMeanwhileIsKept) {
+  platform.folders.insert("/p");
+  platform.files["/p/a.png"] = PngBytes(4, 4);
+  platform.pictures["/p/a.png"] = Picture(4, 4, kBlack);
+  platform.afterHeadRead = [this](const std::string&) { platform.files["/p/a.ico"] = {7}; };
+  const Conversion done = ConvertToIcon(ed, "/p/a.png", "/p/a.ico", false);
+  EXPECT_FALSE(done.ok);
+  EXPECT_FALSE(done.why.empty());
+  EXPECT_EQ(platform.files["/p/a.ico"], (std::vector<std::uint8_t>{7}));
+}
+
+// No icon may be a picture of the batch, even with --force: one listed as
+// a picture itself, or one another picture's icon name leads to.
+TEST_F(IconBatchTest, NoIconReplacesAPictureOfTheBatch) {
+  platform.folders.insert("/p");
+  platform.files["/p/a.png"] = PngBytes(4, 4);
+  platform.pictures["/p/a.png"] = Picture(4, 4, kBlack);
+  platform.files["/p/a.ico"] = IcoBytes(16, 16);
+  IconBatch batch;
+  batch.force = true;
+  batch.pictures = {"/p/a.png", "/p/a.ico"};
+  const IconPlan plan = PlanIcons(batch, platform);
+  const Conversion first = ConvertBatchPicture(platform, batch, plan, 0);
+  EXPECT_FALSE(first.ok);
+  EXPECT_NE(first.why.find("/p/a.ico"), std::string::npos);
+  EXPECT_EQ(platform.files["/p/a.ico"], IcoBytes(16, 16));
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 # dotora-ico as a command-line user runs it: icons beside the pictures or in
 # a folder, an existing icon kept without --force, a refused picture named
 # with its reason while the others still convert, exit statuses 0, 1 and 2.
-# Usage: test_dotora_ico.sh path/to/dotora-ico
+# Usage: test_dotora_ico.sh path/to/dotora-ico path/to/slow-fsync-library
 set -euo pipefail
-ICO=${1:?usage: test_dotora_ico.sh dotora-ico}
+ICO=${1:?usage: test_dotora_ico.sh dotora-ico slow-fsync-library}
+SLOW_FSYNC=${2:?}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -62,6 +63,73 @@ grep -q "same.png" "$work/err" || fail "the second picture of one icon name is n
 [ "$(convert "$work/out/same.ico" -format '%[hex:p{5,5}]' info: | cut -c1-6)" = 0000FF ] ||
   fail "the icon is not the first picture's"
 
+# One icon spelt two ways (a.png, ./a.jpg): the first listed gets it, the
+# second is refused, whichever worker is first, and the exit status says so.
+mkdir "$work/spelt"
+convert -size 8x8 xc:'#0000FF' "$work/spelt/a.png"
+convert -size 8x8 xc:'#FF0000' "$work/spelt/a.jpg"
+for _ in 1 2 3; do
+  rm -f "$work/spelt/a.ico"
+  run 1 "$work/spelt/a.png" "$work/spelt/./a.jpg"
+  [ "$(convert "$work/spelt/a.ico" -format '%[hex:p{5,5}]' info: | cut -c1-6)" = 0000FF ] ||
+    fail "a.ico is not the first picture's"
+done
+
+# No icon replaces a picture of the batch, even with --force: an icon
+# listed as a picture, or a link from an icon's name to another picture.
+cp "$work/photo.png" "$work/spelt/linked.png"
+ln -s "$work/spelt/linked.png" "$work/spelt/b.ico"
+convert -size 8x8 xc:'#00FF00' "$work/spelt/b.jpg"
+before=$(md5sum <"$work/spelt/linked.png")
+run 1 --force "$work/spelt/linked.png" "$work/spelt/b.jpg"
+[ "$(md5sum <"$work/spelt/linked.png")" = "$before" ] || fail "an icon replaced another picture of the batch"
+cp "$work/own.ico" "$work/spelt/multi.ico"
+convert -size 8x8 xc:'#00FF00' "$work/spelt/multi.png"
+before=$(md5sum <"$work/spelt/multi.ico")
+run 1 --force "$work/spelt/multi.png" "$work/spelt/multi.ico"
+[ "$(md5sum <"$work/spelt/multi.ico")" = "$before" ] || fail "an icon listed as a picture was replaced"
+
+# Two batches into one folder at once, without --force: every icon is
+# written once, and every other attempt is refused and named.
+mkdir -p "$work/many/one" "$work/many/two" "$work/many/out"
+convert "$work/photo.png" -resize 4x4 "$work/many/seed.png"
+for i in $(seq 40); do cp "$work/many/seed.png" "$work/many/one/p$i.png"; cp "$work/many/seed.png" "$work/many/two/p$i.png"; done
+status_one=0 status_two=0
+"$ICO" -o "$work/many/out" "$work/many/one/"*.png 2>"$work/many/one.err" & one=$!
+"$ICO" -o "$work/many/out" "$work/many/two/"*.png 2>"$work/many/two.err" & two=$!
+wait "$one" || status_one=$?
+wait "$two" || status_two=$?
+refused=$(cat "$work/many/one.err" "$work/many/two.err" | grep -c "^dotora-ico: ")
+[ "$refused" = 40 ] || fail "two batches into one folder: $refused refusals for 40 icons written twice over"
+[ "$status_one$status_two" != 00 ] || fail "two batches into one folder both exited 0"
+[ "$(ls "$work/many/out" | wc -l)" = 40 ] || fail "two batches left $(ls -A "$work/many/out")"
+
+# A picture named in Shift_JIS (as archives made on Japanese Windows unpack).
+sjis=$(printf '\x8e\xca\x90\x5e')  # 写真 in Shift_JIS
+cp "$work/photo.png" "$work/spelt/$sjis.png"
+run 0 "$work/spelt/$sjis.png"
+[ -f "$work/spelt/$sjis.ico" ] || fail "no icon of a picture named in Shift_JIS"
+
+# Names are shown with control characters escaped.
+esc=$(printf 'bad\033[31m')
+printf 'not a picture' >"$work/spelt/$esc.png"
+run 1 "$work/spelt/$esc.png"
+! grep -q $'\033' "$work/err" || fail "a control character reached the terminal: $(cat -A "$work/err")"
+grep -qF 'bad\x1B[31m.png' "$work/err" || fail "the escaped name is not shown: $(cat -A "$work/err")"
+
+# Interrupted while an icon is being written (its flush to the disk made
+# slow), the batch leaves no temporary file behind.
+for signal in INT TERM HUP; do
+  mkdir -p "$work/stopped"
+  LD_PRELOAD=$SLOW_FSYNC "$ICO" -o "$work/stopped" "$work/photo.png" 2>/dev/null & batch=$!
+  for _ in $(seq 100); do compgen -G "$work/stopped/.dotora-*" >/dev/null && break; sleep 0.1; done
+  compgen -G "$work/stopped/.dotora-*" >/dev/null || fail "no icon was being written"
+  kill -s "$signal" "$batch"
+  wait "$batch" 2>/dev/null || true
+  [ -z "$(ls -A "$work/stopped")" ] || fail "SIG$signal left $(ls -A "$work/stopped")"
+  rmdir "$work/stopped"
+done
+
 # A missing folder, a name beginning with "-", usage errors, help.
 run 1 -o "$work/no-such-folder" "$work/photo.png" "$work/photo two.jpg"
 [ "$(cat "$work/err")" = "dotora-ico: $work/no-such-folder: フォルダーが見つかりません。" ] ||
@@ -70,6 +138,8 @@ run 0 -o "$work/out" -- "$work/-dash.png"
 [ -f "$work/out/-dash.ico" ] || fail "a picture named with a leading - was not converted"
 run 2
 run 2 --bogus "$work/photo.png"
+run 2 -o "" "$work/photo.png"
+run 2 -o "$work/out" -o "$work/spelt" "$work/photo.png"
 run 0 --help
 grep -q "dotora-ico" "$work/stdout" || fail "--help printed no usage"
 run 0 --version

@@ -16,13 +16,16 @@
 #include "io/IconFile.h"
 #include "io/Import.h"
 #include "image/pixels/Scaling.h"
+#include "shell/decoders/JpegDecode.h"
 #include "shell/decoders/PngStream.h"
+#include "support/PictureBytes.h"
 #include "shell/qt/QtPlatform.h"
 
 #include <png.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <zlib.h>
 
 using namespace dotora;
 
@@ -72,6 +75,27 @@ LoadedPicture DecodeFile(QtPlatform& platform, const QString& path, const Pictur
 }
 
 QString Hex(ColourWord c) { return QString::asprintf("%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// A chunk of a PNG file with its length and checksum.
+QByteArray PngChunk(const QByteArray& kind, const QByteArray& data) {
+  QByteArray out;
+  for (int i = 3; i >= 0; --i) out.append(static_cast<char>((data.size() >> (8 * i)) & 0xFF));
+  const QByteArray body = kind + data;
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  out += body;
+  for (int i = 3; i >= 0; --i) out.append(static_cast<char>((crc >> (8 * i)) & 0xFF));
+  return out;
+}
+
+QByteArray RedPng() {
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  return png;
+}
 
 // A 16-bit RGB PNG with a transparent colour key (tRNS), written by libpng:
 // stripes of the key colour and of colours that differ from it only in the
@@ -604,6 +628,92 @@ class ImportFiles : public QObject {
     }
   }
 
+  // A GIF, bitmap or icon is decoded from the bytes that were judged: cut
+  // to a third, or rewritten in place with a header claiming 8000 x 8000,
+  // after judging, it still opens as judged.
+  void aPictureDecodedWholeIsTheBytesJudged_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    for (const char* name : {"red.bmp", "red.gif", "red.ico"}) {
+      QTest::addRow("%s cut", name) << QString(name) << true;
+      QTest::addRow("%s rewritten", name) << QString(name) << false;
+    }
+  }
+
+  void aPictureDecodedWholeIsTheBytesJudged() {
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    if (!Convert({"-size", "40x40", "xc:#FF0000", Path(name)})) QSKIP("no ImageMagick");
+    QFile f(Path(name));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray judged = f.readAll();
+    f.close();
+    QByteArray later = judged.left(judged.size() / 3);
+    if (!cut) {
+      later = judged;
+      // The width and height of each type's first header, 8000 each.
+      const QByteArray wide = name.endsWith(".gif") ? QByteArray("\x40\x1F\x40\x1F", 4)
+                                                    : QByteArray("\x40\x1F\0\0\x40\x1F\0\0", 8);
+      const int at = name.endsWith(".bmp") ? 18 : name.endsWith(".gif") ? 6 : 22 + 4;
+      later.replace(at, wide.size(), wide);
+    }
+    platform_->beforeDecode = [&] { WriteBytes(name, later); };
+    Drop(Path(name));
+    platform_->beforeDecode = nullptr;
+    QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+    for (const int row : {0, 16, 31}) QCOMPARE(Cell(16, row), QString("FF0000"));
+  }
+
+  // Text, colour profiles and other chunks the picture does not need are
+  // skipped unread: a comment inflating to 9 MB (over libpng's limit for
+  // one chunk) and a damaged colour profile change nothing.
+  void pngChunksBesideThePixelsAreSkipped() {
+    QByteArray png = RedPng();
+    const QByteArray text(9'000'000, 'a');
+    QByteArray packed(static_cast<qsizetype>(compressBound(static_cast<uLong>(text.size()))), '\0');
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    QCOMPARE(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                       reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()), 9),
+             Z_OK);
+    packed.resize(static_cast<qsizetype>(packedSize));
+    const QByteArray extra = PngChunk("zTXt", QByteArray("Comment\0\0", 9) + packed) +
+                             PngChunk("iCCP", QByteArray("profile\0\0garbage", 17));
+    png.insert(8 + 25, extra);  // after the header chunk
+    WriteBytes("commented.png", png);
+    Drop(Path("commented.png"));
+    QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+    QCOMPARE(Cell(16, 16), QString("FF0000"));
+  }
+
+  // More than 64 MB beside the image data (here a chunk held as a hole in
+  // a sparse file) is refused before it is all read, with the reason.
+  void pngWithTooMuchBesideTheImageIsRefused() {
+    const QByteArray png = RedPng();
+    QFile f(Path("padded.png"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(png.left(8 + 25));
+    f.write(QByteArray("\x04\x10\0\0abCd", 8));  // 65 MB of zeros follow
+    f.seek(f.pos() + 65 * 1024 * 1024);
+    f.write(QByteArray(4, '\0'));  // a checksum libpng never reaches
+    f.write(png.mid(8 + 25));
+    f.close();
+    Drop(Path("padded.png"));
+    QCOMPARE(platform_->messages.size(), size_t(1));
+    QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("64 MB"), platform_->messages[0].text.c_str());
+  }
+
+  // libjpeg's own memory ceiling stops a JPEG whose coefficients would
+  // need more than the probe allows, should one ever reach it.
+  void libjpegHasAMemoryCeiling() {
+    const auto jpeg = dotora::test::JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11});
+    MemorySource source(jpeg);
+    PictureRequest request;
+    request.format = PictureFormat::Jpeg;
+    const LoadedPicture loaded = DecodeJpeg(source, request);
+    QCOMPARE(loaded.status, LoadedPicture::Status::Unreadable);
+    QVERIFY2(QString::fromStdString(loaded.error).contains("Backing store"), loaded.error.c_str());
+  }
+
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg
   // would fill the rest in grey with a warning; the warning refuses it.
   // Whole, the same picture opens, also as a large photo and in CMYK.
@@ -653,11 +763,13 @@ class ImportFiles : public QObject {
     request.background = kWhite;
     request.format = PictureFormat::Png;
     const LoadedPicture fromFile = DecodeFile(*platform_, Path("keyed.png"), request);
-    request.format = PictureFormat::Ico;
-    const LoadedPicture fromIcon = DecodeFile(*platform_, Path("keyed.ico"), request);
     QCOMPARE(fromFile.status, LoadedPicture::Status::Ok);
-    QCOMPARE(fromIcon.status, LoadedPicture::Status::Ok);
-    QVERIFY(fromIcon.picture == fromFile.picture);
+    // Opened as an icon and as the PNG file, the same cells.
+    Drop(Path("keyed.png"));
+    Picture dropped = ed_->document.image.Snapshot();
+    Drop(Path("keyed.ico"));
+    QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
+    QVERIFY(ed_->document.image.Snapshot() == dropped);
     // The keyed stripes are white (the background), the others the colour.
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.data()),
                                               static_cast<std::size_t>(png.size()));

@@ -11,6 +11,34 @@ namespace {
 
 ProbeResult Probe(const Bytes& b) { return ProbePicture(b, b.size()); }
 
+// A copy of the JPEG's frame header, marked baseline, after its last scan.
+Bytes WithSecondFrameHeader(Bytes jpeg) {
+  const std::size_t length = jpeg[4] << 8 | jpeg[5];
+  Bytes header(jpeg.begin() + 2, jpeg.begin() + 4 + static_cast<std::ptrdiff_t>(length));
+  header[1] = 0xC0;
+  jpeg.insert(jpeg.end() - 2, header.begin(), header.end());
+  return jpeg;
+}
+
+// A one-image icon whose directory names that image `count` times (each
+// entry `shift` bytes further into it and shorter than the one before).
+Bytes WithEntries(const Bytes& ico, std::size_t count, std::uint32_t shift = 0) {
+  const std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(count);
+  Bytes b = {0, 0, 1, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8)};
+  for (std::size_t i = 0; i < count; ++i) {
+    Bytes entry(ico.begin() + 6, ico.begin() + 22);
+    const std::uint32_t moved = shift * static_cast<std::uint32_t>(i);
+    const std::uint32_t size = (entry[8] | entry[9] << 8 | entry[10] << 16 | entry[11] << 24) - moved;
+    for (int k = 0; k < 4; ++k) {
+      entry[8 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(size >> (8 * k));
+      entry[12 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((offset + moved) >> (8 * k));
+    }
+    b.insert(b.end(), entry.begin(), entry.end());
+  }
+  b.insert(b.end(), ico.begin() + 22, ico.end());
+  return b;
+}
+
 struct ProbeCase {
   const char* name;
   Bytes bytes;
@@ -33,8 +61,20 @@ TEST_P(ProbeCases, TypeSizeAndVerdict) {
 
 const ProbeCase kProbeCases[] = {
     {"png", PngBytes(40, 30), PictureType::Png, ProbeVerdict::Ok, 40, 30},
-    {"png_12000_by_8000_panorama", PngBytes(12000, 8000), PictureType::Png, ProbeVerdict::Ok, 12000, 8000},
     {"png_just_over_the_bound", PngBytes(10001, 10000), PictureType::Png, ProbeVerdict::TooLarge, 0, 0},
+    // The rows a decoder delivers (red, green, blue, alpha where there is
+    // transparency; 8 or 16 bits each) are bounded too: 150 MB.
+    {"png_rgb_7000_square_147_mb", PngBytes(7000, 7000), PictureType::Png, ProbeVerdict::Ok, 7000, 7000},
+    {"png_rgb_12000_by_8000_288_mb", PngBytes(12000, 8000), PictureType::Png, ProbeVerdict::TooLarge, 0, 0},
+    {"png_rgb_7000_square_with_a_transparent_colour_196_mb", PngBytes(7000, 7000, 8, 2, true), PictureType::Png,
+     ProbeVerdict::TooLarge, 0, 0},
+    {"png_rgba_6000_square_144_mb", PngBytes(6000, 6000, 8, 6), PictureType::Png, ProbeVerdict::Ok, 6000, 6000},
+    {"png_16_bit_rgba_10000_square_800_mb", PngBytes(10000, 10000, 16, 6), PictureType::Png, ProbeVerdict::TooLarge,
+     0, 0},
+    {"png_16_bit_rgb_5000_square_150_mb", PngBytes(5000, 5000, 16, 2), PictureType::Png, ProbeVerdict::Ok, 5000,
+     5000},
+    {"png_1_bit_grey_10000_square_delivered_as_300_mb", PngBytes(10000, 10000, 1, 0), PictureType::Png,
+     ProbeVerdict::TooLarge, 0, 0},
     {"jpeg", JpegBytes(640, 480), PictureType::Jpeg, ProbeVerdict::Ok, 640, 480},
     {"jpeg_with_the_most_scans_allowed", JpegBytes(8, 8, kMaxJpegScans), PictureType::Jpeg, ProbeVerdict::Ok, 8, 8},
     {"jpeg_with_one_scan_too_many", JpegBytes(8, 8, kMaxJpegScans + 1), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
@@ -54,6 +94,10 @@ const ProbeCase kProbeCases[] = {
      ProbeVerdict::Ok, 10000, 10000},
     {"frame_without_components", JpegBytes(64, 64, 1, false, {}), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
     {"sampling_factor_zero", JpegBytes(64, 64, 1, false, {0x11, 0x01}), PictureType::Jpeg, ProbeVerdict::Damaged, 0, 0},
+    // A progressive frame header with its scan, then the same header
+    // marked baseline: a decoder would keep the first frame's coefficients.
+    {"jpeg_with_a_second_frame_header", WithSecondFrameHeader(JpegBytes(10000, 10000, 1)), PictureType::Jpeg,
+     ProbeVerdict::Damaged, 0, 0},
     {"gif", GifBytes(20, 10), PictureType::Gif, ProbeVerdict::Ok, 20, 10},
     {"gif_at_the_decoded_bound", GifBytes(4000, 2000), PictureType::Gif, ProbeVerdict::Ok, 4000, 2000},
     // A GIF whose data ends after 3 pixels: shown half empty if decoded.
@@ -69,6 +113,12 @@ const ProbeCase kProbeCases[] = {
     {"bmp_one_row_short", BmpBytes(7, 5, 4), PictureType::Bmp, ProbeVerdict::Damaged, 0, 0},
     {"ico_bitmap", IcoBytes(32, 32), PictureType::Ico, ProbeVerdict::Ok, 32, 32},
     {"ico_png", IcoBytes(48, 48, true), PictureType::Ico, ProbeVerdict::Ok, 48, 48},
+    {"ico_with_the_most_entries_allowed_naming_one_image", WithEntries(IcoBytes(32, 32), kMaxIconImages),
+     PictureType::Ico, ProbeVerdict::Ok, 32, 32},
+    {"ico_with_one_entry_too_many", WithEntries(IcoBytes(32, 32), kMaxIconImages + 1), PictureType::Ico,
+     ProbeVerdict::Damaged, 0, 0},
+    {"ico_whose_two_entries_name_overlapping_images", WithEntries(IcoBytes(32, 32), 2, 1), PictureType::Ico,
+     ProbeVerdict::Damaged, 0, 0},
     {"nothing", {}, PictureType::Unknown, ProbeVerdict::NotAPicture, 0, 0},
 };
 

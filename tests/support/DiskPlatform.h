@@ -22,6 +22,9 @@ class DiskPlatform : public FakePlatform {
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override {
     return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
   }
+  WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override {
+    return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
+  }
   WriteOutcome CheckReplaceable(const std::string& path) override {
     return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
   }

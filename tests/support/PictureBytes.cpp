@@ -18,12 +18,17 @@ void BitmapInfoHeader(Bytes& b, int width, int height, int bits) {
 }
 }  // namespace
 
-Bytes PngBytes(std::uint32_t width, std::uint32_t height) {
+Bytes PngBytes(std::uint32_t width, std::uint32_t height, std::uint8_t depth, std::uint8_t colourType,
+               bool transparentColour) {
   Bytes b = {137, 80, 78, 71, 13, 10, 26, 10};
   Be32(b, 13);
   b.insert(b.end(), {'I', 'H', 'D', 'R'});
   Be32(b, width), Be32(b, height);
-  b.insert(b.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});  // 8-bit RGB, then a checksum left 0
+  b.insert(b.end(), {depth, colourType, 0, 0, 0, 0, 0, 0, 0});  // then a checksum left 0
+  if (transparentColour) {
+    Be32(b, 6);
+    b.insert(b.end(), {'t', 'R', 'N', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  }
   Be32(b, 0);
   b.insert(b.end(), {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
   return b;

@@ -10,7 +10,8 @@ namespace dotora::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes PngBytes(std::uint32_t width, std::uint32_t height);
+Bytes PngBytes(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8, std::uint8_t colourType = 2,
+               bool transparentColour = false);
 // A JPEG with the given number of scans; without its end marker when cut.
 // Its frame is progressive unless `baseline`, with one component for each
 // sampling byte (horizontal factor in the high nibble, vertical in the low).

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include "io/PictureProbe.h"
+
 namespace dotora {
 
 namespace {
@@ -109,6 +111,10 @@ class JpegDecoder {
   // False when the file is not the size it was judged at.
   bool Decode() {
     jpeg_create_decompress(&info_);
+    // A ceiling of libjpeg's own on the memory for coefficients kept whole
+    // (progressive and many-scan pictures): beyond it libjpeg stops with an
+    // error instead of taking more. The probe refuses such pictures first.
+    info_.mem->max_memory_to_use = kMaxJpegCoefficientBytes + 16 * 1024 * 1024;
     info_.src = &input_.base;
     jpeg_read_header(&info_, TRUE);
     if (!IsJudgedSize(request_, info_.image_width, info_.image_height)) return false;

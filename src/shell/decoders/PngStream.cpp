@@ -16,16 +16,53 @@
 namespace dotora {
 
 namespace {
+// Bytes outside the image data that a PNG may hold (text, colour
+// profiles, a program's own chunks): more is refused before it is all
+// read, whatever its kind.
+constexpr std::uint64_t kMaxBytesBesideImageData = 64 * 1024 * 1024;
+
 // libpng's input, and what it has seen of it.
 struct Input {
   ByteSource* source = nullptr;
+  // Read from the source a block at a time: libpng asks for a few bytes at
+  // once, and a file read for each would make skipping a chunk slow.
+  std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(64 * 1024);
+  std::size_t buffered = 0, taken = 0;
   // The size the picture was judged at; the header's is compared with it as
   // soon as libpng has read it, before anything behind it.
   std::int64_t judgedWidth = 0, judgedHeight = 0;
   std::array<std::uint8_t, 24> head{};
   std::uint64_t read = 0;
   bool changed = false;
+  // The chunks as they pass: where the next one starts, its header so far,
+  // and the bytes of chunks other than the image data.
+  std::uint64_t nextChunkAt = 8;
+  std::array<std::uint8_t, 8> chunkHeader{};
+  std::uint64_t besideImageData = 0;
+  bool tooMuchBesideImageData = false;
 };
+
+// Follows the chunk headers in the bytes libpng takes, counting every
+// chunk that is not image data; an error once there are too many.
+void CountChunks(png_structp png, Input& in, png_bytep data, png_size_t length) {
+  const std::uint64_t from = in.read;
+  for (png_size_t i = 0; i < length; ++i) {
+    const std::uint64_t at = from + i;
+    if (at < in.nextChunkAt || at >= in.nextChunkAt + 8) continue;
+    in.chunkHeader[at - in.nextChunkAt] = data[i];
+    if (at != in.nextChunkAt + 7) continue;
+    const auto& h = in.chunkHeader;
+    const std::uint64_t chunkLength = static_cast<std::uint64_t>(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
+    const bool imageData = h[4] == 'I' && h[5] == 'D' && h[6] == 'A' && h[7] == 'T';
+    in.nextChunkAt += 12 + chunkLength;
+    if (imageData) continue;
+    in.besideImageData += 12 + chunkLength;
+    if (in.besideImageData > kMaxBytesBesideImageData) {
+      in.tooMuchBesideImageData = true;
+      png_error(png, "beside");
+    }
+  }
+}
 
 void NoteHead(png_structp png, Input& in, png_bytep data, png_size_t length) {
   for (png_size_t i = 0; i < length && in.read + i < in.head.size(); ++i) in.head[in.read + i] = data[i];
@@ -46,10 +83,17 @@ void ReadInput(png_structp png, png_bytep out, png_size_t length) {
   auto* in = static_cast<Input*>(png_get_io_ptr(png));
   png_size_t done = 0;
   while (done < length) {
-    const std::size_t got = in->source->Read(out + done, length - done);
-    if (got == 0) png_error(png, "ファイルが途中で終わっています");
-    done += got;
+    if (in->taken == in->buffered) {
+      in->buffered = in->source->Read(in->buffer.data(), in->buffer.size());
+      in->taken = 0;
+      if (in->buffered == 0) png_error(png, "ファイルが途中で終わっています");
+    }
+    const std::size_t n = std::min(length - done, in->buffered - in->taken);
+    std::memcpy(out + done, in->buffer.data() + in->taken, n);
+    in->taken += n;
+    done += n;
   }
+  CountChunks(png, *in, out, length);
   NoteHead(png, *in, out, length);
 }
 
@@ -84,6 +128,10 @@ class PngAverager {
       result = Decode(png, info);
     } else if (input_.changed) {
       result.status = LoadedPicture::Status::Changed;
+    } else if (input_.tooMuchBesideImageData) {
+      result.status = LoadedPicture::Status::TooLarge;
+      result.error = "画像データ以外の部分が " + std::to_string(kMaxBytesBesideImageData / (1024 * 1024)) +
+                     " MB を超えています。";
     } else {
       result = Unreadable(failure_.message);
     }
@@ -103,6 +151,15 @@ class PngAverager {
     png_set_read_fn(png, &input_, ReadInput);
     // Ancillary chunks cannot make libpng take more than a little memory.
     png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
+    // Nothing but the pixels is used: text, colour profiles, suggested
+    // palettes, Exif data and chunks libpng does not know are skipped
+    // unread (libpng would otherwise inflate and keep every text chunk),
+    // and few of any kind are kept.
+    static const png_byte kUnused[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0',
+                                       'i', 'C', 'C', 'P', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnused, static_cast<int>(sizeof kUnused / 5));
+    png_set_chunk_cache_max(png, 16);
     // Data the rows do not need (a decompression bomb behind a small
     // header) is an error, not a warning.
     png_set_benign_errors(png, 0);

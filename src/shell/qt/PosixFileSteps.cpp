@@ -1,6 +1,7 @@
 // The file steps of a POSIX system, each checked and its errno turned into
 // the reason the user is told.
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,8 @@ FileFailure FromErrno(int code) {
       return {FileError::BadName, code};
     case EIO:
       return {FileError::DiskError, code};
+    case EEXIST:
+      return {FileError::AlreadyExists, code};
     default:
       return {FileError::Other, code};
   }
@@ -138,8 +141,15 @@ class PosixFileSteps final : public FileSteps {
     return close(static_cast<int>(handle)) == 0 ? FileFailure{} : LastError();
   }
 
-  FileFailure Rename(const std::string& from, const std::string& to) override {
-    return rename(from.c_str(), to.c_str()) == 0 ? FileFailure{} : LastError();
+  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override {
+    if (replace) return rename(from.c_str(), to.c_str()) == 0 ? FileFailure{} : LastError();
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return LastError();
+    // A file system without the no-replace rename: a new link cannot
+    // replace either; then the temporary name goes.
+    if (link(from.c_str(), to.c_str()) != 0) return LastError();
+    unlink(from.c_str());
+    return {};
   }
 
   void Remove(const std::string& path) override { unlink(path.c_str()); }

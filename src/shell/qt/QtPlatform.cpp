@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 
 #include "platform/FileReplace.h"
@@ -115,7 +116,12 @@ std::string QtPlatform::ProgramFolder() {
 
 char QtPlatform::PathSeparator() const { return QDir::separator().toLatin1(); }
 
-bool QtPlatform::Exists(const std::string& path) { return !path.empty() && QFileInfo::exists(Q(path)); }
+// The name's bytes as they stand: a name that is not UTF-8 (Shift_JIS from
+// an old archive) is as good as any other.
+bool QtPlatform::Exists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
 
 // The data folder's parent (the per-user data home) may not exist yet on a
 // fresh account, so the missing levels are made too.
@@ -126,10 +132,30 @@ bool QtPlatform::SameFile(const std::string& a, const std::string& b) {
          first.st_ino == second.st_ino;
 }
 
+std::optional<std::string> QtPlatform::FileIdentity(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+std::string QtPlatform::NameKey(const std::string& path) {
+  const std::size_t cut = path.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return path;
+  std::string key = std::string(real) + "/" + (cut == std::string::npos ? path : path.substr(cut + 1));
+  std::free(real);
+  return key;
+}
+
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
+}
+
+WriteOutcome QtPlatform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
 }
 
 WriteOutcome QtPlatform::CheckReplaceable(const std::string& path) {
@@ -202,25 +228,26 @@ class QtOpenedPicture : public OpenedPicture {
   LoadedPicture Decode(const PictureRequest& request) override {
     BusyCursor busy;
     const ColourWord back = Resolve(request.background, &platform_);
+    if (!request.bytes.empty()) return DecodeBytes(request, back);
     PosixFileSource source(*file_);
     if (request.format == PictureFormat::Png) return AveragePng(source, request, back);
     if (request.format == PictureFormat::Jpeg) return DecodeJpeg(source, request);
-    if (request.format == PictureFormat::Ico) {
-      // An icon whose image is a PNG goes through the editor's own PNG
-      // decoder, as every PNG does: the toolkit's reader gets some forms of
-      // it wrong (16-bit colour with a transparent colour key).
-      const auto whole = file_->ReadAt(0, kMaxWalkedFileBytes);
-      if (!whole) return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
-      if (const auto png = FirstIconPng(*whole)) return AveragePngBytes(*png, request, back);
-    }
+    return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
+  }
+
+ private:
+  // A picture decoded whole, from the bytes the import judged. A PNG (an
+  // icon's image) goes through the editor's own PNG decoder, as every PNG
+  // does: the toolkit's reader gets some forms of it wrong (16-bit colour
+  // with a transparent colour key).
+  LoadedPicture DecodeBytes(const PictureRequest& request, ColourWord back) {
+    if (request.format == PictureFormat::Png) return AveragePngBytes(request.bytes, request, back);
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(request.bytes.data()),
+                                              static_cast<qsizetype>(request.bytes.size()));
+    QBuffer device(&data);
+    device.open(QIODevice::ReadOnly);
     // Only the decoder of the format the content showed, whatever plugins
-    // this machine has: no guessing from the name or the content here. It
-    // reads the same descriptor, from its start.
-    QFile device;
-    if (::lseek(file_->Descriptor(), 0, SEEK_SET) != 0 ||
-        !device.open(file_->Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-      return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
-    }
+    // this machine has: no guessing from the name or the content here.
     QImageReader reader(&device, QtFormatName(request.format));
     reader.setAutoDetectImageFormat(false);
     // The caller has checked the size from the headers; the limit is a
@@ -231,7 +258,6 @@ class QtOpenedPicture : public OpenedPicture {
     return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
   }
 
- private:
   std::unique_ptr<PosixFile> file_;
   const QtPlatform& platform_;
 };

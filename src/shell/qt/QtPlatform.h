@@ -27,7 +27,10 @@ class QtPlatform : public Platform {
   FileStatus InspectFile(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
+  std::optional<std::string> FileIdentity(const std::string& path) override;
+  std::string NameKey(const std::string& path) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+  WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;

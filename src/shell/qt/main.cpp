@@ -37,11 +37,12 @@ class FirstPaintProbe : public QObject {
 
 // The text after the program's name, as one line, taken as the user typed
 // it: Qt is given only the program's name, so none of its own options (a
-// file named "-style=a.png") is consumed from the arguments.
+// file named "-style=a.png") is consumed from the arguments. The bytes
+// stay as they are: a name that is not UTF-8 still names its file.
 std::string CommandLineText(int argc, char* argv[]) {
-  QStringList args;
-  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  return args.join(' ').toStdString();
+  std::string line;
+  for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
+  return line;
 }
 }  // namespace
 

@@ -36,6 +36,9 @@ FileFailure FromCode(DWORD code) {
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
       return {FileError::BadName, number};
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+      return {FileError::AlreadyExists, number};
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
@@ -107,9 +110,9 @@ class Win32FileSteps final : public FileSteps {
     return CloseHandle(AsHandle(handle)) ? FileFailure{} : LastError();
   }
 
-  FileFailure Rename(const std::string& from, const std::string& to) override {
+  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override {
     return MoveFileExW(win32::FilePath(from).c_str(), win32::FilePath(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                       (replace ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH)
                ? FileFailure{}
                : LastError();
   }

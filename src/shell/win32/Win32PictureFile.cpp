@@ -2,10 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <objidl.h>
 
 #include <algorithm>
-#include <atomic>
 
 #include "shell/win32/Win32Services.h"
 
@@ -22,81 +20,6 @@ DWORD ReadAtOffset(HANDLE handle, std::uint64_t offset, void* out, DWORD size) {
   return got;
 }
 
-// The open file as a read-only IStream with a position of its own, for WIC.
-class HandleStream final : public IStream {
- public:
-  explicit HandleStream(HANDLE handle) : handle_(handle) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    if (id == IID_IUnknown || id == IID_ISequentialStream || id == IID_IStream) {
-      *out = static_cast<IStream*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  HRESULT STDMETHODCALLTYPE Read(void* out, ULONG size, ULONG* read) override {
-    const DWORD got = ReadAtOffset(handle_, at_, out, size);
-    at_ += got;
-    if (read != nullptr) *read = got;
-    return got == size ? S_OK : S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* now) override {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(handle_, &size)) return STG_E_SEEKERROR;
-    const std::int64_t base = origin == STREAM_SEEK_SET   ? 0
-                              : origin == STREAM_SEEK_CUR ? static_cast<std::int64_t>(at_)
-                                                          : size.QuadPart;
-    const std::int64_t target = base + move.QuadPart;
-    if (target < 0) return STG_E_INVALIDFUNCTION;
-    at_ = static_cast<std::uint64_t>(target);
-    if (now != nullptr) now->QuadPart = at_;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override {
-    if (stat == nullptr) return STG_E_INVALIDPOINTER;
-    *stat = STATSTG{};
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(handle_, &size)) return STG_E_ACCESSDENIED;
-    stat->type = STGTY_STREAM;
-    stat->cbSize.QuadPart = static_cast<ULONGLONG>(size.QuadPart);
-    stat->grfMode = STGM_READ;
-    return S_OK;
-  }
-  // Reading is all a decoder does.
-  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
-  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return STG_E_ACCESSDENIED; }
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Revert() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
-    return STG_E_INVALIDFUNCTION;
-  }
-  HRESULT STDMETHODCALLTYPE Clone(IStream** out) override {
-    if (out == nullptr) return E_POINTER;
-    auto* copy = new HandleStream(handle_);
-    copy->at_ = at_;
-    *out = copy;
-    return S_OK;
-  }
-
- private:
-  HANDLE handle_;
-  std::uint64_t at_ = 0;
-  std::atomic<ULONG> references_{1};
-};
 }  // namespace
 
 std::unique_ptr<OpenFile> OpenFile::Open(const std::string& path) {
@@ -125,8 +48,6 @@ std::optional<std::vector<std::uint8_t>> OpenFile::ReadAt(std::uint64_t offset, 
     return static_cast<long long>(ReadAtOffset(static_cast<HANDLE>(handle_), at, out, want));
   });
 }
-
-IStream* OpenFile::NewStream() const { return new HandleStream(static_cast<HANDLE>(handle_)); }
 
 std::size_t OpenFileSource::Read(std::uint8_t* out, std::size_t size) {
   const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 20));

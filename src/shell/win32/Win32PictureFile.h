@@ -2,7 +2,7 @@
 // A file held open for reading by its handle, shared with readers only:
 // while a picture is judged and decoded nobody may write, rename or delete
 // it, so every decoder sees the bytes the probe judged. Read at any offset,
-// in order by the shared decoders, or as a COM stream by WIC.
+// or in order by the shared decoders.
 #ifdef _WIN32
 #include <cstdint>
 #include <memory>
@@ -12,8 +12,6 @@
 
 #include "platform/Platform.h"
 #include "shell/decoders/ByteSource.h"
-
-struct IStream;
 
 namespace dotora::win32 {
 
@@ -30,8 +28,6 @@ class OpenFile {
   FileStatus Status() const;
   // At most maxBytes from `offset`; none when reading fails.
   std::optional<std::vector<std::uint8_t>> ReadAt(std::uint64_t offset, std::size_t maxBytes) const;
-  // The file from its start as a stream WIC reads; released by the caller.
-  IStream* NewStream() const;
 
  private:
   explicit OpenFile(void* handle) : handle_(handle) {}

@@ -92,17 +92,7 @@ IWICImagingFactory* Factory() {
 }
 }  // namespace
 
-LoadedPicture DecodePictureStream(IStream* file, const PictureRequest& request, ColourWord background) {
-  IWICImagingFactory* factory = Factory();
-  if (factory == nullptr) return Unreadable("WIC を使えません");
-  Com<IWICStream> stream;
-  if (FAILED(factory->CreateStream(&stream)) || FAILED(stream->InitializeFromIStream(file))) {
-    return Unreadable("ファイルを読み込めませんでした");
-  }
-  return Decode(factory, stream.p, request, background);
-}
-
-LoadedPicture DecodePictureBytes(const std::vector<std::uint8_t>& bytes, const PictureRequest& request,
+LoadedPicture DecodePictureBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
                                  ColourWord background) {
   IWICImagingFactory* factory = Factory();
   if (factory == nullptr) return Unreadable("WIC を使えません");

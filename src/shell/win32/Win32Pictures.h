@@ -1,24 +1,22 @@
 #pragma once
 // Pictures on Windows: decoding GIF, BMP and icon pictures through WIC with
-// the one decoder of the format the content showed (from an open file's
-// stream or from bytes), and the clipboard as a device-independent bitmap
+// the one decoder of the format the content showed, from the bytes the
+// import judged, and the clipboard as a device-independent bitmap
 // (CF_DIB) both ways. PNG and JPEG go through the shared decoders.
 #ifdef _WIN32
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
 
-struct IStream;
-
 namespace dotora::win32 {
 
 // `background` is the resolved colour under transparent areas; the picture
 // comes back whole.
-LoadedPicture DecodePictureStream(IStream* file, const PictureRequest& request, ColourWord background);
-LoadedPicture DecodePictureBytes(const std::vector<std::uint8_t>& bytes, const PictureRequest& request,
+LoadedPicture DecodePictureBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
                                  ColourWord background);
 
 // Replaces the clipboard's content with one bitmap of the picture.

@@ -39,7 +39,7 @@ bool Win32Platform::CreateFolder(const std::string& path) { return win32::Create
 
 namespace {
 // The volume and the file's number: one file has one pair, whatever its name.
-std::optional<std::pair<DWORD, std::uint64_t>> FileIdentity(const std::string& path) {
+std::optional<std::pair<DWORD, std::uint64_t>> VolumeAndNumber(const std::string& path) {
   const HANDLE handle =
       CreateFileW(win32::FilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -54,8 +54,32 @@ std::optional<std::pair<DWORD, std::uint64_t>> FileIdentity(const std::string& p
 }  // namespace
 
 bool Win32Platform::SameFile(const std::string& a, const std::string& b) {
-  const auto first = FileIdentity(a), second = FileIdentity(b);
+  const auto first = VolumeAndNumber(a), second = VolumeAndNumber(b);
   return first && second && *first == *second;
+}
+
+std::optional<std::string> Win32Platform::FileIdentity(const std::string& path) {
+  const auto file = VolumeAndNumber(path);
+  if (!file) return std::nullopt;
+  return std::to_string(file->first) + ":" + std::to_string(file->second);
+}
+
+std::string Win32Platform::NameKey(const std::string& path) {
+  // The full path ("." and "..", slashes and the current folder resolved),
+  // in capitals as NTFS and FAT compare names.
+  const std::wstring wide = win32::Wide(path);
+  std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  if (full.empty()) return path;
+  full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  if (!full.empty()) {
+    LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, full.c_str(), static_cast<int>(full.size()), full.data(),
+                  static_cast<int>(full.size()), nullptr, nullptr, 0);
+  }
+  return win32::Utf8(full);
+}
+
+WriteOutcome Win32Platform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
 }
 
 WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -100,35 +124,17 @@ class Win32OpenedPicture : public OpenedPicture {
 
  private:
   LoadedPicture DecodeFormat(const PictureRequest& request, ColourWord back) {
-    win32::OpenFileSource source(*file_);
-    switch (request.format) {
-      case PictureFormat::Png:
-        return AveragePng(source, request, back);
-      case PictureFormat::Jpeg:
-        return DecodeJpeg(source, request);
-      case PictureFormat::Gif: {
-        // Only the first image is imported: the decoder gets the file cut
-        // after it, so an animation's other frames are never decoded.
-        const auto bytes = file_->ReadAt(0, kMaxWalkedFileBytes);
-        const auto first = bytes ? FirstFrameOfGif(*bytes) : std::nullopt;
-        if (!first) return {LoadedPicture::Status::Unreadable, {}, "GIF の画像が壊れています"};
-        return win32::DecodePictureBytes(*first, request, back);
-      }
-      case PictureFormat::Ico: {
-        // An icon whose image is a PNG goes through the shared PNG decoder,
-        // as every PNG does.
-        const auto bytes = file_->ReadAt(0, kMaxWalkedFileBytes);
-        if (!bytes) return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
-        if (const auto png = FirstIconPng(*bytes)) return AveragePngBytes(*png, request, back);
-        return win32::DecodePictureBytes(*bytes, request, back);
-      }
-      case PictureFormat::Bmp:
-        break;
+    // Pictures decoded whole come as the bytes the import judged; an
+    // icon's PNG image goes through the shared PNG decoder, as every PNG
+    // does.
+    if (!request.bytes.empty()) {
+      if (request.format == PictureFormat::Png) return AveragePngBytes(request.bytes, request, back);
+      return win32::DecodePictureBytes(request.bytes, request, back);
     }
-    IStream* stream = file_->NewStream();
-    LoadedPicture loaded = win32::DecodePictureStream(stream, request, back);
-    stream->Release();
-    return loaded;
+    win32::OpenFileSource source(*file_);
+    if (request.format == PictureFormat::Png) return AveragePng(source, request, back);
+    if (request.format == PictureFormat::Jpeg) return DecodeJpeg(source, request);
+    return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
   }
 
   std::unique_ptr<win32::OpenFile> file_;

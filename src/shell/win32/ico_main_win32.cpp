@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/IconBatchRun.h"
+#include "platform/TemporaryFiles.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 
@@ -31,6 +32,13 @@ class ComApartment {
 };
 
 class ConsoleWorker final : private ComApartment, public dotora::QuietPlatform<dotora::Win32Platform> {};
+
+// Interrupted (Ctrl+C, Ctrl+Break, the console closed), the batch removes
+// the icon it was writing; Windows then ends the program as usual.
+BOOL WINAPI RemoveTemporaryFiles(DWORD) {
+  dotora::ForEachTemporaryFile([](const char* path) { DeleteFileW(dotora::win32::FilePath(path).c_str()); });
+  return FALSE;
+}
 
 // Text for the console in UTF-16 where it is one, UTF-8 into a pipe or a file.
 void Say(FILE* stream, const std::string& utf8) {
@@ -65,6 +73,7 @@ int wmain(int argc, wchar_t** argv) {
     Say(command.status == 0 ? stdout : stderr, command.reply);
     return command.status;
   }
+  SetConsoleCtrlHandler(RemoveTemporaryFiles, TRUE);
   const dotora::BatchConsole console{ConsoleRewritesLines(), [](const std::string& text) { Say(stderr, text); }};
   return dotora::RunIconBatch(
       *command.batch, [] { return std::make_unique<ConsoleWorker>(); }, console, std::thread::hardware_concurrency());
