@@ -4,8 +4,8 @@
 # saves a screenshot to build/screenshot.png instead.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup-debian.sh
-scripts/build.sh
+scripts/setup-debian.sh editor
+scripts/build.sh editor
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/dotora/dotora "$@"
 fi

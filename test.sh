@@ -3,13 +3,19 @@
 # the core's unit tests, the recorded behaviour, the widget tests and the
 # end-to-end tests of the real program under Xvfb, then the core's tests
 # again built with AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Debian package's checks, and the Windows build of the core and its checks
-# under Wine.
+# Debian package's checks, and the Windows builds (32- and 64-bit) with
+# their checks under Wine. Each step says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup-debian.sh
-scripts/build.sh
-(cd build && ctest --output-on-failure -j 2 "$@")
-scripts/test-sanitized.sh
-tests/package/run.sh
-tests/wine/run.sh
+step() {  # name command...
+  local start=$SECONDS
+  "${@:2}"
+  echo "test.sh: $1 took $((SECONDS - start)) s"
+}
+step "set-up" scripts/setup-debian.sh tests
+export DOTORA_SETUP_DONE=tests
+step "the build" scripts/build.sh
+step "the tests" bash -c 'cd build && ctest --output-on-failure -j 2 "$@"' _ "$@"
+step "the sanitized core tests" scripts/test-sanitized.sh
+step "the package checks" tests/package/run.sh
+step "the Windows builds and Wine" tests/wine/run.sh

@@ -7,19 +7,21 @@
 # screenshot and a Japanese readme.txt.
 # Each exe is self-contained and needs only Windows' own DLLs. The exe's
 # icon is drawn by the editor's own code, built natively first.
+# Each architecture has one build tree (build-windows/i686,
+# build-windows/x86_64), configured with its tests: tests/wine/run.sh builds
+# and runs them in the same trees.
 # Usage: scripts/build-windows.sh
 #   makes build-windows/dotora-windows.zip (from build-windows/i686/) and
 #   build-windows/x86_64/dotora/dotora.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh tests
 # The icon and the manual's screenshot come from the native build.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target dotora_program_icon dotora_manual
+scripts/build.sh dotora_program_icon dotora_manual
 build/src/dotora_program_icon build/dotora-program.ico
 for arch in i686 x86_64; do
   cmake -S . -B "build-windows/$arch" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DDOTORA_BUILD_GUI=OFF -DDOTORA_BUILD_TESTS=OFF -DDOTORA_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DDOTORA_BUILD_GUI=OFF -DDOTORA_BUILD_BENCH=OFF \
     -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
   cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora dotora_ico
 done

@@ -1,7 +1,25 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release with debug info), every
-# compiler warning an error.
+# compiler warning an error. One tree, one set of options, for both
+# commands: ./run.sh builds the editor's part of it, ./test.sh all of it.
+# Usage: scripts/build.sh          everything: the editor, dotora-ico, the
+#                                  tests (where GoogleTest is installed) and
+#                                  the benchmarks
+#        scripts/build.sh editor   the editor, its manual and dotora-ico
+#        scripts/build.sh TARGET...  those targets only
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTORA_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build -j "$(nproc)"
+part=${1:-all}
+targets=("$@")
+[ "$part" = editor ] && targets=(dotora dotora_ico dotora_manual)
+# A tree configured before is configured again by the build itself when a
+# CMake file changed; the whole build asks again, so that tests whose
+# tools were installed since are added.
+if [ "$part" = all ] || [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTORA_WARNINGS_AS_ERRORS=ON >/dev/null
+fi
+if [ "$part" = all ]; then
+  cmake --build build -j "$(nproc)"
+else
+  cmake --build build -j "$(nproc)" --target "${targets[@]}"
+fi

@@ -1,27 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# skipping those already present. Safe to run again.
+# Installs the Debian 12 packages a command needs, skipping those already
+# present; never removes anything. Safe to run again.
+#   scripts/setup-debian.sh editor   building and running the Linux editor
+#                                     and dotora-ico (./run.sh)
+#   scripts/setup-debian.sh tests    everything ./test.sh needs: the editor's
+#                                     part, the test tools, Xvfb, the Debian
+#                                     package tools, mingw-w64 and Wine for
+#                                     the Windows builds (the default)
+# A command that has done a part exports DOTORA_SETUP_DONE, so the scripts
+# it calls (scripts/build.sh, scripts/build-windows.sh, ...) do not check
+# again.
 set -euo pipefail
+part=${1:-tests}
+case "$part" in
+  editor | tests) ;;
+  *) echo "usage: setup-debian.sh [editor|tests]" >&2; exit 2 ;;
+esac
+if [ "${DOTORA_SETUP_DONE:-}" = tests ] || [ "${DOTORA_SETUP_DONE:-}" = "$part" ]; then exit 0; fi
 
-packages=(
+editor_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev libjpeg-dev
-  googletest libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev libjpeg-dev libxcb1-dev
   fonts-ipafont-gothic
+)
+test_packages=(
+  googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
   python3 python3-pil
-  libxcb1-dev
-  g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev patch xz-utils wine wine64 locales
+  g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev patch xz-utils wine wine64 locales debootstrap
   dpkg-dev desktop-file-utils appstream lintian icoutils
 )
+packages=("${editor_packages[@]}")
+[ "$part" = tests ] && packages+=("${test_packages[@]}")
+# Without a display ./run.sh shows the editor on Xvfb and keeps a screenshot.
+if [ "$part" = editor ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then packages+=(xvfb xauth imagemagick); fi
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
-# Whether this machine's kernel runs 32-bit programs (some virtual
-# machines' kernels do not): a 93-byte 32-bit Linux program that only exits
-# tells. A folder mounted without execution makes the answer "no", which is
-# safe.
+# The 32-bit Windows programs are tested under Debian's 32-bit Wine where
+# the kernel runs 32-bit programs (elsewhere tests/wine/run.sh runs them in
+# a chroot of their own, scripts/setup-wine32.sh). A 93-byte 32-bit Linux
+# program that only exits tells; a folder mounted without execution makes
+# the answer "no", which is safe.
 runs_32_bit_programs() {
   local probe answer=1
   probe=$(mktemp)
@@ -34,27 +55,19 @@ runs_32_bit_programs() {
   rm -f "$probe"
   return "$answer"
 }
-
-# The 32-bit Windows editor is tested under Debian's 32-bit Wine, which
-# comes from the i386 architecture, where the kernel can run it. Elsewhere
-# it must not be installed: Debian's wine command prefers it when present,
-# and then no Windows program starts at all.
-if runs_32_bit_programs; then
+if [ "$part" = tests ] && runs_32_bit_programs; then
   packages+=(wine32:i386)
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "Adding the i386 architecture for 32-bit Wine"
     "${sudo_cmd[@]}" dpkg --add-architecture i386
   fi
-elif dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
-  echo "Removing 32-bit Wine: this machine's kernel cannot run it, and it stops 64-bit Wine from starting"
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq wine32:i386 >/dev/null
 fi
 
+# One query for all of them: a second run with nothing missing is quick.
+installed=$(dpkg-query -W -f='${binary:Package} ${db:Status-Status}\n' 2>/dev/null | awk '$2 == "installed" {print $1}')
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  grep -qxF -e "$p" -e "$p:amd64" -e "${p%:*}:${p#*:}" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
@@ -65,7 +78,7 @@ fi
 
 # The Japanese locale, so that Windows programs under Wine get the Japanese
 # ANSI code page (932) with LANG=ja_JP.UTF-8.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+if [ "$part" = tests ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
   echo "Generating the ja_JP.UTF-8 locale"
   "${sudo_cmd[@]}" sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null

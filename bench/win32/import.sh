@@ -3,9 +3,9 @@
 # stretch, reduce) and the peak memory above the bare start, for the photo
 # and the hostile set of bench/make_import_files.sh, through the exe's own
 # platform (import_bench_win32.exe). Each run is one Wine process.
-# Usage: bench/win32/import.sh [build-win]
+# Usage: bench/win32/import.sh [build-windows/x86_64]
 set -euo pipefail
-build=$(realpath "${1:-build-win}")
+build=$(realpath "${1:-build-windows/x86_64}")
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,9 +2,9 @@
 # Start-up to first paint of dotora.exe under Wine beside a bare Win32
 # window of the same size built the same way, in one run, alternating the
 # two; reports the medians, their ratio and the exe's size.
-# Usage: bench/win32/startup.sh [build-win] [runs]
+# Usage: bench/win32/startup.sh [build-windows/x86_64] [runs]
 set -euo pipefail
-build=$(realpath "${1:-build-win}")
+build=$(realpath "${1:-build-windows/x86_64}")
 runs=${2:-10}
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Cross-builds the core, its test suite, the Windows checks and dotora.exe
-# with mingw-w64 for 32-bit Windows (i686, the download's program, into
-# build-win32/) and for 64-bit Windows (x86-64, into build-win/), packs the
-# download with scripts/build-windows.sh and checks it, then runs each
+# Cross-builds dotora.exe and packs the download with
+# scripts/build-windows.sh and checks it, builds the core's test suite and
+# the Windows checks in the same trees (32-bit Windows, i686, the
+# download's program, in build-windows/i686; 64-bit Windows in
+# build-windows/x86_64), then runs each
 # build under Wine (tests/wine/suite.sh: the core suite, dotora-ico.exe,
 # the companion hand-off and dotora.exe end to end) on a private Xvfb, and
 # checks that both builds made the same icons and showed the same window.
 #
 # The 64-bit build runs under this machine's Wine (prefix
-# build-win/wineprefix). The 32-bit build runs under Debian's 32-bit Wine:
+# build-windows/wineprefix). The 32-bit build runs under Debian's 32-bit Wine:
 # this machine's own where its kernel runs 32-bit programs, elsewhere (some
 # virtual machines' kernels run none) the Wine of a chroot made once per
 # machine by scripts/setup-wine32.sh, whose 32-bit code qemu-user runs
@@ -17,18 +18,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build-windows.sh
 tests/wine/check_download.sh build-windows/dotora-windows.zip
-declare -A builds=([i686]=build-win32 [x86_64]=build-win)
-for arch in i686 x86_64; do
-  cmake -S . -B "${builds[$arch]}" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" -DDOTORA_BUILD_GUI=OFF \
-    -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
-  cmake --build "${builds[$arch]}" -j "$(nproc)"
-done
+for arch in i686 x86_64; do cmake --build "build-windows/$arch" -j "$(nproc)"; done
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 results=$(mktemp -d)
 pids=()
 cleanup() {
-  WINEPREFIX=$PWD/build-win/wineprefix wineserver -k 2>/dev/null || true
+  WINEPREFIX=$PWD/build-windows/wineprefix wineserver -k 2>/dev/null || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$results"
 }
@@ -44,17 +40,17 @@ for n in $(seq 150 190); do
 done
 
 echo "wine (x86_64): this machine's Wine"
-WINEPREFIX=$PWD/build-win/wineprefix tests/wine/suite.sh x86_64 build-win "$results/x86_64"
+WINEPREFIX=$PWD/build-windows/wineprefix tests/wine/suite.sh x86_64 build-windows/x86_64 "$results/x86_64"
 
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   echo "wine (i686): this machine's 32-bit Wine"
-  WINEPREFIX=$PWD/build-win/wineprefix tests/wine/suite.sh i686 build-win32 "$results/i686"
+  WINEPREFIX=$PWD/build-windows/wineprefix tests/wine/suite.sh i686 build-windows/i686 "$results/i686"
 else
   echo "wine (i686): this machine's kernel runs no 32-bit programs: 32-bit Wine in a chroot, its 32-bit code through qemu-user"
   start=$(date +%s)
   scripts/setup-wine32.sh >/dev/null || fail "the 32-bit programs cannot be run on this machine (the reason is above)"
   source scripts/wine32-lib.sh
-  WINEPREFIX=$(wine32_prefix) scripts/wine32.sh tests/wine/suite.sh i686 build-win32 "$results/i686" ||
+  WINEPREFIX=$(wine32_prefix) scripts/wine32.sh tests/wine/suite.sh i686 build-windows/i686 "$results/i686" ||
     fail "the 32-bit run failed"
   echo "wine (i686): $(($(date +%s) - start)) s under emulation, set-up included"
 fi
