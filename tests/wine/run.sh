@@ -16,6 +16,9 @@
 # (scripts/wine32.sh). Where neither can be had, the run fails and says why.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# The Linux programs the Windows ones are compared with, and the layout and
+# stand-ins the end-to-end run uses (already built when ./test.sh calls this).
+scripts/build.sh
 scripts/build-windows.sh
 tests/wine/check_download.sh build-windows/dotora-windows.zip
 for arch in i686 x86_64; do cmake --build "build-windows/$arch" -j "$(nproc)"; done
