@@ -7,6 +7,15 @@ for option in --help -h --version; do
   [[ "$out" == "dotora "[0-9]*.[0-9]* ]] || fail "dotora $option printed: $out"
 done
 [[ "$("$DOTORA" --help)" == *"qmap"* ]] || fail "dotora --help does not say what the argument may be"
+# Without a display it says what is wrong and exits 1.
+status=0
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$DOTORA" 2>&1) || status=$?
+[ "$status" = 1 ] || fail "dotora without a display exited $status"
+[[ "$out" == "dotora: no display: DISPLAY is not set;"* ]] || fail "dotora without a display said: $out"
+status=0
+out=$(env DISPLAY=:1999 -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$DOTORA" 2>&1) || status=$?
+[ "$status" = 1 ] && [[ "$out" == "dotora: no display: cannot connect to the X server DISPLAY=:1999"* ]] ||
+  fail "dotora with an X server that is not there exited $status and said: $out"
 
 start_display
 start_editor

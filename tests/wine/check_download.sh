@@ -52,17 +52,20 @@ for wanted in ("♪ドトラ Ver. " + sys.argv[2], "dotora.exe qmap", "%APPDATA%
     assert wanted in text, wanted
 README
 
-wrestool -x --raw --type=16 "$exe" >"$work/version.res" || fail "no version resource"
-python3 - "$work/version.res" "$version" <<'VERSION' || fail "the version resource"
+for program in dotora dotora-ico; do
+  wrestool -x --raw --type=16 "$work/dotora/$program.exe" >"$work/version.res" || fail "no version resource in $program.exe"
+  python3 - "$work/version.res" "$version" "$program" <<'VERSION' || fail "the version resource of $program.exe"
 import sys
 text = open(sys.argv[1], "rb").read().decode("utf-16-le", "replace")
-for key, value in (("CompanyName", "qumi soft"), ("FileDescription", "♪ドトラ 32×32 アイコンエディター"),
+description = "♪ドトラ 32×32 アイコンエディター" if sys.argv[3] == "dotora" else "アイコン一括変換"
+for key, value in (("CompanyName", "qumi soft"), ("FileDescription", description),
                    ("ProductName", "♪ドトラ"), ("FileVersion", sys.argv[2]), ("ProductVersion", sys.argv[2]),
-                   ("LegalCopyright", "qumi soft"), ("OriginalFilename", "dotora.exe")):
+                   ("LegalCopyright", "qumi soft"), ("OriginalFilename", sys.argv[3] + ".exe")):
     at = text.find(key + "\0")
     assert at >= 0, key
     assert value in text[at + len(key):at + len(key) + 80], (key, value)
 VERSION
+done
 wrestool -x --raw --type=24 "$exe" | grep -q 'processorArchitecture="x86"' || fail "the manifest does not name x86"
 wrestool -x --type=group_icon "$exe" >"$work/dotora.ico" || fail "no icon"
 sizes=$(icotool -l "$work/dotora.ico" | sed -n 's/.*--width=\([0-9]*\).*--bit-depth=32.*/\1/p' | sort -n | tr '\n' ' ')

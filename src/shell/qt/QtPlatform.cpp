@@ -13,6 +13,7 @@
 #include "io/PictureProbe.h"
 #include "shell/qt/Controls.h"
 #include "shell/decoders/JpegDecode.h"
+#include "shell/decoders/ClipboardPng.h"
 #include "shell/decoders/PngStream.h"
 #include "shell/qt/PosixPictureFile.h"
 #include "shell/qt/X11Clipboard.h"
@@ -361,12 +362,7 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   if (!bytes) return {};
   const ClipboardJudgement judged = JudgeClipboardBytes(*bytes, maxPixels);
   if (judged.answer) return *judged.answer;
-  if (judged.format == PictureFormat::Png) {
-    // Every PNG goes through the editor's own decoder (see the file road).
-    LoadedPicture png = DecodePngBytes(*bytes, judged.width, judged.height, kWhite);
-    if (png.status != LoadedPicture::Status::Ok) return {ClipboardPicture::Kind::Unreadable, {}, png.error};
-    return {ClipboardPicture::Kind::Picture, std::move(png.picture), {}};
-  }
+  if (judged.format == PictureFormat::Png) return DecodeClipboardPng(*bytes, judged);
   QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
   QBuffer buffer(&data);
   QImageReader reader(&buffer, QtFormatName(judged.format));

@@ -5,7 +5,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
@@ -44,6 +48,29 @@ std::string CommandLineText(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
   return line;
 }
+
+// Why the window cannot be shown, said before the toolkit would stop with
+// only its own advice; none when a display is there (or another Qt
+// platform, such as offscreen, was asked for).
+std::optional<std::string> WhyNoDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool wantsX = platform == nullptr || std::string(platform).rfind("xcb", 0) == 0;
+  if (!wantsX) return std::nullopt;
+  if ((display == nullptr || *display == '\0') && platform == nullptr && wayland != nullptr && *wayland != '\0') {
+    return std::nullopt;  // a Wayland session
+  }
+  if (display == nullptr || *display == '\0') {
+    return "dotora: no display: DISPLAY is not set; start dotora from a desktop session, or set DISPLAY to an X "
+           "server (for example Xvfb)\n";
+  }
+  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  const bool failed = xcb_connection_has_error(connection) != 0;
+  xcb_disconnect(connection);
+  if (failed) return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
+  return std::nullopt;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,6 +78,10 @@ int main(int argc, char* argv[]) {
   if (const auto reply = dotora::CommandLineReply(commandLine)) {
     std::fputs(reply->c_str(), stdout);
     return 0;
+  }
+  if (const auto why = WhyNoDisplay()) {
+    std::fputs(why->c_str(), stderr);
+    return 1;
   }
   int qtArgc = 1;
   QApplication app(qtArgc, argv);

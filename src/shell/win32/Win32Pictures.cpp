@@ -140,16 +140,26 @@ bool PutClipboardDib(void* owner, const Picture& picture) {
   return ok;
 }
 
-std::optional<std::vector<std::uint8_t>> ClipboardDib(void* owner) {
-  if (!IsClipboardFormatAvailable(CF_DIB) || !OpenClipboard(static_cast<HWND>(owner))) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> dib;
-  if (HANDLE data = GetClipboardData(CF_DIB)) {
+namespace {
+std::optional<std::vector<std::uint8_t>> ClipboardBytesOf(void* owner, UINT format) {
+  if (format == 0 || !IsClipboardFormatAvailable(format) || !OpenClipboard(static_cast<HWND>(owner))) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<std::uint8_t>> held;
+  if (HANDLE data = GetClipboardData(format)) {
     const auto* bytes = static_cast<const BYTE*>(GlobalLock(data));
-    if (bytes != nullptr) dib.emplace(bytes, bytes + GlobalSize(data));
+    if (bytes != nullptr) held.emplace(bytes, bytes + GlobalSize(data));
     GlobalUnlock(data);
   }
   CloseClipboard();
-  return dib;
+  return held;
+}
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ClipboardDib(void* owner) { return ClipboardBytesOf(owner, CF_DIB); }
+
+std::optional<std::vector<std::uint8_t>> ClipboardPng(void* owner) {
+  return ClipboardBytesOf(owner, RegisterClipboardFormatW(L"PNG"));
 }
 
 }  // namespace dotora::win32

@@ -24,6 +24,10 @@ bool PutClipboardDib(void* owner, const Picture& picture);
 // The clipboard's bitmap (CF_DIB; Windows makes it from CF_DIBV5 and
 // CF_BITMAP too) as its bytes, a packed DIB; none when it has no bitmap.
 std::optional<std::vector<std::uint8_t>> ClipboardDib(void* owner);
+// The clipboard's PNG (the registered format "PNG", which many programs
+// offer beside or instead of a bitmap) as its file's bytes; none when
+// there is none.
+std::optional<std::vector<std::uint8_t>> ClipboardPng(void* owner);
 
 }  // namespace dotora::win32
 #endif

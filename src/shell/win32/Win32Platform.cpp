@@ -11,6 +11,7 @@
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
 #include "shell/decoders/JpegDecode.h"
+#include "shell/decoders/ClipboardPng.h"
 #include "shell/decoders/PngStream.h"
 #include "shell/win32/Win32PictureFile.h"
 #include "shell/win32/Win32Pictures.h"
@@ -181,6 +182,13 @@ std::optional<FileChoice> Win32Platform::ShowOpenDialog(const FileDialogRequest&
 void Win32Platform::PutClipboardPicture(const Picture& picture) { win32::PutClipboardDib(ownWindow_, picture); }
 
 ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
+  // A PNG first, judged and decoded as every PNG is; the bitmap otherwise.
+  if (const auto png = win32::ClipboardPng(ownWindow_)) {
+    const ClipboardJudgement judged = JudgeClipboardBytes(*png, maxPixels);
+    if (judged.answer) return *judged.answer;
+    if (judged.format != PictureFormat::Png) return {ClipboardPicture::Kind::Unreadable, {}, "PNG ではありません"};
+    return DecodeClipboardPng(*png, judged);
+  }
   const auto dib = win32::ClipboardDib(ownWindow_);
   if (!dib) return {};
   return ClipboardPictureOfDib(*dib, maxPixels);

@@ -1,6 +1,7 @@
 // Picture files on Windows, run as a Windows program (under Wine in the tests).
 #ifdef _WIN32
 #include <gtest/gtest.h>
+#include <cstring>
 #include <windows.h>
 
 #include "shell/win32/Win32Platform.h"
@@ -18,8 +19,8 @@ void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 
 // A picture file is held open, shared with readers only, from its first
 // read to its last decoded row: nobody writes it, renames another file over
-// it or deletes it meanwhile, and WIC decodes the bitmap through the held
-// handle. Once it is closed, all of that works again.
+// it or deletes it meanwhile, and WIC decodes the bitmap read through the
+// held handle. Once it is closed, all of that works again.
 TEST(Win32Pictures, AnOpenPictureKeepsWritersOut) {
   test::ScratchFolder folder;
   const std::string path = folder.Path("held.bmp"), other = folder.Path("other.bmp");
@@ -41,9 +42,12 @@ TEST(Win32Pictures, AnOpenPictureKeepsWritersOut) {
   EXPECT_FALSE(MoveFileExW(FilePath(other).c_str(), FilePath(path).c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_FALSE(DeleteFileW(FilePath(path).c_str()));
 
+  const auto whole = file->ReadHead(bitmap.size());
+  ASSERT_TRUE(whole);
   PictureRequest request;
   request.format = PictureFormat::Bmp;
   request.background = kWhite;
+  request.bytes = *whole;
   const LoadedPicture loaded = file->Decode(request);
   ASSERT_EQ(loaded.status, LoadedPicture::Status::Ok) << loaded.error;
   EXPECT_EQ(loaded.picture.width, 4);
@@ -64,5 +68,59 @@ TEST(Win32Pictures, OnlyFilesOpen) {
 }
 
 }  // namespace
+// Many programs put a picture on the clipboard as the registered format
+// "PNG" beside a bitmap (or instead of one): the PNG is read first, through
+// the one PNG decoder, with the same judging as every clipboard picture.
+void PutOnClipboard(UINT format, const std::vector<std::uint8_t>& bytes) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+  GlobalUnlock(memory);
+  SetClipboardData(format, memory);
+}
+
+TEST(Win32Pictures, TheClipboardsPngIsReadBeforeItsBitmap) {
+  const std::vector<std::uint8_t> redPng = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+      0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFD, 0xD4, 0x9A, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49,
+      0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x44, 0x0C, 0x10, 0x0A, 0x00, 0x1F, 0xEE, 0x03, 0xFD,
+      0x8B, 0x5F, 0x14, 0xD4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  // A 1 x 1 blue bitmap beside it.
+  std::vector<std::uint8_t> blueDib(sizeof(BITMAPINFOHEADER) + 4, 0);
+  auto* header = reinterpret_cast<BITMAPINFOHEADER*>(blueDib.data());
+  header->biSize = sizeof(BITMAPINFOHEADER);
+  header->biWidth = header->biHeight = 1;
+  header->biPlanes = 1;
+  header->biBitCount = 24;
+  blueDib[sizeof(BITMAPINFOHEADER)] = 0xFF;
+  const UINT png = RegisterClipboardFormatW(L"PNG");
+  Win32Platform platform;
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> png;
+    ClipboardPicture::Kind kind;
+    ColourWord colour;
+  };
+  const Case cases[] = {
+      {"a PNG beside the bitmap", redPng, ClipboardPicture::Kind::Picture, MakeColour(255, 0, 0)},
+      {"no PNG: the bitmap", {}, ClipboardPicture::Kind::Picture, MakeColour(0, 0, 255)},
+      {"a PNG too large for a paste", dotora::test::PngBytes(5000, 5000), ClipboardPicture::Kind::TooLarge, 0},
+      {"a damaged PNG", std::vector<std::uint8_t>(redPng.begin(), redPng.begin() + 50),
+       ClipboardPicture::Kind::Unreadable, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    PutOnClipboard(CF_DIB, blueDib);
+    if (!c.png.empty()) PutOnClipboard(png, c.png);
+    CloseClipboard();
+    const ClipboardPicture got = platform.GetClipboardPicture(4'194'304);
+    EXPECT_EQ(got.kind, c.kind) << c.name << ": " << got.why;
+    if (c.kind == ClipboardPicture::Kind::Picture) {
+      ASSERT_GT(got.picture.width, 0) << c.name;
+      EXPECT_EQ(got.picture.At(0, 0), c.colour) << c.name;
+    }
+  }
+}
+
 }  // namespace dotora::win32
 #endif
