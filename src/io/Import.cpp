@@ -112,7 +112,8 @@ std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedP
   }
   // A file read whole is judged by what was read: one cut meanwhile is
   // judged cut.
-  const ProbeResult probe = ProbePicture(*bytes, whole ? bytes->size() : std::max<std::uint64_t>(status.size, bytes->size()));
+  const ProbeResult probe =
+      ProbePicture(*bytes, whole ? bytes->size() : std::max<std::uint64_t>(status.size, bytes->size()));
   if (probe.verdict != ProbeVerdict::Ok) {
     ShowCannotOpen(ed, path, WhyRefused(probe));
     return std::nullopt;
@@ -123,7 +124,7 @@ std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedP
 // Points the request at the judged bytes of a picture decoded whole: a
 // GIF cut after its first image (an animation's other frames are never
 // decoded), an icon's first image when it is a PNG (through the PNG
-// decoder every PNG goes through), the file otherwise. `storage` keeps
+// decoder every PNG goes through), the whole file otherwise. `storage` keeps
 // bytes made here.
 void DecodeFromJudgedBytes(PictureRequest& request, const JudgedFile& judged, std::vector<std::uint8_t>& storage) {
   if (!DecodedFromJudgedBytes(judged.probe.type)) return;

@@ -41,7 +41,7 @@ bool PngMayHaveTransparentColour(Bytes b) {
   while (at + 8 <= b.size()) {
     const std::uint32_t length = Be32(b, at), type = Be32(b, at + 4);
     if (type == 0x49444154u || type == 0x49454E44u) return false;  // IDAT, IEND
-    if (type == 0x74524E53u) return true;   // tRNS
+    if (type == 0x74524E53u) return true;                          // tRNS
     at += 12 + static_cast<std::uint64_t>(length);
   }
   return true;

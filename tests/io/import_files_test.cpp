@@ -652,8 +652,8 @@ class ImportFiles : public QObject {
     if (!cut) {
       later = judged;
       // The width and height of each type's first header, 8000 each.
-      const QByteArray wide = name.endsWith(".gif") ? QByteArray("\x40\x1F\x40\x1F", 4)
-                                                    : QByteArray("\x40\x1F\0\0\x40\x1F\0\0", 8);
+      const QByteArray wide =
+          name.endsWith(".gif") ? QByteArray("\x40\x1F\x40\x1F", 4) : QByteArray("\x40\x1F\0\0\x40\x1F\0\0", 8);
       const int at = name.endsWith(".bmp") ? 18 : name.endsWith(".gif") ? 6 : 22 + 4;
       later.replace(at, wide.size(), wide);
     }
@@ -699,7 +699,8 @@ class ImportFiles : public QObject {
     f.close();
     Drop(Path("padded.png"));
     QCOMPARE(platform_->messages.size(), size_t(1));
-    QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("64 MB"), platform_->messages[0].text.c_str());
+    QVERIFY2(QString::fromStdString(platform_->messages[0].text).contains("64 MB"),
+             platform_->messages[0].text.c_str());
   }
 
   // libjpeg's own memory ceiling stops a JPEG whose coefficients would

@@ -130,8 +130,8 @@ class PngAverager {
       result.status = LoadedPicture::Status::Changed;
     } else if (input_.tooMuchBesideImageData) {
       result.status = LoadedPicture::Status::TooLarge;
-      result.error = "画像データ以外の部分が " + std::to_string(kMaxBytesBesideImageData / (1024 * 1024)) +
-                     " MB を超えています。";
+      result.error =
+          "画像データ以外の部分が " + std::to_string(kMaxBytesBesideImageData / (1024 * 1024)) + " MB を超えています。";
     } else {
       result = Unreadable(failure_.message);
     }

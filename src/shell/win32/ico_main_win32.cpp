@@ -68,7 +68,8 @@ bool ConsoleRewritesLines() {
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   // "/?" asks a Windows program for its help.
-  for (int i = 1; i < argc; ++i) args.push_back(std::wstring(argv[i]) == L"/?" ? "--help" : dotora::win32::Utf8(argv[i]));
+  for (int i = 1; i < argc; ++i)
+    args.push_back(std::wstring(argv[i]) == L"/?" ? "--help" : dotora::win32::Utf8(argv[i]));
   const dotora::BatchCommand command = dotora::ParseIconBatch(args);
   if (!command.batch) {
     Say(command.status == 0 ? stdout : stderr, command.reply);
