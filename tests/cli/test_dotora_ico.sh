@@ -130,6 +130,12 @@ for signal in INT TERM HUP; do
   rmdir "$work/stopped"
 done
 
+# Chunks beside the pixels, known to one libpng version and not another or
+# of the wrong length, change nothing: each picture opens.
+mkdir "$work/odd"
+python3 "$(dirname "$0")/../support/png_odd_chunks.py" "$work/odd"
+run 0 "$work/odd/"*.png
+
 # A missing folder, a name beginning with "-", usage errors, help.
 run 1 -o "$work/no-such-folder" "$work/photo.png" "$work/photo two.jpg"
 [ "$(cat "$work/err")" = "dotora-ico: $work/no-such-folder: フォルダーが見つかりません。" ] ||

@@ -2,8 +2,8 @@
 # One Windows build's run under Wine, on the display $DISPLAY and in the
 # prefix $WINEPREFIX (made here if missing), whichever Wine `wine` is:
 #   1. the core test suite as a Windows program;
-#   2. dotora-ico.exe on the table of pictures, each icon the Linux
-#      dotora-ico's byte for byte;
+#   2. dotora-ico.exe on the table of pictures and on PNGs with odd
+#      chunks, each icon the Linux dotora-ico's byte for byte;
 #   3. the companion hand-off as a Windows program in the Japanese code
 #      page (LANG=ja_JP.UTF-8 gives 932): both hand-off files in
 #      %APPDATA%\<program folder>, and the stand-in companion receives
@@ -66,6 +66,10 @@ while IFS=$'\t' read -r name arguments; do
   convert "${make[@]}" "$prefix$work/ico/$file" || fail "convert could not make the picture '$name'"
   pictures+=("$work/ico/$file")
 done <tests/support/batch_pictures.txt
+# PNGs with chunks one libpng version knows and another does not, or of the
+# wrong length: both programs decide alike (here: open each).
+python3 tests/support/png_odd_chunks.py "$work/ico"
+pictures+=("$work"/ico/odd-*.png)
 build/dotora/dotora-ico -o "$work/ico/linux" "${pictures[@]}" || fail "the Linux dotora-ico failed"
 windows_pictures=()
 for picture in "${pictures[@]}"; do windows_pictures+=("$(winepath -w "$picture")"); done

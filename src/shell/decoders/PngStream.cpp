@@ -151,12 +151,15 @@ class PngAverager {
     png_set_read_fn(png, &input_, ReadInput);
     // Ancillary chunks cannot make libpng take more than a little memory.
     png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
-    // Nothing but the pixels is used: text, colour profiles, suggested
-    // palettes, Exif data and chunks libpng does not know are skipped
-    // unread (libpng would otherwise inflate and keep every text chunk),
-    // and few of any kind are kept.
-    static const png_byte kUnused[] = {'t', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'i', 'T', 'X', 't', '\0',
-                                       'i', 'C', 'C', 'P', '\0', 's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0'};
+    // Of the ancillary chunks only the transparency (tRNS) is used; every
+    // other one (text, colour profiles and gamma, Exif data, suggested
+    // palettes, and chunks libpng does not know) is skipped unread: libpng
+    // would otherwise inflate and keep every text chunk, and libpng
+    // versions that know different chunks (cICP, cLLI, mDCV are newer than
+    // Debian 12's) would judge a damaged one differently on the two
+    // editors. Few of any kind are kept.
+    static const png_byte kUnused[] = "bKGD\0cHRM\0cICP\0cLLI\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0mDCV\0oFFs\0pCAL\0pHYs\0"
+                                      "sBIT\0sCAL\0sPLT\0sRGB\0sTER\0tEXt\0tIME\0zTXt\0acTL\0fcTL\0fdAT";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnused, static_cast<int>(sizeof kUnused / 5));
     png_set_chunk_cache_max(png, 16);
