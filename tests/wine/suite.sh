@@ -11,7 +11,8 @@
 #   4. the same in the C locale (code page 1252, where the Japanese title
 #      cannot be written): files written, nothing received, nothing hangs;
 #      and with %APPDATA% moved to a folder with a Japanese name;
-#   5. dotora.exe itself, driven end to end (editor_e2e.sh).
+#   5. dotora.exe at 125, 150 and 200 % (scaled_e2e.sh);
+#   6. dotora.exe itself, driven end to end (editor_e2e.sh).
 # The icons it made (the batch's and the editor's) are left in RESULTS, so
 # that the builds of both architectures can be compared.
 # Usage: tests/wine/suite.sh ARCH BUILD RESULTS   (from the checkout)
@@ -125,6 +126,10 @@ cp -a "$WINEPREFIX"/*.reg "$WINEPREFIX-ja/"
     fail "no wmap.sys in the Japanese %APPDATA% ($(find "$profile" -name wmap.sys 2>/dev/null | head -n 3))"
 )
 rm -rf "$WINEPREFIX-ja"
+
+echo "wine ($arch): dotora.exe on scaled displays"
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/scaled_e2e.sh "$build/dotora/dotora.exe" "$results" ||
+  fail "dotora.exe on scaled displays"
 
 echo "wine ($arch): dotora.exe end to end"
 DOTORA_LAYOUT=$PWD/build/tests/layout.sh DOTORA_E2E_RESULTS=$results timeout 900 bash tests/wine/editor_e2e.sh \

@@ -59,10 +59,25 @@ int CALLBACK NoteFontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM fo
   return 0;
 }
 
-// The first of the faces the system has, for the window's Japanese texts.
-HFONT MakeFont(int points, bool bold) {
+// The window's dots an inch: its monitor's where Windows tells them apart
+// (Windows 10 and later), the system's otherwise.
+int DpiOf(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow != nullptr && window != nullptr) {
+    if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
+  }
   HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : kBaseDpi;
+}
+
+// The first of the faces the system has, for the window's Japanese texts.
+HFONT MakeFont(int points, bool bold, int dpi) {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(points, dpi, 72);
   std::wstring chosen;
   for (const wchar_t* face : {L"ＭＳ Ｐゴシック", L"MS UI Gothic", L"IPAPGothic", L"IPAGothic"}) {
     LOGFONTW wanted{};
@@ -105,7 +120,8 @@ bool EditorWindow::Create(HINSTANCE instance) {
   wc.lpszClassName = kClassName;
   RegisterClassExW(&wc);
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  scale_.dpi = DpiOf(nullptr);
+  RECT frame{0, 0, scale_.ToDisplay(kClientWidth), scale_.ToDisplay(kClientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, 0);
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -115,28 +131,63 @@ bool EditorWindow::Create(HINSTANCE instance) {
                             nullptr, instance, this);
   if (window_ == nullptr) return false;
   AcceptDroppedFiles();
+  UseScale(DpiOf(window_));
+  // On another monitor than the system's: the size for its scale.
+  RECT client{0, 0, scale_.ToDisplay(kClientWidth), scale_.ToDisplay(kClientHeight)};
+  AdjustWindowRectEx(&client, style, FALSE, 0);
+  SetWindowPos(window_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return pixels_ != nullptr;
+}
 
+void EditorWindow::UseScale(int dpi) {
+  scale_.dpi = dpi;
+  if (canvas_ != nullptr) DeleteDC(canvas_);
+  if (canvasBitmap_ != nullptr) DeleteObject(canvasBitmap_);
+  if (font_ != nullptr) DeleteObject(font_);
+  if (bannerFont_ != nullptr) DeleteObject(bannerFont_);
+  canvasWidth_ = scale_.ToDisplay(kClientWidth);
+  canvasHeight_ = scale_.ToDisplay(kClientHeight);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = kClientWidth;
-  info.bmiHeader.biHeight = -kClientHeight;  // rows top-down
+  info.bmiHeader.biWidth = canvasWidth_;
+  info.bmiHeader.biHeight = -canvasHeight_;  // rows top-down
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   HDC screen = GetDC(window_);
   canvas_ = CreateCompatibleDC(screen);
+  pixels_ = nullptr;
   canvasBitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
   ReleaseDC(window_, screen);
   SelectObject(canvas_, canvasBitmap_);
-  font_ = MakeFont(9, false);
-  bannerFont_ = MakeFont(9, true);
+  font_ = MakeFont(9, false, dpi);
+  bannerFont_ = MakeFont(9, true, dpi);
+  if (tooltips_ != nullptr) DestroyWindow(tooltips_);
   AddTooltips();
-  return pixels_ != nullptr;
+}
+
+POINT EditorWindow::ToLayout(LPARAM l) const { return ToLayout(POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)}); }
+
+POINT EditorWindow::ToLayout(POINT display) const {
+  return {static_cast<LONG>(scale_.ToLayout(display.x)), static_cast<LONG>(scale_.ToLayout(display.y))};
+}
+
+float EditorWindow::ViewX(LPARAM l, const ControlSpec& view) const {
+  return scale_.ToViewPixel(GET_X_LPARAM(l) - scale_.ToDisplay(view.left + kViewBorder));
+}
+
+float EditorWindow::ViewY(LPARAM l, const ControlSpec& view) const {
+  return scale_.ToViewPixel(GET_Y_LPARAM(l) - scale_.ToDisplay(view.top + kViewBorder));
 }
 
 void EditorWindow::AcceptDroppedFiles() {
   auto* target = new FileDropTarget(
-      window_, [this](POINT at) { return TakesFilesAt(ed_, at.x, at.y); },
+      window_,
+      [this](POINT at) {
+        const POINT layout = ToLayout(at);
+        return TakesFilesAt(ed_, layout.x, layout.y);
+      },
       [this](std::vector<std::string> files) {
         droppedFiles_ = std::move(files);
         PostMessageW(window_, kOpenDroppedFiles, 0, 0);
@@ -155,7 +206,7 @@ int EditorWindow::TextWidth(const std::string& utf8) const {
   SIZE size{};
   GetTextExtentPoint32W(canvas_, wide.c_str(), static_cast<int>(wide.size()), &size);
   SelectObject(canvas_, old);
-  return size.cx;
+  return static_cast<int>(scale_.ToLayout(static_cast<int>(size.cx)) + 0.999f);
 }
 
 void EditorWindow::AddTooltips() {
@@ -171,7 +222,8 @@ void EditorWindow::AddTooltips() {
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = static_cast<UINT_PTR>(c.index);
-    tool.rect = {c.left, c.top, c.left + c.width, c.top + c.height};
+    tool.rect = {scale_.ToDisplay(c.left), scale_.ToDisplay(c.top), scale_.ToDisplay(c.left + c.width),
+                 scale_.ToDisplay(c.top + c.height)};
     tool.lpszText = texts.back().data();
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
@@ -187,35 +239,42 @@ const ControlSpec* EditorWindow::ControlUnder(int x, int y) const { return Contr
 
 void EditorWindow::Paint(HDC target) {
   const std::uint32_t back = DibPixel(kWindowBackground);
-  std::fill(pixels_, pixels_ + kClientWidth * kClientHeight, back);
+  std::fill(pixels_, pixels_ + static_cast<size_t>(canvasWidth_) * canvasHeight_, back);
   const auto layout = WindowLayout();
   for (auto it = layout.rbegin(); it != layout.rend(); ++it) PaintControl(*it);
   GdiFlush();
-  BitBlt(target, 0, 0, kClientWidth, kClientHeight, canvas_, 0, 0, SRCCOPY);
+  BitBlt(target, 0, 0, canvasWidth_, canvasHeight_, canvas_, 0, 0, SRCCOPY);
 }
 
 void EditorWindow::PaintControl(const ControlSpec& spec) {
   const LiveControl live = LiveControlOf(ed_, spec);
   if (!live.shown) return;
   const ControlSpec& c = live.spec;
+  // Positions are the layout table's; what is painted is at the display's scale.
   auto put = [this](int x, int y, std::uint32_t p) {
-    if (x >= 0 && y >= 0 && x < kClientWidth && y < kClientHeight) pixels_[y * kClientWidth + x] = p;
+    if (x >= 0 && y >= 0 && x < canvasWidth_ && y < canvasHeight_) pixels_[y * canvasWidth_ + x] = p;
   };
   auto fill = [&](int x0, int y0, int w, int h, ColourWord colour) {
     const std::uint32_t p = DibPixel(Resolve(colour, &ed_.platform));
-    for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) put(x, y, p);
+    for (int y = scale_.ToDisplay(y0); y < scale_.ToDisplay(y0 + h); ++y)
+      for (int x = scale_.ToDisplay(x0); x < scale_.ToDisplay(x0 + w); ++x) put(x, y, p);
+  };
+  auto place = [&](int left, int top, const Picture& pic) {
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0; x < pic.width; ++x) put(left + x, top + y, DibPixel(pic.At(x, y)));
   };
   auto picture = [&](int x0, int y0, const Picture& pic) {
-    for (int y = 0; y < pic.height; ++y)
-      for (int x = 0; x < pic.width; ++x) put(x0 + x, y0 + y, DibPixel(pic.At(x, y)));
+    if (scale_.dpi == kBaseDpi) return place(x0, y0, pic);
+    place(scale_.ToDisplay(x0), scale_.ToDisplay(y0), ScalePictureForDisplay(pic, x0, y0, scale_));
   };
   auto text = [&](const std::string& utf8, HFONT font) {
     GdiFlush();
     SelectObject(canvas_, font);
     SetBkMode(canvas_, TRANSPARENT);
     SetTextColor(canvas_, RGB(RedOf(c.foreground), GreenOf(c.foreground), BlueOf(c.foreground)));
-    RECT r{c.left, c.top, c.sizedToText ? kClientWidth : c.left + c.width, c.top + std::max(c.height, 16)};
+    RECT r{scale_.ToDisplay(c.left), scale_.ToDisplay(c.top),
+           scale_.ToDisplay(c.sizedToText ? kClientWidth : c.left + c.width),
+           scale_.ToDisplay(c.top + std::max(c.height, 16))};
     const UINT align = c.align == TextAlign::Centre ? DT_CENTER : c.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
     const std::wstring wide = Wide(utf8);
     DrawTextW(canvas_, wide.c_str(), static_cast<int>(wide.size()), &r, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
@@ -226,7 +285,13 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
       if (c.role == ControlRole::View) {
         fill(c.left, c.top, c.width, c.height, kBlack);
         DrawViewFrame(ed_, viewFrame_);
-        picture(c.left + kViewBorder, c.top + kViewBorder, viewFrame_);
+        if (scale_.dpi == kBaseDpi) {
+          picture(c.left + kViewBorder, c.top + kViewBorder, viewFrame_);
+        } else {
+          // Whole display pixels for every cell, its grid line sharp.
+          ScaleViewFrameForDisplay(viewFrame_, scale_, scaledFrame_);
+          place(scale_.ToDisplay(c.left + kViewBorder), scale_.ToDisplay(c.top + kViewBorder), scaledFrame_);
+        }
       } else {
         picture(c.left, c.top, ed_.document.image.Image());
       }
@@ -258,7 +323,8 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
       HBRUSH brush = CreateSolidBrush(mask);
       HGDIOBJ oldPen = SelectObject(canvas_, pen), oldBrush = SelectObject(canvas_, brush);
       const int oldMode = SetROP2(canvas_, R2_MASKPEN);
-      Rectangle(canvas_, c.left, c.top, c.left + c.width, c.top + c.height);
+      Rectangle(canvas_, scale_.ToDisplay(c.left), scale_.ToDisplay(c.top), scale_.ToDisplay(c.left + c.width),
+                scale_.ToDisplay(c.top + c.height));
       SetROP2(canvas_, oldMode);
       SelectObject(canvas_, oldPen);
       SelectObject(canvas_, oldBrush);
@@ -271,7 +337,8 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
 }
 
 void EditorWindow::OnPress(int button, WPARAM, LPARAM l) {
-  const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+  const POINT at = ToLayout(l);
+  const int x = at.x, y = at.y;
   const ControlSpec* c = viewHasCapture_ ? &ControlOf(ControlRole::View) : ControlUnder(x, y);
   SetFocus(window_);
   if (c == nullptr) {
@@ -279,8 +346,7 @@ void EditorWindow::OnPress(int button, WPARAM, LPARAM l) {
   } else if (c->role == ControlRole::View) {
     if (!viewHasCapture_) SetCapture(window_);
     viewHasCapture_ = true;
-    const float vx = static_cast<float>(x - c->left - kViewBorder), vy = static_cast<float>(y - c->top - kViewBorder);
-    ViewAreaPress(ed_, button, ShiftFlags(), vx, vy);
+    ViewAreaPress(ed_, button, ShiftFlags(), ViewX(l, *c), ViewY(l, *c));
   } else if (c->role == ControlRole::Swatch) {
     SwatchPress(ed_, c->index, button, ShiftFlags(), static_cast<float>(x - c->left), static_cast<float>(y - c->top));
   } else if (c->role == ControlRole::BackgroundSwatch) {
@@ -293,14 +359,14 @@ void EditorWindow::OnPress(int button, WPARAM, LPARAM l) {
 }
 
 void EditorWindow::OnMove(WPARAM w, LPARAM l) {
-  const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+  const POINT at = ToLayout(l);
+  const int x = at.x, y = at.y;
   const ControlSpec* c = viewHasCapture_ ? &ControlOf(ControlRole::View) : ControlUnder(x, y);
   if (pressed_ != nullptr) return;
   if (c == nullptr) {
     BackgroundMove(ed_);
   } else if (c->role == ControlRole::View) {
-    ViewAreaMove(ed_, HeldButtons(w), ShiftFlags(), static_cast<float>(x - c->left - kViewBorder),
-                 static_cast<float>(y - c->top - kViewBorder));
+    ViewAreaMove(ed_, HeldButtons(w), ShiftFlags(), ViewX(l, *c), ViewY(l, *c));
   } else if (c->events & kHandlesHover) {
     PointerOverControl(ed_, c->role, c->index);
   }
@@ -308,7 +374,8 @@ void EditorWindow::OnMove(WPARAM w, LPARAM l) {
 }
 
 void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
-  const int x = GET_X_LPARAM(l), y = GET_Y_LPARAM(l);
+  const POINT at = ToLayout(l);
+  const int x = at.x, y = at.y;
   if (viewHasCapture_) {
     const ControlSpec& view = ControlOf(ControlRole::View);
     const int held = HeldButtons(w);
@@ -316,8 +383,7 @@ void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
       viewHasCapture_ = false;
       ReleaseCapture();
     }
-    ViewAreaRelease(ed_, button, held, ShiftFlags(), static_cast<float>(x - view.left - kViewBorder),
-                    static_cast<float>(y - view.top - kViewBorder));
+    ViewAreaRelease(ed_, button, held, ShiftFlags(), ViewX(l, view), ViewY(l, view));
   } else if (pressed_ != nullptr && button == kLeftButton) {
     const ControlSpec* clicked = pressed_;
     pressed_ = nullptr;
@@ -327,8 +393,7 @@ void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
   } else {
     const ControlSpec* c = ControlUnder(x, y);
     if (c != nullptr && c->role == ControlRole::View) {
-      ViewAreaRelease(ed_, button, HeldButtons(w), ShiftFlags(), static_cast<float>(x - c->left - kViewBorder),
-                      static_cast<float>(y - c->top - kViewBorder));
+      ViewAreaRelease(ed_, button, HeldButtons(w), ShiftFlags(), ViewX(l, *c), ViewY(l, *c));
     }
   }
   Refresh();
@@ -344,6 +409,7 @@ void EditorWindow::OnKey(WPARAM key) {
 void EditorWindow::OnDrop(HDROP drop) {
   POINT at{};
   DragQueryPoint(drop, &at);
+  at = ToLayout(at);
   std::vector<std::string> files;
   if (TakesFilesAt(ed_, at.x, at.y)) files = FilesOf(drop);
   DragFinish(drop);
@@ -376,6 +442,16 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     }
     case WM_ERASEBKGND:
       return 1;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: laid out again for it, at the
+      // size Windows suggests.
+      UseScale(HIWORD(w));
+      const RECT* suggested = reinterpret_cast<const RECT*>(l);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      InvalidateRect(window_, nullptr, FALSE);
+      return 0;
+    }
     case WM_LBUTTONDOWN:
       OnPress(kLeftButton, w, l);
       return 0;

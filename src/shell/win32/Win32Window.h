@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "image/DisplayScale.h"
 #include "image/Editor.h"
 #include "image/WindowLayout.h"
 
@@ -27,7 +28,8 @@ class EditorWindow {
   HWND Handle() const { return window_; }
   // Shows what the core's state now says.
   void Refresh();
-  // The width of a line of label text in the window's font.
+  // The width of a line of label text in the window's font, in the layout
+  // table's pixels.
   int TextWidth(const std::string& utf8) const;
 
  private:
@@ -47,15 +49,27 @@ class EditorWindow {
   void OnDrop(HDROP drop);
   void AddTooltips();
   void AcceptDroppedFiles();
+  // Fonts, canvas and tooltips for the display's scale (dots an inch).
+  void UseScale(int dpi);
+  // A client point of the display in the layout table's whole pixels.
+  POINT ToLayout(LPARAM l) const;
+  POINT ToLayout(POINT display) const;
+  // A client point of the display as a point of the view's drawing area.
+  float ViewX(LPARAM l, const ControlSpec& view) const;
+  float ViewY(LPARAM l, const ControlSpec& view) const;
 
   Editor& ed_;
   HWND window_ = nullptr;
   HWND tooltips_ = nullptr;
   HFONT font_ = nullptr, bannerFont_ = nullptr;
-  // The client area's pixels, painted then copied to the screen at once.
+  DisplayScale scale_;  // of the monitor the window is on
+  // The client area's pixels (at the display's scale), painted then copied
+  // to the screen at once.
   HDC canvas_ = nullptr;
   HBITMAP canvasBitmap_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
+  int canvasWidth_ = 0, canvasHeight_ = 0;
+  Picture scaledFrame_;  // the view frame at the display's scale
   std::vector<Picture> toolPictures_, toolbarPictures_;
   Picture viewFrame_;  // the view as last drawn, its storage reused at each paint
   bool viewHasCapture_ = false;
