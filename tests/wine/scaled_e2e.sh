@@ -52,6 +52,7 @@ for dpi in 120 144 192; do
   # A layout position in display pixels, rounded half up.
   d() { echo $((($1 * dpi * 2 + 96) / 192)); }
   pitch=$(d 8)
+  grid=$((pitch / 8))  # the grid line's width: the last of the cell's pixels
   rm -rf "$base_prefix-scaled"
   cp -al "$base_prefix" "$base_prefix-scaled"
   rm -f "$base_prefix-scaled"/*.reg
@@ -79,15 +80,20 @@ for dpi in 120 144 192; do
   # A click on cell (5, 6) with the pencil, the first tool.
   xdotool mousemove --sync $((WIN_X + ox + 5 * pitch + pitch / 2)) $((WIN_Y + oy + 6 * pitch + pitch / 2))
   xdotool click 1
+  # The pointer away, so that no cross-hair lies over the cells looked at.
+  xdotool mousemove --sync $((WIN_X + $(d "$BACKGROUND_X"))) $((WIN_Y + $(d "$BACKGROUND_Y")))
   shot
-  for dx in 0 $((pitch - 2)); do
-    for dy in 0 $((pitch - 2)); do
+  for dx in 0 $((pitch - grid - 1)); do
+    for dy in 0 $((pitch - grid - 1)); do
       expect_pixel $((ox + 5 * pitch + dx)) $((oy + 6 * pitch + dy)) 000000 "the clicked cell's block"
     done
   done
-  expect_pixel $((ox + 6 * pitch - 1)) $((oy + 6 * pitch + 2)) E0E0E0 "the grid line after the cell"
-  expect_pixel $((ox + 6 * pitch)) $((oy + 6 * pitch + 2)) FFFFFF "the next cell"
-  expect_pixel $((ox + 4 * pitch + pitch - 2)) $((oy + 6 * pitch + 2)) FFFFFF "the cell before"
+  # Away from the cross-hair on the last cell pointed at (row 6, column 5):
+  # a grid line one display pixel wide (two at 200 %) between white cells.
+  expect_pixel $((ox + 11 * pitch - grid - 1)) $((oy + 10 * pitch + 2)) FFFFFF "a cell's last pixel before its grid line"
+  expect_pixel $((ox + 11 * pitch - grid)) $((oy + 10 * pitch + 2)) E0E0E0 "a grid line's first pixel"
+  expect_pixel $((ox + 11 * pitch - 1)) $((oy + 10 * pitch + 2)) E0E0E0 "a grid line's last pixel"
+  expect_pixel $((ox + 11 * pitch)) $((oy + 10 * pitch + 2)) FFFFFF "the next cell's first pixel"
   # The preview: the picture as a 32-pixel icon at this scale.
   expect_pixel "$(d $((PREVIEW_0_LEFT + 5)))" "$(d $((PREVIEW_0_TOP + 6)))" 000000 "the preview's pixel"
   expect_pixel "$(d $((PREVIEW_0_LEFT + 6)))" "$(d $((PREVIEW_0_TOP + 6)))" FFFFFF "the preview's next pixel"
