@@ -13,7 +13,7 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$DOTORA" 
 [ "$status" = 1 ] || fail "dotora without a display exited $status"
 [[ "$out" == "dotora: no display: DISPLAY is not set;"* ]] || fail "dotora without a display said: $out"
 status=0
-out=$(env DISPLAY=:1999 -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$DOTORA" 2>&1) || status=$?
+out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:1999 timeout 10 "$DOTORA" 2>&1) || status=$?
 [ "$status" = 1 ] && [[ "$out" == "dotora: no display: cannot connect to the X server DISPLAY=:1999"* ]] ||
   fail "dotora with an X server that is not there exited $status and said: $out"
 
