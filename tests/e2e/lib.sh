@@ -45,14 +45,22 @@ HANDLER
 }
 
 start_display() {
-  local n
+  local n server
   for n in $(seq 90 140); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    PIDS+=($!)
+    server=$!
+    PIDS+=($server)
     export DISPLAY=":$n"
     for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
+      # Our own server answering: one that lost the number to another
+      # (an ending server still holding it) has exited by then.
+      if xdpyinfo >/dev/null 2>&1; then
+        sleep 0.2
+        kill -0 "$server" 2>/dev/null && return 0
+        break
+      fi
+      kill -0 "$server" 2>/dev/null || break
       sleep 0.1
     done
   done
