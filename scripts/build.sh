@@ -12,14 +12,25 @@ cd "$(dirname "$0")/.."
 part=${1:-all}
 targets=("$@")
 [ "$part" = editor ] && targets=(dotora dotora_ico dotora_manual)
+# The editor built and nothing it is made from changed since: nothing to
+# do, and ./run.sh starts it at once.
+stamp=build/.editor-built
+if [ "$part" = editor ] && [ -f "$stamp" ] && [ -x build/dotora/dotora ] &&
+  [ -z "$(find src cmake docs packaging CMakeLists.txt -newer "$stamp" -print -quit)" ]; then
+  exit 0
+fi
 # A tree configured before is configured again by the build itself when a
 # CMake file changed; the whole build asks again, so that tests whose
 # tools were installed since are added.
 if [ "$part" = all ] || [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTORA_WARNINGS_AS_ERRORS=ON >/dev/null
 fi
+# When the editor's part was last built whole, for the check above.
+started=build/.build-started
+touch "$started"
 if [ "$part" = all ]; then
   cmake --build build -j "$(nproc)"
 else
   cmake --build build -j "$(nproc)" --target "${targets[@]}"
 fi
+if [ "$part" = all ] || [ "$part" = editor ]; then mv "$started" "$stamp"; else rm -f "$started"; fi
