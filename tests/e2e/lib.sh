@@ -45,26 +45,17 @@ HANDLER
 }
 
 start_display() {
-  local n server
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    server=$!
-    PIDS+=($server)
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
-      # Our own server answering: one that lost the number to another
-      # (an ending server still holding it) has exited by then.
-      if xdpyinfo >/dev/null 2>&1; then
-        sleep 0.2
-        kill -0 "$server" 2>/dev/null && return 0
-        break
-      fi
-      kill -0 "$server" 2>/dev/null || break
-      sleep 0.1
-    done
+  # Xvfb picks a free display number itself and says which once it is
+  # ready: no race with a server of another test that is still ending.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
   done
-  fail "no X display could be started"
+  [ -s "$WORK/display" ] || fail "no X display could be started"
+  export DISPLAY=":$(head -n 1 "$WORK/display" | tr -dc 0-9)"
+  xdpyinfo >/dev/null 2>&1 || fail "the X display $DISPLAY does not answer"
 }
 
 # The editor's main window once it shows (a script may define its own).

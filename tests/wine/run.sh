@@ -34,13 +34,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL (wine): $*" >&2; exit 1; }
 
-for n in $(seq 150 190); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break 2; sleep 0.1; done
-done
+# Xvfb picks a free display number and says which once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$results/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$results/display" ] && break; sleep 0.1; done
+[ -s "$results/display" ] || fail "no X display could be started"
+export DISPLAY=":$(head -n 1 "$results/display" | tr -dc 0-9)"
 
 echo "wine (x86_64): this machine's Wine"
 WINEPREFIX=$PWD/build-windows/wineprefix tests/wine/suite.sh x86_64 build-windows/x86_64 "$results/x86_64"

@@ -25,13 +25,12 @@ fail() {
   import -window root "${TMPDIR:-/tmp}/dotora-e2e-failure.png" 2>/dev/null || true
   exit 1
 }
-for n in $(seq 200 240); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 2600x2000x24 -nolisten tcp >/dev/null 2>&1 &
-  PIDS+=($!)
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break 2; sleep 0.1; done
-done
+# A screen large enough for the window at 200 %; Xvfb picks a free number.
+Xvfb -displayfd 3 -screen 0 2600x2000x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "no X display could be started"
+export DISPLAY=":$(head -n 1 "$WORK/display" | tr -dc 0-9)"
 shot() { import -window root "$WORK/shot.png"; }
 pixel() { convert "$WORK/shot.png" -format "%[hex:p{$((WIN_X + $1)),$((WIN_Y + $2))}]" info: | cut -c1-6; }
 expect_pixel() {  # x y RRGGBB what
