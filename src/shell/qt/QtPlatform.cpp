@@ -194,6 +194,24 @@ const char* QtFormatName(PictureFormat format) {
   return "";
 }
 
+// Encoded bytes read by the toolkit's decoder of the format the content
+// showed, whatever plugins this machine has: no guessing from the name or
+// the content here. A null image, and why, when it cannot read them.
+QImage ReadWithToolkit(std::span<const std::uint8_t> bytes, PictureFormat format, std::string& why) {
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QBuffer device(&data);
+  device.open(QIODevice::ReadOnly);
+  QImageReader reader(&device, QtFormatName(format));
+  reader.setAutoDetectImageFormat(false);
+  // The caller has checked the size from the headers; the limit is a
+  // second guard against a decoder that believes another size.
+  reader.setAllocationLimit(256);
+  const QImage image = reader.read();
+  if (image.isNull()) why = S(reader.errorString());
+  return image;
+}
+
 // The busy cursor while a picture is decoded: a large one takes a while.
 class BusyCursor {
  public:
@@ -243,19 +261,9 @@ class QtOpenedPicture : public OpenedPicture {
   // with a transparent colour key).
   LoadedPicture DecodeBytes(const PictureRequest& request, ColourWord back) {
     if (request.format == PictureFormat::Png) return AveragePngBytes(request.bytes, request, back);
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(request.bytes.data()),
-                                              static_cast<qsizetype>(request.bytes.size()));
-    QBuffer device(&data);
-    device.open(QIODevice::ReadOnly);
-    // Only the decoder of the format the content showed, whatever plugins
-    // this machine has: no guessing from the name or the content here.
-    QImageReader reader(&device, QtFormatName(request.format));
-    reader.setAutoDetectImageFormat(false);
-    // The caller has checked the size from the headers; the limit is a
-    // second guard against a decoder that believes another size.
-    reader.setAllocationLimit(256);
-    const QImage image = reader.read();
-    if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, S(reader.errorString())};
+    std::string why;
+    const QImage image = ReadWithToolkit(request.bytes, request.format, why);
+    if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, why};
     return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
   }
 
@@ -363,12 +371,9 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   const ClipboardJudgement judged = JudgeClipboardBytes(*bytes, maxPixels);
   if (judged.answer) return *judged.answer;
   if (judged.format == PictureFormat::Png) return DecodeClipboardPng(*bytes, judged);
-  QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
-  QBuffer buffer(&data);
-  QImageReader reader(&buffer, QtFormatName(judged.format));
-  reader.setAutoDetectImageFormat(false);
-  const QImage image = reader.read();
-  if (image.isNull()) return {ClipboardPicture::Kind::Unreadable, {}, S(reader.errorString())};
+  std::string why;
+  const QImage image = ReadWithToolkit(*bytes, judged.format, why);
+  if (image.isNull()) return {ClipboardPicture::Kind::Unreadable, {}, why};
   if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}, {}};
   return {ClipboardPicture::Kind::Picture, ToPicture(image), {}};
 }
