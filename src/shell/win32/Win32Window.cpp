@@ -213,10 +213,12 @@ void EditorWindow::AddTooltips() {
   tooltips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
   if (tooltips_ == nullptr) return;
+  // Held while the tooltips live; reserved, so no text moves.
+  tooltipTexts_.clear();
+  tooltipTexts_.reserve(WindowLayout().size());
   for (const ControlSpec& c : WindowLayout()) {
     if (c.role != ControlRole::ToolbarButton || *c.text == '\0') continue;
-    static std::vector<std::wstring> texts;  // the tooltips keep pointers to their texts
-    texts.push_back(Wide(c.text));
+    tooltipTexts_.push_back(Wide(c.text));
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_SUBCLASS;
@@ -224,7 +226,7 @@ void EditorWindow::AddTooltips() {
     tool.uId = static_cast<UINT_PTR>(c.index);
     tool.rect = {scale_.ToDisplay(c.left), scale_.ToDisplay(c.top), scale_.ToDisplay(c.left + c.width),
                  scale_.ToDisplay(c.top + c.height)};
-    tool.lpszText = texts.back().data();
+    tool.lpszText = tooltipTexts_.back().data();
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }

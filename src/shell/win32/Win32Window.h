@@ -61,6 +61,7 @@ class EditorWindow {
   Editor& ed_;
   HWND window_ = nullptr;
   HWND tooltips_ = nullptr;
+  std::vector<std::wstring> tooltipTexts_;  // the toolbar's tooltips, by their pointers
   HFONT font_ = nullptr, bannerFont_ = nullptr;
   DisplayScale scale_;  // of the monitor the window is on
   // The client area's pixels (at the display's scale), painted then copied
