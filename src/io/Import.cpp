@@ -126,7 +126,7 @@ std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedP
 // decoded), an icon's first image when it is a PNG (through the PNG
 // decoder every PNG goes through), the whole file otherwise. `storage` keeps
 // bytes made here.
-void DecodeFromJudgedBytes(PictureRequest& request, const JudgedFile& judged, std::vector<std::uint8_t>& storage) {
+void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged, std::vector<std::uint8_t>& storage) {
   if (!DecodedFromJudgedBytes(judged.probe.type)) return;
   request.bytes = judged.head;
   if (judged.probe.type == PictureType::Gif) {
@@ -161,7 +161,7 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture
     request.cropHeight = static_cast<int>(probe.height & 0xFFFF);
   }
   std::vector<std::uint8_t> storage;
-  DecodeFromJudgedBytes(request, judged, storage);
+  PointAtJudgedBytes(request, judged, storage);
   LoadedPicture loaded = file.Decode(request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
   if (loaded.status == LoadedPicture::Status::Changed) {
