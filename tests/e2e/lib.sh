@@ -44,10 +44,10 @@ HANDLER
   export PATH="$WORK/bin:$PATH"
 }
 
-start_display() {  # [WIDTHxHEIGHT of the screen, 1024x768 unless given]
+start_display() {
   # Xvfb picks a free display number itself and says which once it is
   # ready: no race with a server of another test that is still ending.
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break

@@ -9,7 +9,13 @@ EXE=${1:?usage: editor_e2e.sh dotora.exe linux-dotora peer_win32.exe}
 LINUX_DOTORA=${2:?}
 PEER=${3:?}
 X11_PEER=${4:?}
-source "$(dirname "$0")/wine_lib.sh" "$EXE"
+WINE_RUN=$(mktemp)
+cat >"$WINE_RUN" <<RUN
+#!/bin/sh
+exec wine "$EXE" "\$@"
+RUN
+chmod +x "$WINE_RUN"
+find_editor_window() { xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$'; }
 source "$(dirname "$0")/../e2e/lib.sh" "$WINE_RUN"
 # Wine's windows carry no process id X knows of: the editor's dialog or
 # message is any other shown window with a name.
@@ -18,6 +24,19 @@ wm_name() { xprop -id "$WID" WM_NAME 2>/dev/null | grep -o '"[^"]*"' | head -n 1
 wm_name_is() { [ "$(wm_name)" = "$1" ]; }
 source "$(dirname "$0")/../e2e/input_fidelity.sh"
 start_display
+# Ends every Wine program of the prefix and waits until its server is gone,
+# so that the next programs share one fresh session (a program started
+# while the old server is still ending could land in another session, and
+# two programs in different sessions cannot see each other's windows).
+end_wine_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  # Its windows gone too, so that the next program's window is the only one.
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '♪ドトラ' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+}
 # A fresh Wine session on this display: the clipboard bridge lives with it.
 end_wine_session
 winpath() { winepath -w "$1" 2>/dev/null; }

@@ -10,15 +10,42 @@
 set -euo pipefail
 EXE=${1:?usage: scaled_e2e.sh dotora.exe RESULTS}
 RESULTS=${2:?}
-source "$(dirname "$0")/wine_lib.sh" "$EXE"
-source "$(dirname "$0")/../e2e/lib.sh" "$WINE_RUN"
+source "${DOTORA_LAYOUT:?}"
+WORK=$(mktemp -d)
+PIDS=()
 base_prefix=$WINEPREFIX
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$base_prefix-scaled"; cleanup' EXIT
-start_display 2600x2000  # large enough for the window at 200 %
-# A pixel of the window at this scale: RRGGBB, or the failure says which.
-expect() { expect_pixel "$1" "$2" "$3" "$4 at $dpi dots an inch"; }
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK" "$base_prefix-scaled"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL (scaled): $*" >&2
+  import -window root "${TMPDIR:-/tmp}/dotora-e2e-failure.png" 2>/dev/null || true
+  exit 1
+}
+# A screen large enough for the window at 200 %; Xvfb picks a free number.
+Xvfb -displayfd 3 -screen 0 2600x2000x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "no X display could be started"
+export DISPLAY=":$(head -n 1 "$WORK/display" | tr -dc 0-9)"
+shot() { import -window root "$WORK/shot.png"; }
+pixel() { convert "$WORK/shot.png" -format "%[hex:p{$((WIN_X + $1)),$((WIN_Y + $2))}]" info: | cut -c1-6; }
+expect_pixel() {  # x y RRGGBB what
+  local got
+  for _ in $(seq 40); do
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+    shot
+  done
+  fail "$4 at $dpi dots an inch: pixel ($1, $2) is $got, expected $3"
+}
 
-end_wine_session
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 for dpi in 120 144 192; do
   echo "wine scaled: $dpi dots an inch"
   # A layout position in display pixels, rounded half up.
@@ -34,9 +61,9 @@ for dpi in 120 144 192; do
   wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
     /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   wineserver -w 2>/dev/null || true
-  "$WINE_RUN" >/dev/null 2>&1 &
+  wine "$EXE" >/dev/null 2>&1 &
   PIDS+=($!)
-  WID=$(timeout 60 bash -c "$(declare -f find_editor_window); find_editor_window" | head -n 1) ||
+  WID=$(timeout 60 xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$' | head -n 1) ||
     fail "no window at $dpi dots an inch"
   for _ in $(seq 100); do
     eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -57,19 +84,24 @@ for dpi in 120 144 192; do
   shot
   for dx in 0 $((pitch - grid - 1)); do
     for dy in 0 $((pitch - grid - 1)); do
-      expect $((ox + 5 * pitch + dx)) $((oy + 6 * pitch + dy)) 000000 "the clicked cell's block"
+      expect_pixel $((ox + 5 * pitch + dx)) $((oy + 6 * pitch + dy)) 000000 "the clicked cell's block"
     done
   done
   # Away from the cross-hair on the last cell pointed at (row 6, column 5):
   # a grid line one display pixel wide (two at 200 %) between white cells.
-  expect $((ox + 11 * pitch - grid - 1)) $((oy + 10 * pitch + 2)) FFFFFF "a cell's last pixel before its grid line"
-  expect $((ox + 11 * pitch - grid)) $((oy + 10 * pitch + 2)) E0E0E0 "a grid line's first pixel"
-  expect $((ox + 11 * pitch - 1)) $((oy + 10 * pitch + 2)) E0E0E0 "a grid line's last pixel"
-  expect $((ox + 11 * pitch)) $((oy + 10 * pitch + 2)) FFFFFF "the next cell's first pixel"
+  expect_pixel $((ox + 11 * pitch - grid - 1)) $((oy + 10 * pitch + 2)) FFFFFF "a cell's last pixel before its grid line"
+  expect_pixel $((ox + 11 * pitch - grid)) $((oy + 10 * pitch + 2)) E0E0E0 "a grid line's first pixel"
+  expect_pixel $((ox + 11 * pitch - 1)) $((oy + 10 * pitch + 2)) E0E0E0 "a grid line's last pixel"
+  expect_pixel $((ox + 11 * pitch)) $((oy + 10 * pitch + 2)) FFFFFF "the next cell's first pixel"
   # The preview: the picture as a 32-pixel icon at this scale.
-  expect "$(d $((PREVIEW_0_LEFT + 5)))" "$(d $((PREVIEW_0_TOP + 6)))" 000000 "the preview's pixel"
-  expect "$(d $((PREVIEW_0_LEFT + 6)))" "$(d $((PREVIEW_0_TOP + 6)))" FFFFFF "the preview's next pixel"
+  expect_pixel "$(d $((PREVIEW_0_LEFT + 5)))" "$(d $((PREVIEW_0_TOP + 6)))" 000000 "the preview's pixel"
+  expect_pixel "$(d $((PREVIEW_0_LEFT + 6)))" "$(d $((PREVIEW_0_TOP + 6)))" FFFFFF "the preview's next pixel"
   convert "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$RESULTS/window-$dpi.png"
-  end_wine_session
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '♪ドトラ' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 done
 echo "wine scaled: PASS"
