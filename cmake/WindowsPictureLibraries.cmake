@@ -1,42 +1,34 @@
 # libpng and libjpeg for the Windows builds, so that dotora.exe decodes PNG
 # and JPEG with the very libraries the Linux editor uses: PNG row by row in
 # the memory of its result, JPEG with its warnings refusing the picture.
-# The sources are Debian's (libjpeg-turbo as bookworm ships it, libpng 1.6.48
-# with Debian's security fixes), fetched once into DOTORA_DOWNLOADS and
-# checked against the checksums below before anything is built from them.
+# The sources are Debian 12's, the very versions the Linux editor links
+# (so both editors decide alike on every picture), with Debian's security
+# fixes: apt fetches the newest revision the registry serves, checked
+# against Debian's signed indexes, into DOTORA_DOWNLOADS.
 # zlib comes from Debian's libz-mingw-w64-dev.
 include(ExternalProject)
 
 set(DOTORA_DOWNLOADS ${PROJECT_SOURCE_DIR}/.downloads CACHE PATH "Where the Windows builds keep downloaded library sources")
-set(debian_pool http://deb.debian.org/debian/pool/main)
 
-function(dotora_fetch name url sha256)
-  set(file ${DOTORA_DOWNLOADS}/${name})
-  if(EXISTS ${file})
-    file(SHA256 ${file} have)
-    if(have STREQUAL sha256)
-      return()
-    endif()
-    file(REMOVE ${file})
+# Sets OUT to the unpacked folder and OUT's name without the folder to its
+# name (the package and its version): each version builds in a tree of its
+# own.
+function(dotora_debian_source package out)
+  execute_process(
+    COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/fetch-debian-source.sh ${DOTORA_DOWNLOADS}/debian ${package}
+    OUTPUT_VARIABLE folder OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Could not fetch Debian's source of ${package}")
   endif()
-  file(DOWNLOAD ${url} ${file}.part EXPECTED_HASH SHA256=${sha256} STATUS status TLS_VERIFY ON)
-  list(GET status 0 code)
-  if(NOT code EQUAL 0)
-    file(REMOVE ${file}.part)
-    message(FATAL_ERROR "Could not fetch ${url}: ${status}")
-  endif()
-  file(RENAME ${file}.part ${file})
+  get_filename_component(name ${folder} NAME)
+  message(STATUS "Windows picture library: ${name}")
+  set(${out} ${folder} PARENT_SCOPE)
+  set(${out}_name ${name} PARENT_SCOPE)
 endfunction()
 
-dotora_fetch(libjpeg-turbo_2.1.5.orig.tar.gz
-  ${debian_pool}/libj/libjpeg-turbo/libjpeg-turbo_2.1.5.orig.tar.gz
-  254f3642b04e309fee775123133c6464181addc150499561020312ec61c1bf7c)
-dotora_fetch(libpng1.6_1.6.48.orig.tar.gz
-  ${debian_pool}/libp/libpng1.6/libpng1.6_1.6.48.orig.tar.gz
-  b17e99026055727e8cba99160c3a9a7f9af788e9f786daeadded5a42243f1dd0)
-dotora_fetch(libpng1.6_1.6.48-1+deb13u1.debian.tar.xz
-  "${debian_pool}/libp/libpng1.6/libpng1.6_1.6.48-1%2Bdeb13u1.debian.tar.xz"
-  416084e356fed53da55e399ec8ea720050db9013a7c28f68454f27a53cf42563)
+dotora_debian_source(libjpeg-turbo jpeg)
+dotora_debian_source(libpng1.6 png)
 
 # zlib linked in, like everything else in the self-contained exe.
 set(ZLIB_USE_STATIC_LIBS ON)
@@ -48,8 +40,9 @@ set(cross_args
   -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>)
 
 ExternalProject_Add(libjpeg_windows
-  URL ${DOTORA_DOWNLOADS}/libjpeg-turbo_2.1.5.orig.tar.gz
-  URL_HASH SHA256=254f3642b04e309fee775123133c6464181addc150499561020312ec61c1bf7c
+  SOURCE_DIR ${jpeg}
+  BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/${jpeg_name}
+  DOWNLOAD_COMMAND ""
   CMAKE_ARGS ${cross_args} -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target jpeg-static
   INSTALL_COMMAND ""
@@ -62,12 +55,10 @@ set_target_properties(dotora_jpeg PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${SOURCE_DIR};${BINARY_DIR}")
 add_dependencies(dotora_jpeg libjpeg_windows)
 
-# Debian's fixes for the security faults found after 1.6.48, in its order.
 ExternalProject_Add(libpng_windows
-  URL ${DOTORA_DOWNLOADS}/libpng1.6_1.6.48.orig.tar.gz
-  URL_HASH SHA256=b17e99026055727e8cba99160c3a9a7f9af788e9f786daeadded5a42243f1dd0
-  PATCH_COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/apply-debian-patches.sh
-                "${DOTORA_DOWNLOADS}/libpng1.6_1.6.48-1+deb13u1.debian.tar.xz" CVE-
+  SOURCE_DIR ${png}
+  BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/${png_name}
+  DOWNLOAD_COMMAND ""
   CMAKE_ARGS ${cross_args} -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_TOOLS=OFF -DPNG_EXECUTABLES=OFF
              -DPNG_HARDWARE_OPTIMIZATIONS=OFF
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target png_static
