@@ -64,22 +64,24 @@ std::string IconPathFor(const std::string& picture, const std::string& folder, c
   return folder.back() == separator ? folder + name : folder + separator + name;
 }
 
-Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force) {
+Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force,
+                         const std::string& writeTo) {
   Platform& p = ed.platform;
+  const std::string& target = writeTo.empty() ? iconPath : writeTo;
   if (!p.Exists(picture)) return {false, "ファイルが見つかりません。"};
   // An icon converted beside itself, or into the folder it is in, would
   // replace the picture it came from.
-  if (iconPath == picture || p.SameFile(iconPath, picture)) {
+  if (target == picture || p.SameFile(target, picture)) {
     return {false, "変換元の絵と同じファイルには書きません。-o で別のフォルダーを指定してください。"};
   }
-  if (!force && p.Exists(iconPath)) {
+  if (!force && p.Exists(target)) {
     return {false, iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
   }
   if (!OpenPicturePath(ed, picture)) return {false, {}};
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
-  const WriteOutcome written = force ? p.WriteFileAtomically(iconPath, IconFileBytes(ed))
-                                     : p.WriteNewFileAtomically(iconPath, IconFileBytes(ed));
+  const WriteOutcome written = force ? p.WriteFileAtomically(target, IconFileBytes(ed))
+                                     : p.WriteNewFileAtomically(target, IconFileBytes(ed));
   if (!written.ok) return {false, written.error};
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }
@@ -89,8 +91,13 @@ IconPlan PlanIcons(const IconBatch& batch, Platform& platform) {
   // Icons are told apart by the file they name, however spelt (a.png and
   // ./a.jpg give one icon; on Windows Photo.png and photo.jpg too).
   std::unordered_map<std::string, std::size_t> firstByName;
+  // The icons' folder held from the start: moved or renamed while the
+  // batch runs, it still gets the rest of the icons, and no temporary file
+  // is left behind in it.
+  const std::string heldFolder = batch.folder.empty() ? std::string() : platform.HoldFolder(batch.folder);
   for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
     plan.icons.push_back(IconPathFor(batch.pictures[i], batch.folder, platform.PathSeparator()));
+    plan.targets.push_back(IconPathFor(batch.pictures[i], heldFolder, platform.PathSeparator()));
     plan.firstWithIcon.push_back(firstByName.try_emplace(platform.NameKey(plan.icons[i]), i).first->second);
     if (auto file = platform.FileIdentity(batch.pictures[i])) plan.pictureFiles.insert(std::move(*file));
   }
@@ -108,12 +115,13 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   if (first != index) return IconTakenBy(batch.pictures[first], plan.icons[index]);
   // No icon replaces a picture of the batch, even with --force: an icon
   // named like one (a.ico listed as a picture) or a link to one.
-  if (const auto target = platform.FileIdentity(plan.icons[index]); target && plan.pictureFiles.count(*target) > 0) {
+  if (const auto target = platform.FileIdentity(plan.targets[index]);
+      target && plan.pictureFiles.count(*target) > 0) {
     return {false, plan.icons[index] + " は変換する絵の一つなので書きません。"};
   }
   Editor ed(platform);
   InitPalette(ed);
-  return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force);
+  return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force, plan.targets[index]);
 }
 
 Conversion CheckIconFolder(Platform& platform, const std::string& folder) {

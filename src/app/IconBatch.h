@@ -35,19 +35,23 @@ std::string IconPathFor(const std::string& picture, const std::string& folder, c
 // Converts one picture in a fresh editor `ed` (its palette set). The
 // reason a picture is refused reaches the platform's message, as in the
 // window; `why` holds the converter's own reasons (an icon already there,
-// the picture itself as the target, a failed write).
+// the picture itself as the target, a failed write). The icon is written
+// to `writeTo` when given (the same file reached through a held folder),
+// and named `iconPath` in every message.
 struct Conversion {
   bool ok = false;
   std::string why;
 };
-Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force);
+Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force,
+                         const std::string& writeTo = {});
 
 // Each picture's icon path, and for each picture the index of the first
 // picture with the same icon path: two pictures that would give one icon
 // (a.png and a.jpg) give it to the first listed, whatever order they are
 // converted in.
 struct IconPlan {
-  std::vector<std::string> icons;
+  std::vector<std::string> icons;    // as the user would name them
+  std::vector<std::string> targets;  // where they are written: through the held folder
   std::vector<std::size_t> firstWithIcon;
   std::unordered_set<std::string> pictureFiles;  // the pictures' file identities
 };

@@ -72,6 +72,12 @@ class FakePlatform : public Platform {
   bool SameFile(const std::string& a, const std::string& b) override { return a == b && files.count(a) > 0; }
   std::optional<std::string> FileIdentity(const std::string& path) override;
   std::string NameKey(const std::string& path) override { return path; }
+  // The path a held folder is reached by: as scripted, else the folder's own.
+  std::map<std::string, std::string> heldFolders;
+  std::string HoldFolder(const std::string& folder) override {
+    const auto held = heldFolders.find(folder);
+    return held == heldFolders.end() ? folder : held->second;
+  }
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;

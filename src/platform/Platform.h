@@ -145,6 +145,10 @@ class Platform : public SystemColours {
   // not a file has it yet: the folder's real path and the name (on Windows
   // without case, as its file systems compare names).
   virtual std::string NameKey(const std::string& path) = 0;
+  // A path that reaches the folder for the rest of the run, even once it
+  // has been moved or renamed; the folder's own path where the system
+  // offers none (there the folder may be kept from moving instead).
+  virtual std::string HoldFolder(const std::string& folder) = 0;
   // Writes the whole file or nothing: on failure an existing file keeps its
   // bytes, a new one is not created, and the outcome says why in Japanese.
   virtual WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;

@@ -175,5 +175,28 @@ TEST_F(IconBatchTest, NoIconReplacesAPictureOfTheBatch) {
   EXPECT_EQ(platform.files["/p/a.ico"], IcoBytes(16, 16));
 }
 
+// The icons go where the held folder leads (the folder, though moved
+// meanwhile); messages name them as the user did.
+TEST_F(IconBatchTest, IconsAreWrittenThroughTheHeldFolder) {
+  platform.folders.insert("/p");
+  platform.folders.insert("/moved");
+  platform.heldFolders["/out"] = "/moved";
+  platform.files["/p/a.png"] = PngBytes(4, 4);
+  platform.pictures["/p/a.png"] = Picture(4, 4, kBlack);
+  platform.files["/moved/b.ico"] = IcoBytes(16, 16);
+  platform.files["/p/b.png"] = PngBytes(4, 4);
+  platform.pictures["/p/b.png"] = Picture(4, 4, kBlack);
+  IconBatch batch;
+  batch.folder = "/out";
+  batch.pictures = {"/p/a.png", "/p/b.png"};
+  const IconPlan plan = PlanIcons(batch, platform);
+  EXPECT_TRUE(ConvertBatchPicture(platform, batch, plan, 0).ok);
+  EXPECT_EQ(platform.files["/moved/a.ico"].size(), 766u);
+  const Conversion kept = ConvertBatchPicture(platform, batch, plan, 1);
+  EXPECT_FALSE(kept.ok);
+  EXPECT_EQ(kept.why.rfind("/out/b.ico", 0), 0u) << kept.why;
+  EXPECT_EQ(platform.files.count("/out/a.ico"), 0u);
+}
+
 }  // namespace
 }  // namespace dotora::test

@@ -130,6 +130,25 @@ for signal in INT TERM HUP; do
   rmdir "$work/stopped"
 done
 
+# The icons' folder moved away while an icon is being written: the batch
+# goes on in its new place, and one stopped there leaves nothing behind.
+mkdir -p "$work/moving"
+SLOW_FSYNC_SECONDS=2 LD_PRELOAD=$SLOW_FSYNC "$ICO" -o "$work/moving" "$work/photo.png" "$work/photo two.jpg" \
+  >/dev/null 2>"$work/err" & batch=$!
+for _ in $(seq 100); do compgen -G "$work/moving/.dotora-*" >/dev/null && break; sleep 0.1; done
+mv "$work/moving" "$work/moved"
+wait "$batch" || fail "the batch whose folder was moved failed: $(cat "$work/err")"
+[ "$(ls -A "$work/moved")" = "$(printf 'photo two.ico\nphoto.ico')" ] || fail "the moved folder holds $(ls -A "$work/moved")"
+[ ! -e "$work/moving" ] || fail "icons were written into a new folder of the old name"
+mkdir -p "$work/moving"
+LD_PRELOAD=$SLOW_FSYNC "$ICO" -o "$work/moving" "$work/photo.png" 2>/dev/null & batch=$!
+for _ in $(seq 100); do compgen -G "$work/moving/.dotora-*" >/dev/null && break; sleep 0.1; done
+rm -rf "$work/moved"
+mv "$work/moving" "$work/moved"
+kill -s INT "$batch"
+wait "$batch" 2>/dev/null || true
+[ -z "$(ls -A "$work/moved")" ] || fail "a batch stopped after its folder moved left $(ls -A "$work/moved")"
+
 # Chunks beside the pixels, known to one libpng version and not another or
 # of the wrong length, change nothing: each picture opens.
 mkdir "$work/odd"

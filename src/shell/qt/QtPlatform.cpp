@@ -149,6 +149,23 @@ std::string QtPlatform::NameKey(const std::string& path) {
   return key;
 }
 
+// A descriptor of the folder, open until the program ends: the kernel's
+// link to it under /proc follows the folder wherever it is moved. Where
+// /proc is missing the folder's own path serves.
+std::string QtPlatform::HoldFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return folder;
+  const std::string held = "/proc/self/fd/" + std::to_string(fd);
+  struct stat open {
+  }, reached{};
+  if (::fstat(fd, &open) != 0 || ::stat(held.c_str(), &reached) != 0 || open.st_dev != reached.st_dev ||
+      open.st_ino != reached.st_ino) {
+    ::close(fd);
+    return folder;
+  }
+  return held;
+}
+
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {

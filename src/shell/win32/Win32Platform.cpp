@@ -79,6 +79,15 @@ std::string Win32Platform::NameKey(const std::string& path) {
   return win32::Utf8(full);
 }
 
+// Windows reaches a folder by its path only; a handle open without leave
+// to delete keeps the folder from being moved or renamed until the
+// program ends, so the icons never land in a folder of the old name.
+std::string Win32Platform::HoldFolder(const std::string& folder) {
+  CreateFileW(win32::Wide(folder).c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return folder;
+}
+
 WriteOutcome Win32Platform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
 }

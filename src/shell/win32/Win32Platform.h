@@ -27,6 +27,7 @@ class Win32Platform : public Platform {
   bool SameFile(const std::string& a, const std::string& b) override;
   std::optional<std::string> FileIdentity(const std::string& path) override;
   std::string NameKey(const std::string& path) override;
+  std::string HoldFolder(const std::string& folder) override;
   WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
   WriteOutcome CheckReplaceable(const std::string& path) override;
