@@ -44,10 +44,10 @@ HANDLER
   export PATH="$WORK/bin:$PATH"
 }
 
-start_display() {
+start_display() {  # [WIDTHxHEIGHT]
   # Xvfb picks a free display number itself and says which once it is
   # ready: no race with a server of another test that is still ending.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
   PIDS+=($!)
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -73,6 +73,10 @@ start_editor() {
   wait_for_paint
 }
 
+# Display pixels of a layout position at Qt's scale factor, rounded as Qt
+# rounds them.
+display_px() { awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
+
 # Waits until the main window stands where it will stay and shows its
 # background (a message shown at the start may cover it: then the wait
 # ends after 5 s without it), and sets WIN_X, WIN_Y, WIDTH and HEIGHT.
@@ -82,7 +86,7 @@ wait_for_paint() {
     WIN_X=$X
     WIN_Y=$Y
     shot
-    [ "$(pixel "$BACKGROUND_X" "$BACKGROUND_Y")" = C0FFC0 ] && return 0
+    [ "$(pixel "$(display_px "$BACKGROUND_X")" "$(display_px "$BACKGROUND_Y")")" = C0FFC0 ] && return 0
     sleep 0.1
   done
 }
