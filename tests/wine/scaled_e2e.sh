@@ -4,12 +4,17 @@
 # scale set: the window is the layout at that scale, every view cell a
 # block of whole display pixels with its grid line sharp, a click lands on
 # the cell under it, and the preview shows the picture as the desktop
-# shows a 32-pixel icon at that scale. The window at each scale is kept in
-# RESULTS (window-DPI.png).
-# Usage: scaled_e2e.sh dotora.exe RESULTS   (DOTORA_LAYOUT set; WINEPREFIX the prefix to copy)
+# shows a 32-pixel icon at that scale. Last, a window started at 96 dots
+# an inch is told it now stands on a monitor of 144 (what Windows does
+# when it is dragged there): it lays itself out again, and the same checks
+# hold. The window at each scale is kept in RESULTS (window-DPI.png; the
+# moved one window-144-from-96.png).
+# Usage: scaled_e2e.sh dotora.exe RESULTS monitor_move_win32.exe
+#   (DOTORA_LAYOUT set; WINEPREFIX the prefix to copy)
 set -euo pipefail
-EXE=${1:?usage: scaled_e2e.sh dotora.exe RESULTS}
+EXE=${1:?usage: scaled_e2e.sh dotora.exe RESULTS monitor_move_win32.exe}
 RESULTS=${2:?}
+MOVE=${3:?}
 source "${DOTORA_LAYOUT:?}"
 WORK=$(mktemp -d)
 PIDS=()
@@ -46,8 +51,10 @@ expect_pixel() {  # x y RRGGBB what
 
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
-for dpi in 120 144 192; do
-  echo "wine scaled: $dpi dots an inch"
+# Each case: the monitor's dots an inch, and those the window started at.
+for scales in 120:120 144:144 192:192 144:96; do
+  dpi=${scales%:*} start=${scales#*:}
+  echo "wine scaled: $dpi dots an inch$([ "$start" = "$dpi" ] || echo ", moved there from a monitor of $start")"
   # A layout position in display pixels, rounded half up.
   d() { echo $((($1 * dpi * 2 + 96) / 192)); }
   pitch=$(d 8)
@@ -57,14 +64,17 @@ for dpi in 120 144 192; do
   rm -f "$base_prefix-scaled"/*.reg
   cp -a "$base_prefix"/*.reg "$base_prefix-scaled/"
   export WINEPREFIX=$base_prefix-scaled
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$start" /f >/dev/null 2>&1
   wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
-    /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    /t REG_DWORD /d "$start" /f >/dev/null 2>&1
   wineserver -w 2>/dev/null || true
   wine "$EXE" >/dev/null 2>&1 &
   PIDS+=($!)
   WID=$(timeout 60 xdotool search --sync --onlyvisible --name '♪ドトラ\[qumi soft♪アプリ\]$' | head -n 1) ||
     fail "no window at $dpi dots an inch"
+  if [ "$start" != "$dpi" ]; then
+    timeout 60 wine "$MOVE" dotora "$dpi" || fail "the window did not answer its move to a monitor of $dpi"
+  fi
   for _ in $(seq 100); do
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     WIN_X=$X WIN_Y=$Y
@@ -96,7 +106,7 @@ for dpi in 120 144 192; do
   # The preview: the picture as a 32-pixel icon at this scale.
   expect_pixel "$(d $((PREVIEW_0_LEFT + 5)))" "$(d $((PREVIEW_0_TOP + 6)))" 000000 "the preview's pixel"
   expect_pixel "$(d $((PREVIEW_0_LEFT + 6)))" "$(d $((PREVIEW_0_TOP + 6)))" FFFFFF "the preview's next pixel"
-  convert "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$RESULTS/window-$dpi.png"
+  convert "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${WIN_X}+${WIN_Y}" +repage "$RESULTS/window-$dpi$([ "$start" = "$dpi" ] || echo "-from-$start").png"
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   for _ in $(seq 100); do

@@ -128,7 +128,7 @@ cp -a "$WINEPREFIX"/*.reg "$WINEPREFIX-ja/"
 rm -rf "$WINEPREFIX-ja"
 
 echo "wine ($arch): dotora.exe on scaled displays"
-DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/scaled_e2e.sh "$build/dotora/dotora.exe" "$results" ||
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh timeout 600 bash tests/wine/scaled_e2e.sh "$build/dotora/dotora.exe" "$results" "$build/tests/monitor_move_win32.exe" ||
   fail "dotora.exe on scaled displays"
 
 echo "wine ($arch): dotora.exe end to end"
