@@ -27,7 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # several Japanese fonts provide.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
 # The manual and home-page buttons open through the desktop's URL handler.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# qt6-wayland: the window runs on a Wayland desktop's own platform (its
+# clipboard, its app id) rather than on XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

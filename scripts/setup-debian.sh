@@ -20,12 +20,13 @@ if [ "${DOTORA_SETUP_DONE:-}" = tests ] || [ "${DOTORA_SETUP_DONE:-}" = "$part" 
 
 editor_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev libjpeg-dev libxcb1-dev
-  fonts-ipafont-gothic
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n qt6-wayland libgl-dev libpng-dev libjpeg-dev
+  libxcb1-dev libwayland-dev fonts-ipafont-gothic
 )
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
+  sway xwayland wtype wl-clipboard grim
   python3 python3-pil
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev patch xz-utils wine wine64 locales debootstrap
   dpkg-dev desktop-file-utils appstream lintian icoutils

@@ -84,6 +84,8 @@ class FakePlatform : public Platform {
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
+  bool otherWindowsReachable = true;
+  bool CanReachOtherWindows() override { return otherWindowsReachable; }
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;

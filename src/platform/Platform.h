@@ -169,6 +169,9 @@ class Platform : public SystemColours {
   virtual bool OpenAddress(const std::string& url) = 0;
 
   // --- the companion program ---
+  // Whether other programs' windows can be reached at all (on Linux: an X
+  // display, where the companion's window lives).
+  virtual bool CanReachOtherWindows() = 0;
   // Brings the top-level window of that title to the front; false when none.
   virtual bool ActivateWindowByTitle(const std::string& title) = 0;
   // Sends `text` to the top-level window of that title as the companion's

@@ -225,6 +225,20 @@ TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// Without an X display (a Wayland desktop without XWayland) the files are
+// written and the user is told that the companion could not be.
+TEST_F(CompanionTest, NoDisplayToReachTheCompanionIsSaid) {
+  platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
+  platform.otherWindowsReachable = false;
+  Start("qmap");
+  CloseRequest(ed);
+  EXPECT_EQ(platform.files.size(), 2u);
+  EXPECT_TRUE(platform.sentMessages.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].text.find("X ディスプレイがありません"), std::string::npos);
+  EXPECT_NE(platform.messages[0].text.find("/home/u1/.local/share/Editor"), std::string::npos);
+}
+
 TEST_F(CompanionTest, OtherModesWriteAndSendNothing) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   for (const char* commandLine : {"", "QMAP", "qmap x", "/p/missing.bmp"}) {

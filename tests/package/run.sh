@@ -24,6 +24,7 @@ deb=$(ls "$work"/first/dotora_*_amd64.deb)
 cmp "$deb" "$work/second/$(basename "$deb")" || fail "two builds of the same tree differ"
 
 dpkg-deb -f "$deb" Recommends | grep -qw xdg-utils || fail "the package does not recommend xdg-utils"
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 dpkg-deb -f "$deb" Depends | grep -qF "fonts-ipafont-gothic | fonts-japanese-gothic" ||
   fail "the package depends on no Japanese font: $(dpkg-deb -f "$deb" Depends)"
 

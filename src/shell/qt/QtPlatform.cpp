@@ -16,7 +16,9 @@
 #include "shell/decoders/ClipboardPng.h"
 #include "shell/decoders/PngStream.h"
 #include "shell/qt/PosixPictureFile.h"
+#include "shell/qt/WaylandClipboard.h"
 #include "shell/qt/X11Clipboard.h"
+#include <qpa/qplatformnativeinterface.h>
 
 #include <QBuffer>
 #include <QClipboard>
@@ -363,6 +365,25 @@ std::optional<std::string> ChoosePictureType(const std::vector<std::string>& off
   return std::nullopt;
 }
 
+// Another program's clipboard, asked through the window system the window
+// runs on: the window's own Wayland connection on a Wayland desktop (where
+// the X clipboard, if any, is filled only in part), X11 otherwise.
+bool OnWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+
+wayland::Connection WaylandConnection() {
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  if (native == nullptr) return {};
+  return {static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")),
+          static_cast<wl_seat*>(native->nativeResourceForIntegration("wl_seat"))};
+}
+
+std::optional<std::vector<std::string>> OfferedTypes(const ClipboardRequest& request) {
+  return OnWayland() ? wayland::ClipboardTargets(WaylandConnection(), request) : x11::ClipboardTargets(request);
+}
+
+std::optional<std::vector<std::uint8_t>> OfferedData(const std::string& type, const ClipboardRequest& request) {
+  return OnWayland() ? wayland::ClipboardData(WaylandConnection(), type, request) : x11::ClipboardData(type, request);
+}
 }  // namespace
 
 ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
@@ -377,13 +398,13 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   }
   // Another program's picture: one type asked for, everything within about
   // a second, its size read from the header before anything is decoded.
-  x11::ClipboardRequest request;
+  ClipboardRequest request;
   request.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-  const auto offered = x11::ClipboardTargets(request);
+  const auto offered = OfferedTypes(request);
   if (!offered) return {};
   const auto type = ChoosePictureType(*offered);
   if (!type) return {};
-  const auto bytes = x11::ClipboardData(*type, request);
+  const auto bytes = OfferedData(*type, request);
   if (!bytes) return {};
   const ClipboardJudgement judged = JudgeClipboardBytes(*bytes, maxPixels);
   if (judged.answer) return *judged.answer;
@@ -406,6 +427,8 @@ std::uint32_t OwnWindowId(const QWidget* window) {
   return window != nullptr ? static_cast<std::uint32_t>(window->winId()) : 0;
 }
 }  // namespace
+
+bool QtPlatform::CanReachOtherWindows() { return x11::DisplayReachable(); }
 
 bool QtPlatform::ActivateWindowByTitle(const std::string& title) {
   return x11::ActivateWindow(title, OwnWindowId(parent_));

@@ -36,6 +36,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
+  bool CanReachOtherWindows() override;
   bool ActivateWindowByTitle(const std::string& title) override;
   bool SendCompanionMessage(const std::string& title, const std::string& text) override;
   MessageAnswer ShowMessage(const MessageRequest& request) override;

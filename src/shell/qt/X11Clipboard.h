@@ -3,18 +3,14 @@
 // with a deadline: an owner that lists picture types but never sends them
 // (or answers nothing at all) costs at most the time given, never a frozen
 // window. Large data arrives in pieces (the INCR protocol) up to a bound.
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace dotora::x11 {
+#include "shell/qt/ClipboardRequest.h"
 
-struct ClipboardRequest {
-  std::chrono::steady_clock::time_point deadline;
-  std::size_t maxBytes = 64 * 1024 * 1024;
-};
+namespace dotora::x11 {
 
 // The type names (MIME types and others) the CLIPBOARD's owner offers; none
 // without a display, an owner, or an answer before the deadline.

@@ -105,6 +105,8 @@ std::optional<std::array<std::uint8_t, 20>> CopyDataPayload(std::uint32_t dwData
   return payload;
 }
 
+bool DisplayReachable() { return Connection().Ok(); }
+
 bool ActivateWindow(const std::string& title, std::uint32_t ownWindow) {
   Connection x;
   if (!x.Ok()) return false;

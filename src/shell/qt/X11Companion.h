@@ -16,7 +16,9 @@ namespace dotora::x11 {
 std::optional<std::array<std::uint8_t, 20>> CopyDataPayload(std::uint32_t dwData, std::uint32_t senderWindow,
                                                             const std::string& text);
 
-// All three connect to the display named by DISPLAY; with no X display
+// Whether the display named by DISPLAY answers.
+bool DisplayReachable();
+// All connect to the display named by DISPLAY; with no X display
 // (a Wayland-only desktop) nothing is found.
 bool ActivateWindow(const std::string& title, std::uint32_t ownWindow);
 bool SendCopyData(const std::string& title, std::uint32_t ownWindow, const std::string& text);

@@ -17,6 +17,7 @@
 #include "app/Startup.h"
 #include "image/WindowLayout.h"
 #include "shell/qt/QtPlatform.h"
+#include "shell/qt/X11Companion.h"
 
 namespace {
 // For start-up timing: with DOTORA_EXIT_AFTER_FIRST_PAINT set, the program
@@ -58,8 +59,8 @@ std::optional<std::string> WhyNoDisplay() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const bool wantsX = platform == nullptr || std::string(platform).rfind("xcb", 0) == 0;
   if (!wantsX) return std::nullopt;
-  if ((display == nullptr || *display == '\0') && platform == nullptr && wayland != nullptr && *wayland != '\0') {
-    return std::nullopt;  // a Wayland session
+  if (platform == nullptr && wayland != nullptr && *wayland != '\0') {
+    return std::nullopt;  // a Wayland session: the toolkit chooses its platform
   }
   if (display == nullptr || *display == '\0') {
     return "dotora: no display: DISPLAY is not set; start dotora from a desktop session, or set DISPLAY to an X "
@@ -71,6 +72,16 @@ std::optional<std::string> WhyNoDisplay() {
   if (failed) return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
   return std::nullopt;
 }
+// As the companion's icon maker on a Wayland desktop the window runs on
+// XWayland: the companion is an X11 window, and the notice names the
+// sender's X window. Without an X display the editor stays on Wayland
+// and says at the hand-off that the companion cannot be told.
+void UseXWaylandForTheCompanion(const std::string& commandLine) {
+  if (commandLine != dotora::kCompanionToken) return;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (std::getenv("QT_QPA_PLATFORM") != nullptr || wayland == nullptr || *wayland == '\0') return;
+  if (dotora::x11::DisplayReachable()) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,11 +90,15 @@ int main(int argc, char* argv[]) {
     std::fputs(reply->c_str(), stdout);
     return 0;
   }
+  UseXWaylandForTheCompanion(commandLine);
   if (const auto why = WhyNoDisplay()) {
     std::fputs(why->c_str(), stderr);
     return 1;
   }
   int qtArgc = 1;
+  // The desktop entry's name: a Wayland desktop takes the window's icon
+  // and its name in docks and task switchers from it.
+  QGuiApplication::setDesktopFileName("dotora");
   QApplication app(qtArgc, argv);
   dotora::UseWindowFont();
 

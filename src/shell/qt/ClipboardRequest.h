@@ -1,0 +1,14 @@
+#pragma once
+// How long a paste may wait for another program's clipboard content, and
+// how much of it is taken, whichever window system carries it.
+#include <chrono>
+#include <cstddef>
+
+namespace dotora {
+
+struct ClipboardRequest {
+  std::chrono::steady_clock::time_point deadline;
+  std::size_t maxBytes = 64 * 1024 * 1024;
+};
+
+}  // namespace dotora
