@@ -46,6 +46,26 @@ TEST(Win32, AtomicWriteReplacesAndKeepsOnFailure) {
   DeleteFileA((std::string(temp) + "dotora-win32-test.bin").c_str());
 }
 
+// The batch's -o folder, held: it cannot be moved or renamed while the
+// program runs, so no icon lands in a new folder of the old name. The
+// hold lasts until the test program ends: the folder is left empty, and
+// the next run removes it.
+TEST(Win32, AHeldFolderCannotBeMoved) {
+  Win32Platform platform;
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = AnsiToUtf8(temp) + "dotora-held-folder", moved = folder + "-moved";
+  RemoveDirectoryW(Wide(folder).c_str());
+  RemoveDirectoryW(Wide(moved).c_str());
+  ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr));
+  EXPECT_EQ(platform.HoldFolder(folder), folder);
+  EXPECT_FALSE(MoveFileW(Wide(folder).c_str(), Wide(moved).c_str()));
+  EXPECT_EQ(GetFileAttributesW(Wide(moved).c_str()), INVALID_FILE_ATTRIBUTES);
+  // Icons are still written into it.
+  EXPECT_TRUE(platform.WriteNewFileAtomically(folder + "\\a.ico", {1, 2, 3}).ok);
+  DeleteFileW(Wide(folder + "\\a.ico").c_str());
+}
+
 // Removes a folder and the files in it (long names included); the count of
 // names it held.
 int RemoveFolderWithFiles(const std::string& folder) {
