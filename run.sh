@@ -14,6 +14,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   build/dotora/dotora "$@" & pid=$!
   sleep 3
   import -window root build/screenshot.png
-  kill $pid' _ "$@"
+  kill $pid 2>/dev/null' _ "$@"
 echo "Screenshot saved to $(pwd)/build/screenshot.png"
 echo "To use the editor, run ./run.sh on a desktop session, or set DISPLAY to an X server."
