@@ -17,8 +17,8 @@ set -eu
 dest=$1 package=$2
 mkdir -p "$dest"
 dest=$(cd "$dest" && pwd)
-# Two build trees configured at once share the folder.
-exec 9>"$dest/.lock-$package"
+# Two build trees configured at once share the folder and its apt state.
+exec 9>"$dest/.lock"
 flock 9
 unpacked_folder() { echo "$dest/$package-$(echo "$1" | tr : _)"; }
 apt_dir=$dest/apt
