@@ -32,9 +32,10 @@ echo "Making the 32-bit Wine chroot in $root (once per machine, about 3 minutes)
 start=$(date +%s)
 command -v debootstrap >/dev/null ||
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
-# The Debian mirror this machine's apt already uses.
-mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
-[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+# The Debian mirror this machine's apt already uses (in either form of
+# apt's sources: a machine may have only one of the two files).
+mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1) || true
+[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list 2>/dev/null) || true
 [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
 "${sudo_cmd[@]}" rm -rf "$root"
 "${sudo_cmd[@]}" mkdir -p "$root"
