@@ -70,22 +70,9 @@ start_wayland_editor() {
   read -r APP_ID CLASS WIN_X WIN_Y WIDTH HEIGHT <<<"$window"
   wait_until -t 50 background_shown || fail "the window shows no background"
 }
-# Screenshots of the window alone, from the compositor.
-shot() { grim -g "$WIN_X,$WIN_Y ${WIDTH}x$HEIGHT" "$WORK/shot.png"; }
-pixel() {
-  convert "$WORK/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
-}
+# Screenshots come from the compositor; lib.sh's pixel checks read them.
+shot() { grim "$WORK/shot.png"; }
 background_shown() { shot && [ "$(pixel "$BACKGROUND_X" "$BACKGROUND_Y")" = C0FFC0 ]; }
-expect_pixel() {  # x y RRGGBB what
-  local got
-  for _ in $(seq 40); do
-    shot
-    got=$(pixel "$1" "$2")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "$4: pixel ($1, $2) is $got, expected $3"
-}
 # Keys to the focused window. A key that follows a change of keyboard
 # focus (the clipboard tools take it for a moment) can be lost, so each
 # sequence begins with one the editor ignores.

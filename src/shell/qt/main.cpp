@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,12 +65,10 @@ std::optional<std::string> WhyNoDisplay() {
     return "dotora: no display: DISPLAY is not set; start dotora from a desktop session, or set DISPLAY to an X "
            "server (for example Xvfb)\n";
   }
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
-  const bool failed = xcb_connection_has_error(connection) != 0;
-  xcb_disconnect(connection);
-  if (failed) return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
+  if (!dotora::x11::DisplayReachable()) return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
   return std::nullopt;
 }
+
 // As the companion's icon maker on a Wayland desktop the window runs on
 // XWayland: the companion is an X11 window, and the notice names the
 // sender's X window. Without an X display the editor stays on Wayland
