@@ -1,5 +1,7 @@
 #include "image/DisplayScale.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "image/ViewRules.h"
@@ -13,17 +15,19 @@ int DisplayScale::ToDisplay(int layout) const {
   return static_cast<int>(scaled - floor * kBaseDpi >= kBaseDpi / 2 ? floor + 1 : floor);
 }
 
-float DisplayScale::ToLayout(int display) const {
-  return static_cast<float>(display) * kBaseDpi / static_cast<float>(dpi);
-}
+float DisplayScale::ToLayout(float display) const { return display * kBaseDpi / static_cast<float>(dpi); }
 
 int DisplayScale::CellPitch() const { return ToDisplay(kCellPitch) < 1 ? 1 : ToDisplay(kCellPitch); }
 
-float DisplayScale::ToViewPixel(int offset) const {
-  const int pitch = CellPitch();
-  const int cell = offset >= 0 ? offset / pitch : -((-offset + pitch - 1) / pitch);
-  const int within = offset - cell * pitch;
-  return static_cast<float>(cell * kCellPitch) + static_cast<float>(within * kCellPitch) / static_cast<float>(pitch);
+float DisplayScale::ToViewPixel(float offset) const {
+  const auto pitch = static_cast<float>(CellPitch());
+  const float cell = std::floor(offset / pitch);
+  const float within = std::min(offset - cell * pitch, pitch - 1);
+  // The cell's display pixels spread over its view pixels 0 ... 7, the last
+  // one on its grid line: no display pixel of the cell reads as the next
+  // cell's, however a point's position is rounded to a view pixel.
+  if (pitch <= 1) return cell * kCellPitch;
+  return cell * kCellPitch + within * (kCellPitch - 1) / (pitch - 1);
 }
 
 namespace {

@@ -18,13 +18,13 @@ struct DisplayScale {
   // to the nearest (a half rounds up).
   int ToDisplay(int layout) const;
   // A display point in the layout table's pixels, with its fraction.
-  float ToLayout(int display) const;
+  float ToLayout(float display) const;
   // A view cell's width in display pixels, grid line included.
   int CellPitch() const;
   // A display point `offset` pixels right of (or below) the view's drawing
   // area's corner as a point of the view at 100 %: the cell it shows is
   // the cell it lands on.
-  float ToViewPixel(int offset) const;
+  float ToViewPixel(float offset) const;
 };
 
 // The picture laid at the layout position (left, top), in display pixels

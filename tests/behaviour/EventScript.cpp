@@ -1,11 +1,11 @@
 #include "behaviour/EventScript.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
 #include "app/Commands.h"
 #include "app/Companion.h"
-#include "app/ViewPointer.h"
 #include "image/Palette.h"
 #include "image/WindowLayout.h"
 #include "io/Import.h"
@@ -238,16 +238,33 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
   return session;
 }
 
-void Apply(Editor& ed, FakePlatform& platform, const Event& e) {
+namespace {
+// The window point of a point of the view's drawing area. The session's
+// points around the view stand for the view's own events: while no press
+// is held there, one outside the view's border is brought onto it, as
+// the window only hands the view what happens over it.
+WindowPoint OverTheView(const FrontDoor& door, float x, float y) {
+  const ControlSpec& view = ControlOf(ControlRole::View);
+  WindowPoint at{static_cast<float>(view.left + kViewBorder) + x, static_cast<float>(view.top + kViewBorder) + y};
+  if (!door.HoldsPointer()) {
+    at.x = std::clamp(at.x, static_cast<float>(view.left), static_cast<float>(view.left + view.width - 1));
+    at.y = std::clamp(at.y, static_cast<float>(view.top), static_cast<float>(view.top + view.height - 1));
+  }
+  return at;
+}
+}  // namespace
+
+void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
+  Editor& ed = door.editor();
   switch (e.kind) {
     case Event::Kind::ViewPress:
-      ViewAreaPress(ed, e.a, e.d, e.x, e.y);
+      door.PointerPressed(OverTheView(door, e.x, e.y), e.a, e.d);
       break;
     case Event::Kind::ViewMove:
-      ViewAreaMove(ed, e.a, e.d, e.x, e.y);
+      door.PointerMoved(OverTheView(door, e.x, e.y), e.a, e.d);
       break;
     case Event::Kind::ViewRelease:
-      ViewAreaRelease(ed, e.a, e.b, e.d, e.x, e.y);
+      door.PointerReleased(OverTheView(door, e.x, e.y), e.a, e.b, e.d);
       break;
     case Event::Kind::Tool:
       ToolClick(ed, e.a);
@@ -262,7 +279,7 @@ void Apply(Editor& ed, FakePlatform& platform, const Event& e) {
       ToolbarClick(ed, e.a);
       break;
     case Event::Kind::Key:
-      KeyDown(ed, e.a, e.d);
+      door.KeyPressed(e.a, e.d);
       break;
     case Event::Kind::BackgroundPress:
       BackgroundPress(ed, e.a, 0, 5, 5);
@@ -275,9 +292,12 @@ void Apply(Editor& ed, FakePlatform& platform, const Event& e) {
     case Event::Kind::BackgroundMove:
       BackgroundMove(ed);
       break;
-    case Event::Kind::Drop:
-      OpenDroppedFile(ed, {e.path});
+    case Event::Kind::Drop: {
+      int x = 0, y = 0;
+      BackgroundPoint(&x, &y);  // dropped on the bare window
+      door.FilesDropped({static_cast<float>(x), static_cast<float>(y)}, {e.path});
       break;
+    }
     case Event::Kind::ClipboardPicture: {
       Dice dice(static_cast<std::uint32_t>(e.c));
       platform.clipboard = RandomPicture(dice, e.a, e.b, KeyColour(ed));
@@ -308,7 +328,7 @@ void Apply(Editor& ed, FakePlatform& platform, const Event& e) {
       break;
     }
     case Event::Kind::Close:
-      CloseRequest(ed);
+      door.CloseRequested();
       break;
   }
 }

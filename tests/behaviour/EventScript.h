@@ -1,5 +1,7 @@
 #pragma once
-// Seeded random sessions with the editor, through its entry points only:
+// Seeded random sessions with the editor, through its entry points only
+// (the pointer over the view, keys and the close request through the front
+// door the shells use, clicks on the other controls as the door makes them):
 // presses, moves and releases over the view's area (inside, on its border
 // and outside, with every button and modifier), tool, swatch and toolbar
 // clicks, keys, hovering, pictures dropped and pasted, Save and New with
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrontDoor.h"
 #include "image/Editor.h"
 #include "platform/FakePlatform.h"
 
@@ -53,7 +56,7 @@ struct Session {
 // The session of one seed; the files it uses are put on the platform.
 Session MakeSession(std::uint32_t seed, FakePlatform& platform);
 // Runs one event through the editor's entry points.
-void Apply(Editor& ed, FakePlatform& platform, const Event& event);
+void Apply(FrontDoor& door, FakePlatform& platform, const Event& event);
 // One line describing the event, for a report.
 std::string Describe(const Event& event);
 

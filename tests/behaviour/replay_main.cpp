@@ -26,12 +26,13 @@ std::uint64_t RunSession(std::uint32_t seed, bool trace) {
   FakePlatform platform;
   const Session session = MakeSession(seed, platform);
   Editor ed(platform);
+  FrontDoor door(ed);
   StartUp(ed, session.commandLine);
   Digest sessionDigest;
   sessionDigest.Add(ObservationDigest(ed, platform));
   if (trace) std::printf("start %s\n", session.commandLine.c_str());
   for (const Event& event : session.events) {
-    Apply(ed, platform, event);
+    Apply(door, platform, event);
     const std::uint64_t step = ObservationDigest(ed, platform);
     sessionDigest.Add(step);
     if (trace) std::printf("%016llx  %s\n", static_cast<unsigned long long>(step), Describe(event).c_str());

@@ -46,12 +46,6 @@ QColor ToQColor(ColourWord word, const SystemColours& system) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-void StaticLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
-void StaticLabel::mouseMoveEvent(QMouseEvent* e) {
-  if (onMove) onMove();
-  e->accept();
-}
-
 void PaintEdges(QPainter& p, std::span<const EdgeRect> edges) {
   for (const EdgeRect& e : edges)
     p.fillRect(e.left, e.top, e.width, e.height, QColor(RedOf(e.colour), GreenOf(e.colour), BlueOf(e.colour)));
@@ -71,49 +65,22 @@ void ColourBox::paintEvent(QPaintEvent*) {
   PaintEdges(p, SunkenBorder(width(), height()));
 }
 
-void ColourBox::mousePressEvent(QMouseEvent* e) {
-  if (onPress) {
-    onPress(ButtonValue(e->button()), ShiftValue(e->modifiers()), static_cast<float>(e->position().x()),
-            static_cast<float>(e->position().y()));
-  }
-  e->accept();
-}
-
-ImageButton::ImageButton(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {
-  setMouseTracking(true);
-}
+ImageButton::ImageButton(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {}
 
 void ImageButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawPixmap(0, 0, picture_);
 }
 
-void ImageButton::mousePressEvent(QMouseEvent* e) { e->accept(); }
-
-void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
-  // A click: the left button released over the button it was pressed on.
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
-  e->accept();
-}
-
-void ImageButton::mouseMoveEvent(QMouseEvent* e) {
-  if (onMove) onMove();
-  e->accept();
-}
-
 FrameShape::FrameShape(QWidget* parent, ColourWord colour, int borderWidth)
-    : QWidget(parent), colour_(colour), borderWidth_(borderWidth) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+    : QWidget(parent), colour_(colour), borderWidth_(borderWidth) {}
 
 void FrameShape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintEdges(p, FrameOutline(width(), height(), borderWidth_, colour_));
 }
 
-MaskShape::MaskShape(QWidget* parent, QColor mask) : QWidget(parent), mask_(mask) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+MaskShape::MaskShape(QWidget* parent, QColor mask) : QWidget(parent), mask_(mask) {}
 
 void MaskShape::paintEvent(QPaintEvent*) {
   // A mask pen: whatever lies under the highlight (a button picture, the

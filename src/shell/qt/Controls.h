@@ -1,11 +1,10 @@
 #pragma once
 // The small widgets of the window: labels with a background colour, sunken
 // colour swatches, image buttons, shape frames and the actual-size preview.
-// They only paint and report pointer events; the core decides everything.
+// They only paint: the window takes their pointer events, and the core
+// decides everything.
 #include <QLabel>
 #include <QWidget>
-#include <functional>
-
 #include <span>
 
 #include "image/Editor.h"
@@ -24,47 +23,28 @@ void UseWindowFont();
 // The width in pixels of a line of label text in the window's font.
 int LabelTextWidth(const std::string& utf8);
 
-// A label that swallows presses (so they do not reach the window) and
-// reports moves.
-class StaticLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> onMove;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-};
-
 // A sunken-bordered box of one colour: palette swatches, the wells, the
 // background-colour swatch.
 class ColourBox : public QWidget {
  public:
   ColourBox(QWidget* parent, const SystemColours& system);
   void SetColour(ColourWord word);
-  std::function<void(int button, int shift, float x, float y)> onPress;
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   const SystemColours& system_;
   ColourWord colour_ = kWhite;
 };
 
-// A picture that acts as a button: toolbar and tool buttons.
+// A button's picture: toolbar and tool buttons.
 class ImageButton : public QWidget {
  public:
   ImageButton(QWidget* parent, const QPixmap& picture);
-  std::function<void()> onClick;
-  std::function<void()> onMove;
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   QPixmap picture_;

@@ -8,13 +8,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "app/Commands.h"
-#include "app/Companion.h"
 #include "image/LiveControls.h"
-#include "io/Import.h"
 #include "shell/qt/ArtWork.h"
-#include "tools/ToolChoice.h"
 
 namespace dotora {
 
@@ -41,6 +39,8 @@ Qt::Alignment AlignmentOf(TextAlign align) {
 }
 
 // Maps Qt's keys to the key codes the core takes; 0 for keys it ignores.
+WindowPoint PointOf(QPointF p) { return {static_cast<float>(p.x()), static_cast<float>(p.y())}; }
+
 int KeyCodeOf(int qtKey) {
   if (qtKey == Qt::Key_Escape) return kKeyEscape;
   if (qtKey == Qt::Key_Delete) return kKeyDelete;
@@ -49,14 +49,14 @@ int KeyCodeOf(int qtKey) {
 }
 }  // namespace
 
-MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed) {
+MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed), door_(ed) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   setWindowIcon(WindowIcon());
   Fill(this, kWindowBackground);
   setMouseTracking(true);
-  // Drops are offered everywhere; AcceptsFilesAt tells where they are taken.
+  // Drops are offered everywhere; the front door tells where they are taken.
   setAcceptDrops(true);
   // Created from the bottom of the stacking order up: later widgets lie over earlier ones.
   const auto layout = WindowLayout();
@@ -74,16 +74,19 @@ QWidget* MainWindow::MakeControl(const ControlSpec& spec) {
     case ControlKind::Surface:
       if (spec.role == ControlRole::View) {
         view_ = new ViewWidget(this, ed_);
-        view_->afterEvent = [this] { SyncFromCore(); };
         return view_;
       }
       return new SurfaceView(this, ed_.document.image);
     case ControlKind::Text:
       return MakeLabel(spec);
-    case ControlKind::ColourBox:
-      return MakeColourBox(spec);
+    case ControlKind::ColourBox: {
+      auto* box = new ColourBox(this, ed_.platform);
+      box->SetColour(spec.background);
+      return box;
+    }
     case ControlKind::PictureButton:
-      return MakeButton(spec);
+      return new ImageButton(
+          this, spec.role == ControlRole::ToolButton ? ToolButtonPixmap(spec.index) : ToolbarButtonPixmap(spec.index));
     case ControlKind::Frame:
       return new FrameShape(this, spec.foreground, spec.outlineWidth);
     case ControlKind::Mask:
@@ -93,7 +96,7 @@ QWidget* MainWindow::MakeControl(const ControlSpec& spec) {
 }
 
 QWidget* MainWindow::MakeLabel(const ControlSpec& spec) {
-  auto* label = new StaticLabel(QString::fromUtf8(spec.text), this);
+  auto* label = new QLabel(QString::fromUtf8(spec.text), this);
   if (spec.background != kNoColour) Fill(label, spec.background);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, Word(spec.foreground));
@@ -106,49 +109,7 @@ QWidget* MainWindow::MakeLabel(const ControlSpec& spec) {
     font.setBold(spec.bold);
     label->setFont(font);
   }
-  if (spec.events & kHandlesHover) {
-    label->setMouseTracking(true);
-    label->onMove = [this, &spec] {
-      PointerOverControl(ed_, spec.role, spec.index);
-      SyncFromCore();
-    };
-  }
   return label;
-}
-
-QWidget* MainWindow::MakeColourBox(const ControlSpec& spec) {
-  auto* box = new ColourBox(this, ed_.platform);
-  box->SetColour(spec.background);
-  if (spec.role == ControlRole::Swatch) {
-    const int index = spec.index;
-    box->onPress = [this, index](int button, int shift, float x, float y) {
-      SwatchPress(ed_, index, button, shift, x, y);
-      SyncFromCore();
-    };
-  } else if (spec.role == ControlRole::BackgroundSwatch) {
-    box->onPress = [this](int button, int shift, float x, float y) {
-      BackgroundSwatchPress(ed_, button, shift, x, y);
-      SyncFromCore();
-    };
-  }
-  return box;
-}
-
-QWidget* MainWindow::MakeButton(const ControlSpec& spec) {
-  const bool isTool = spec.role == ControlRole::ToolButton;
-  auto* button = new ImageButton(this, isTool ? ToolButtonPixmap(spec.index) : ToolbarButtonPixmap(spec.index));
-  if (*spec.text != '\0') button->setToolTip(QString::fromUtf8(spec.text));
-  const int index = spec.index;
-  const ControlRole role = spec.role;
-  button->onClick = [this, role, index] {
-    ButtonClick(ed_, role, index);
-    SyncFromCore();
-  };
-  button->onMove = [this, &spec] {
-    PointerOverControl(ed_, spec.role, spec.index);
-    SyncFromCore();
-  };
-  return button;
 }
 
 void MainWindow::Show(const ControlSpec& spec, QWidget* widget) {
@@ -156,15 +117,9 @@ void MainWindow::Show(const ControlSpec& spec, QWidget* widget) {
   // pointer over the same pixels (the readout's width follows its text).
   widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
   widget->setVisible(spec.shownAtStart);
-  // A control without a handler for an event swallows it: a press on the
-  // preview, a well or a caption never reaches the window (which would drop
-  // a floating box), and a move over one does not hide the hover highlight.
-  // The shapes (tool frame, highlight) let the pointer through instead.
-  if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::Mask) {
-    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-  } else {
-    widget->setAttribute(Qt::WA_NoMousePropagation);
-  }
+  // The window takes every pointer event itself and hands it to the front
+  // door, which knows which control it is for.
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QWidget* MainWindow::Control(ControlRole role, int index) const {
@@ -173,7 +128,7 @@ QWidget* MainWindow::Control(ControlRole role, int index) const {
   return nullptr;
 }
 
-bool MainWindow::AcceptsFilesAt(QPoint position) const { return TakesFilesAt(ed_, position.x(), position.y()); }
+bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFilesAt(PointOf(position)); }
 
 void MainWindow::SyncFromCore() {
   setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
@@ -186,7 +141,7 @@ void MainWindow::SyncFromCore() {
     if (c.spec->role == ControlRole::View) continue;
     // Setting what is already shown changes nothing on screen.
     const LiveControl live = LiveControlOf(ed_, *c.spec);
-    if (auto* label = dynamic_cast<StaticLabel*>(w)) label->setText(QString::fromUtf8(live.text));
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(QString::fromUtf8(live.text));
     if (auto* box = dynamic_cast<ColourBox*>(w)) box->SetColour(live.colour);
     const ControlSpec& at = live.spec;
     w->setGeometry(at.left, at.top, at.width, at.height);
@@ -202,7 +157,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (w != nullptr && w->window() == this) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (const int code = KeyCodeOf(key->key()); code != 0) {
-        KeyDown(ed_, code, ShiftValue(key->modifiers()));
+        door_.KeyPressed(code, ShiftValue(key->modifiers()));
         SyncFromCore();
         return true;
       }
@@ -211,14 +166,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool MainWindow::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // A toolbar button's tooltip, shown while the pointer stays over it.
+  auto* help = static_cast<QHelpEvent*>(event);
+  const ControlSpec* c = door_.ControlUnder(PointOf(help->pos()));
+  if (c != nullptr && c->kind == ControlKind::PictureButton && *c->text != '\0') {
+    QToolTip::showText(help->globalPos(), QString::fromUtf8(c->text), this,
+                       QRect(c->left, c->top, c->width, c->height));
+  } else {
+    QToolTip::hideText();
+    event->ignore();
+  }
+  return true;
+}
+
 void MainWindow::mousePressEvent(QMouseEvent* e) {
-  BackgroundPress(ed_, ButtonValue(e->button()), ShiftValue(e->modifiers()), static_cast<float>(e->position().x()),
-                  static_cast<float>(e->position().y()));
+  door_.PointerPressed(PointOf(e->position()), ButtonValue(e->button()), ShiftValue(e->modifiers()));
   SyncFromCore();
 }
 
-void MainWindow::mouseMoveEvent(QMouseEvent*) {
-  BackgroundMove(ed_);
+void MainWindow::mouseMoveEvent(QMouseEvent* e) {
+  door_.PointerMoved(PointOf(e->position()), HeldButtonsValue(e->buttons()), ShiftValue(e->modifiers()));
+  SyncFromCore();
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* e) {
+  door_.PointerReleased(PointOf(e->position()), ButtonValue(e->button()), HeldButtonsValue(e->buttons()),
+                        ShiftValue(e->modifiers()));
   SyncFromCore();
 }
 
@@ -228,7 +203,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* e) {
-  if (e->mimeData()->hasUrls() && AcceptsFilesAt(e->position().toPoint())) {
+  if (e->mimeData()->hasUrls() && AcceptsFilesAt(e->position())) {
     e->acceptProposedAction();
   } else {
     e->ignore();
@@ -236,7 +211,7 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void MainWindow::dropEvent(QDropEvent* e) {
-  if (!AcceptsFilesAt(e->position().toPoint())) {
+  if (!AcceptsFilesAt(e->position())) {
     e->ignore();
     return;
   }
@@ -244,12 +219,12 @@ void MainWindow::dropEvent(QDropEvent* e) {
   for (const QUrl& url : e->mimeData()->urls())
     if (url.isLocalFile()) files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
   e->acceptProposedAction();
-  OpenDroppedFile(ed_, files);
+  door_.FilesDropped(PointOf(e->position()), files);
   SyncFromCore();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  CloseRequest(ed_);
+  door_.CloseRequested();
   e->accept();  // the close is never cancelled
 }
 

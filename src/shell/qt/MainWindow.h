@@ -1,9 +1,12 @@
 #pragma once
 // The one window, built from the core's layout table: every control at its
-// place, each event handed to the core, and what the core changed shown again.
+// place, each of the window's events handed to the core's front door, and
+// what the core changed shown again. The controls only paint: the window
+// takes every pointer event itself.
 #include <QWidget>
 #include <vector>
 
+#include "app/FrontDoor.h"
 #include "image/Editor.h"
 #include "image/WindowLayout.h"
 #include "shell/qt/Controls.h"
@@ -20,12 +23,14 @@ class MainWindow : public QWidget {
   // The widget standing for a control of the layout table.
   QWidget* Control(ControlRole role, int index = 0) const;
   // Whether files dragged to this window position would be opened.
-  bool AcceptsFilesAt(QPoint position) const;
+  bool AcceptsFilesAt(QPointF position) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
@@ -39,11 +44,10 @@ class MainWindow : public QWidget {
 
   QWidget* MakeControl(const ControlSpec& spec);
   QWidget* MakeLabel(const ControlSpec& spec);
-  QWidget* MakeColourBox(const ControlSpec& spec);
-  QWidget* MakeButton(const ControlSpec& spec);
   void Show(const ControlSpec& spec, QWidget* widget);
 
   Editor& ed_;
+  FrontDoor door_;
   std::vector<Placed> controls_;
   ViewWidget* view_ = nullptr;
 };

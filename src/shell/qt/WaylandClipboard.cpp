@@ -80,8 +80,8 @@ class Session {
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline -
-                                                                              std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return std::nullopt;
       pollfd wait{fd, POLLIN, 0};
       const int ready = poll(&wait, 1, static_cast<int>(left.count()));
@@ -143,8 +143,7 @@ class Session {
 };
 }  // namespace
 
-std::optional<std::vector<std::string>> ClipboardTargets(const Connection& connection,
-                                                         const ClipboardRequest&) {
+std::optional<std::vector<std::string>> ClipboardTargets(const Connection& connection, const ClipboardRequest&) {
   return Session(connection).Types();
 }
 

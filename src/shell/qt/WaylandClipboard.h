@@ -23,8 +23,7 @@ struct Connection {
 };
 
 // The MIME types the selection's owner offers; none without a selection.
-std::optional<std::vector<std::string>> ClipboardTargets(const Connection& connection,
-                                                         const ClipboardRequest& request);
+std::optional<std::vector<std::string>> ClipboardTargets(const Connection& connection, const ClipboardRequest& request);
 // The owner's data in one type; none when not offered, late or over the bound.
 std::optional<std::vector<std::uint8_t>> ClipboardData(const Connection& connection, const std::string& type,
                                                        const ClipboardRequest& request);

@@ -65,7 +65,8 @@ std::optional<std::string> WhyNoDisplay() {
     return "dotora: no display: DISPLAY is not set; start dotora from a desktop session, or set DISPLAY to an X "
            "server (for example Xvfb)\n";
   }
-  if (!dotora::x11::DisplayReachable()) return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
+  if (!dotora::x11::DisplayReachable())
+    return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
   return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ std::vector<std::string> FilesOf(HDROP drop) {
 }
 
 FileDropTarget::FileDropTarget(HWND window, std::function<bool(POINT)> takesFilesAt,
-                               std::function<void(std::vector<std::string>)> dropped)
+                               std::function<void(POINT, std::vector<std::string>)> dropped)
     : window_(window), takesFilesAt_(std::move(takesFilesAt)), dropped_(std::move(dropped)) {}
 
 HRESULT FileDropTarget::QueryInterface(REFIID id, void** object) {
@@ -82,7 +82,9 @@ HRESULT FileDropTarget::Drop(IDataObject* data, DWORD, POINTL at, DWORD* effect)
   }
   std::vector<std::string> files = FilesOf(static_cast<HDROP>(medium.hGlobal));
   ReleaseStgMedium(&medium);
-  dropped_(std::move(files));
+  POINT client{at.x, at.y};
+  ScreenToClient(window_, &client);
+  dropped_(client, std::move(files));
   return S_OK;
 }
 

@@ -19,9 +19,9 @@ std::vector<std::string> FilesOf(HDROP drop);
 class FileDropTarget final : public IDropTarget {
  public:
   // takesFilesAt: whether a drop at this client point is taken;
-  // dropped: the files dropped where they are taken.
+  // dropped: the client point and the files dropped where they are taken.
   FileDropTarget(HWND window, std::function<bool(POINT)> takesFilesAt,
-                 std::function<void(std::vector<std::string>)> dropped);
+                 std::function<void(POINT, std::vector<std::string>)> dropped);
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -40,7 +40,7 @@ class FileDropTarget final : public IDropTarget {
   LONG references_ = 1;
   HWND window_;
   std::function<bool(POINT)> takesFilesAt_;
-  std::function<void(std::vector<std::string>)> dropped_;
+  std::function<void(POINT, std::vector<std::string>)> dropped_;
   bool carriesFiles_ = false;  // the drag in progress offers file names
 };
 

@@ -11,14 +11,11 @@
 
 #include "app/ButtonPictures.h"
 #include "app/Commands.h"
-#include "app/Companion.h"
 #include "app/ViewFrame.h"
-#include "app/ViewPointer.h"
 #include "image/LiveControls.h"
-#include "io/Import.h"
 #include "shell/win32/Win32DropTarget.h"
 #include "shell/win32/Win32Services.h"
-#include "tools/ToolChoice.h"
+#include "tools/ToolTable.h"
 
 namespace dotora::win32 {
 
@@ -97,7 +94,7 @@ HFONT MakeFont(int points, bool bold, int dpi) {
 }
 }  // namespace
 
-EditorWindow::EditorWindow(Editor& ed) : ed_(ed) {
+EditorWindow::EditorWindow(Editor& ed) : ed_(ed), door_(ed) {
   for (int tool = 0; tool < kToolCount; ++tool) toolPictures_.push_back(ToolButtonPicture(tool));
   for (int command = 0; command <= kCmdMirrorTopBottom; ++command)
     toolbarPictures_.push_back(ToolbarButtonPicture(command));
@@ -142,6 +139,7 @@ bool EditorWindow::Create(HINSTANCE instance) {
 
 void EditorWindow::UseScale(int dpi) {
   scale_.dpi = dpi;
+  door_.UseDisplayScale(scale_);
   if (canvas_ != nullptr) DeleteDC(canvas_);
   if (canvasBitmap_ != nullptr) DeleteObject(canvasBitmap_);
   if (font_ != nullptr) DeleteObject(font_);
@@ -167,28 +165,18 @@ void EditorWindow::UseScale(int dpi) {
   AddTooltips();
 }
 
-POINT EditorWindow::ToLayout(LPARAM l) const { return ToLayout(POINT{GET_X_LPARAM(l), GET_Y_LPARAM(l)}); }
-
-POINT EditorWindow::ToLayout(POINT display) const {
-  return {static_cast<LONG>(scale_.ToLayout(display.x)), static_cast<LONG>(scale_.ToLayout(display.y))};
-}
-
-float EditorWindow::ViewX(LPARAM l, const ControlSpec& view) const {
-  return scale_.ToViewPixel(GET_X_LPARAM(l) - scale_.ToDisplay(view.left + kViewBorder));
-}
-
-float EditorWindow::ViewY(LPARAM l, const ControlSpec& view) const {
-  return scale_.ToViewPixel(GET_Y_LPARAM(l) - scale_.ToDisplay(view.top + kViewBorder));
+WindowPoint EditorWindow::PointOf(LPARAM l) {
+  return {static_cast<float>(GET_X_LPARAM(l)), static_cast<float>(GET_Y_LPARAM(l))};
 }
 
 void EditorWindow::AcceptDroppedFiles() {
   auto* target = new FileDropTarget(
       window_,
       [this](POINT at) {
-        const POINT layout = ToLayout(at);
-        return TakesFilesAt(ed_, layout.x, layout.y);
+        return door_.TakesFilesAt({static_cast<float>(at.x), static_cast<float>(at.y)});
       },
-      [this](std::vector<std::string> files) {
+      [this](POINT at, std::vector<std::string> files) {
+        droppedAt_ = {static_cast<float>(at.x), static_cast<float>(at.y)};
         droppedFiles_ = std::move(files);
         PostMessageW(window_, kOpenDroppedFiles, 0, 0);
       });
@@ -236,8 +224,6 @@ void EditorWindow::Refresh() {
   SetWindowTextW(window_, Wide(WindowCaption(ed_)).c_str());
   InvalidateRect(window_, nullptr, FALSE);
 }
-
-const ControlSpec* EditorWindow::ControlUnder(int x, int y) const { return ControlUnderPointer(ed_, x, y); }
 
 void EditorWindow::Paint(HDC target) {
   const std::uint32_t back = DibPixel(kWindowBackground);
@@ -338,84 +324,44 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
   }
 }
 
-void EditorWindow::OnPress(int button, WPARAM, LPARAM l) {
-  const POINT at = ToLayout(l);
-  const int x = at.x, y = at.y;
-  const ControlSpec* c = viewHasCapture_ ? &ControlOf(ControlRole::View) : ControlUnder(x, y);
+void EditorWindow::OnPress(int button, LPARAM l) {
   SetFocus(window_);
-  if (c == nullptr) {
-    BackgroundPress(ed_, button, ShiftFlags(), static_cast<float>(x), static_cast<float>(y));
-  } else if (c->role == ControlRole::View) {
-    if (!viewHasCapture_) SetCapture(window_);
-    viewHasCapture_ = true;
-    ViewAreaPress(ed_, button, ShiftFlags(), ViewX(l, *c), ViewY(l, *c));
-  } else if (c->role == ControlRole::Swatch) {
-    SwatchPress(ed_, c->index, button, ShiftFlags(), static_cast<float>(x - c->left), static_cast<float>(y - c->top));
-  } else if (c->role == ControlRole::BackgroundSwatch) {
-    BackgroundSwatchPress(ed_, button, ShiftFlags(), static_cast<float>(x - c->left), static_cast<float>(y - c->top));
-  } else if (c->kind == ControlKind::PictureButton && button == kLeftButton) {
-    pressed_ = c;
-    SetCapture(window_);
-  }
-  Refresh();
-}
-
-void EditorWindow::OnMove(WPARAM w, LPARAM l) {
-  const POINT at = ToLayout(l);
-  const int x = at.x, y = at.y;
-  const ControlSpec* c = viewHasCapture_ ? &ControlOf(ControlRole::View) : ControlUnder(x, y);
-  if (pressed_ != nullptr) return;
-  if (c == nullptr) {
-    BackgroundMove(ed_);
-  } else if (c->role == ControlRole::View) {
-    ViewAreaMove(ed_, HeldButtons(w), ShiftFlags(), ViewX(l, *c), ViewY(l, *c));
-  } else if (c->events & kHandlesHover) {
-    PointerOverControl(ed_, c->role, c->index);
-  }
+  door_.PointerPressed(PointOf(l), button, ShiftFlags());
+  FollowPointer();
   Refresh();
 }
 
 void EditorWindow::OnRelease(int button, WPARAM w, LPARAM l) {
-  const POINT at = ToLayout(l);
-  const int x = at.x, y = at.y;
-  if (viewHasCapture_) {
-    const ControlSpec& view = ControlOf(ControlRole::View);
-    const int held = HeldButtons(w);
-    if (held == 0) {
-      viewHasCapture_ = false;
-      ReleaseCapture();
-    }
-    ViewAreaRelease(ed_, button, held, ShiftFlags(), ViewX(l, view), ViewY(l, view));
-  } else if (pressed_ != nullptr && button == kLeftButton) {
-    const ControlSpec* clicked = pressed_;
-    pressed_ = nullptr;
-    ReleaseCapture();
-    // A click: released over the button it was pressed on.
-    if (ControlUnder(x, y) == clicked) ButtonClick(ed_, clicked->role, clicked->index);
-  } else {
-    const ControlSpec* c = ControlUnder(x, y);
-    if (c != nullptr && c->role == ControlRole::View) {
-      ViewAreaRelease(ed_, button, HeldButtons(w), ShiftFlags(), ViewX(l, *c), ViewY(l, *c));
-    }
-  }
+  door_.PointerReleased(PointOf(l), button, HeldButtons(w), ShiftFlags());
+  FollowPointer();
   Refresh();
 }
 
-void EditorWindow::OnKey(WPARAM key) {
-  const int code = KeyCodeOf(key);
-  if (code == 0) return;
-  KeyDown(ed_, code, ShiftFlags());
+void EditorWindow::FollowPointer() {
+  // While the core follows a press, the pointer's events come here even
+  // from outside the window.
+  if (door_.HoldsPointer() && GetCapture() != window_) SetCapture(window_);
+  if (!door_.HoldsPointer() && GetCapture() == window_) ReleaseCapture();
+}
+
+void EditorWindow::BeforeModal() {
+  // A modal box takes the pointer: this window must not keep it.
+  if (GetCapture() == window_) ReleaseCapture();
+  Refresh();
+}
+
+void EditorWindow::OnKey(int keyCode) {
+  if (keyCode == 0) return;
+  door_.KeyPressed(keyCode, ShiftFlags());
   Refresh();
 }
 
 void EditorWindow::OnDrop(HDROP drop) {
   POINT at{};
   DragQueryPoint(drop, &at);
-  at = ToLayout(at);
-  std::vector<std::string> files;
-  if (TakesFilesAt(ed_, at.x, at.y)) files = FilesOf(drop);
+  const std::vector<std::string> files = FilesOf(drop);
   DragFinish(drop);
-  OpenDroppedFile(ed_, files);
+  door_.FilesDropped({static_cast<float>(at.x), static_cast<float>(at.y)}, files);
   Refresh();
 }
 
@@ -455,16 +401,17 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_LBUTTONDOWN:
-      OnPress(kLeftButton, w, l);
+      OnPress(kLeftButton, l);
       return 0;
     case WM_RBUTTONDOWN:
-      OnPress(kRightButton, w, l);
+      OnPress(kRightButton, l);
       return 0;
     case WM_MBUTTONDOWN:
-      OnPress(kMiddleButton, w, l);
+      OnPress(kMiddleButton, l);
       return 0;
     case WM_MOUSEMOVE:
-      OnMove(w, l);
+      door_.PointerMoved(PointOf(l), HeldButtons(w), ShiftFlags());
+      Refresh();
       return 0;
     case WM_LBUTTONUP:
       OnRelease(kLeftButton, w, l);
@@ -476,13 +423,13 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       OnRelease(kMiddleButton, w, l);
       return 0;
     case WM_KEYDOWN:
-      OnKey(w);
+      OnKey(KeyCodeOf(w));
       return 0;
     case WM_SYSKEYDOWN:
       // With Alt held, letters arrive as system keys: the editor's own keys
       // go to the editor (Alt+V pastes), and the system still gets every
       // system key for its meaning (Alt+F4, Alt+Space, Alt+Esc).
-      if (IsEditorKey(KeyCodeOf(w))) OnKey(w);
+      if (IsEditorKey(KeyCodeOf(w))) OnKey(KeyCodeOf(w));
       return DefWindowProcW(window_, message, w, l);
     case WM_SYSCHAR:
       // The letter of an Alt+key the editor took: without a menu to open,
@@ -492,20 +439,16 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CAPTURECHANGED:
       // Another window took the pointer (a modal box, a task switch): the
       // press this window was following ends here, as its release would.
-      if (reinterpret_cast<HWND>(l) != window_) {
-        pressed_ = nullptr;
-        if (viewHasCapture_) {
-          viewHasCapture_ = false;
-          ViewAreaRelease(ed_, kLeftButton, 0, ShiftFlags(), -1, -1);
-          Refresh();
-        }
+      if (reinterpret_cast<HWND>(l) != window_ && door_.HoldsPointer()) {
+        door_.PointerLost(ShiftFlags());
+        Refresh();
       }
       return 0;
     case WM_DROPFILES:
       OnDrop(reinterpret_cast<HDROP>(w));
       return 0;
     case kOpenDroppedFiles:
-      OpenDroppedFile(ed_, std::exchange(droppedFiles_, {}));
+      door_.FilesDropped(droppedAt_, std::exchange(droppedFiles_, {}));
       Refresh();
       return 0;
     case WM_QUERYENDSESSION:
@@ -514,10 +457,10 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       // The session ends without closing the window first: the close request
       // runs here (once, whichever comes first), and its files are on the
       // disk before this returns and the process may be ended.
-      if (w) CloseRequest(ed_);
+      if (w) door_.CloseRequested();
       return 0;
     case WM_CLOSE:
-      CloseRequest(ed_);
+      door_.CloseRequested();
       DestroyWindow(window_);  // the close is never cancelled
       return 0;
     case WM_DESTROY:

@@ -2,14 +2,15 @@
 // The native Windows window, built from the core's layout table: one
 // top-level window whose client area is painted in one pass from the
 // core's state (every control in stacking order, the view from the core's
-// view frame), with pointer, key, drop and close events turned into the
-// core's handlers.
+// view frame), with its pointer, key, drop and close messages handed to the
+// core's front door.
 #ifdef _WIN32
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "app/FrontDoor.h"
 #include "image/DisplayScale.h"
 #include "image/Editor.h"
 #include "image/WindowLayout.h"
@@ -28,6 +29,8 @@ class EditorWindow {
   HWND Handle() const { return window_; }
   // Shows what the core's state now says.
   void Refresh();
+  // Before a modal box: the pointer is let go and the window shown as it is.
+  void BeforeModal();
   // The width of a line of label text in the window's font, in the layout
   // table's pixels.
   int TextWidth(const std::string& utf8) const;
@@ -38,27 +41,21 @@ class EditorWindow {
 
   void Paint(HDC target);
   void PaintControl(const ControlSpec& spec);
-  // The control under a client point that takes the pointer; none over
-  // the bare window.
-  const ControlSpec* ControlUnder(int x, int y) const;
-
-  void OnPress(int button, WPARAM w, LPARAM l);
-  void OnMove(WPARAM w, LPARAM l);
+  void OnPress(int button, LPARAM l);
   void OnRelease(int button, WPARAM w, LPARAM l);
-  void OnKey(WPARAM key);
+  // Keeps the pointer's events coming while the core follows a press.
+  void FollowPointer();
+  void OnKey(int keyCode);
   void OnDrop(HDROP drop);
   void AddTooltips();
   void AcceptDroppedFiles();
   // Fonts, canvas and tooltips for the display's scale (dots an inch).
   void UseScale(int dpi);
-  // A client point of the display in the layout table's whole pixels.
-  POINT ToLayout(LPARAM l) const;
-  POINT ToLayout(POINT display) const;
-  // A client point of the display as a point of the view's drawing area.
-  float ViewX(LPARAM l, const ControlSpec& view) const;
-  float ViewY(LPARAM l, const ControlSpec& view) const;
+  // The client point of a pointer message, in the display's pixels.
+  static WindowPoint PointOf(LPARAM l);
 
   Editor& ed_;
+  FrontDoor door_;
   HWND window_ = nullptr;
   HWND tooltips_ = nullptr;
   std::vector<std::wstring> tooltipTexts_;  // the toolbar's tooltips, by their pointers
@@ -73,10 +70,9 @@ class EditorWindow {
   Picture scaledFrame_;  // the view frame at the display's scale
   std::vector<Picture> toolPictures_, toolbarPictures_;
   Picture viewFrame_;  // the view as last drawn, its storage reused at each paint
-  bool viewHasCapture_ = false;
-  const ControlSpec* pressed_ = nullptr;  // the button a press landed on
   bool dropTargetRegistered_ = false;
   std::vector<std::string> droppedFiles_;  // dropped, to be opened next
+  WindowPoint droppedAt_;
 };
 
 }  // namespace dotora::win32

@@ -37,7 +37,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   dotora::win32::EditorWindow window(editor);
   if (!window.Create(instance)) return 1;
   platform.SetOwnWindow(window.Handle());
-  platform.SetBeforeModal([&window] { window.Refresh(); });
+  platform.SetBeforeModal([&window] { window.BeforeModal(); });
   platform.SetTextMeasure([&window](const std::string& text) { return window.TextWidth(text); });
   dotora::StartUp(editor, dotora::win32::Utf8(TextAfterProgramName(GetCommandLineW())));
   window.Refresh();

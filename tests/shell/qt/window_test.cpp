@@ -194,10 +194,33 @@ class WindowTest : public QObject {
   }
 
   void clickHidesTheHighlight() {
-    Move(Centre(R::ToolButton, 0));
-    QWidget* button = window_->childAt(Centre(R::ToolButton, 0));
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    Move(Centre(R::ToolbarButton, kCmdRotate));
+    QVERIFY(editor_->settings.hoverHighlight.visible);
+    Click(Centre(R::ToolbarButton, kCmdRotate));
     QVERIFY(!editor_->settings.hoverHighlight.visible);
+  }
+
+  // Every control only paints: the window takes the pointer everywhere.
+  void theWindowTakesEveryPointerEvent() {
+    for (const ControlSpec& c : WindowLayout())
+      QVERIFY2(window_->Control(c.role, c.index)->testAttribute(Qt::WA_TransparentForMouseEvents), RoleName(c.role));
+  }
+
+  // A press on a button, moved off it before the release, is no click; a
+  // press on the view keeps the pointer, so a drag drawn out of the window
+  // ends in the view.
+  void pressesAreFollowedUntilTheRelease() {
+    const QPoint rotate = Centre(R::ToolbarButton, kCmdRotate);
+    editor_->document.image.SetPixel(0, 0, kBlack);
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, rotate);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, Background());
+    QCOMPARE(editor_->document.image.Image().At(0, 0), kBlack);  // not rotated
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, rotate);
+    QVERIFY(editor_->document.image.Image().At(0, 0) != kBlack);  // a click rotates
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, ViewPixel(CellStart(3) + 2, CellStart(3) + 2));
+    QVERIFY(editor_->gesture.viewHasPointer);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(!editor_->gesture.viewHasPointer);
   }
 
   // The desktop icons the build draws: the 32 x 32 one is the window's
@@ -227,8 +250,8 @@ class WindowTest : public QObject {
   }
 
  private:
-  // A click delivered as the window delivers it: to the control under the
-  // point, passed on to its parents unless the control stops it.
+  // A click delivered as the window delivers it: to the widget under the
+  // point that takes the pointer, else the window.
   void Click(QPoint at) {
     QWidget* target = window_->childAt(at);
     if (target == nullptr) target = window_.get();

@@ -1,0 +1,122 @@
+#include "app/FrontDoor.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/Commands.h"
+#include "app/Companion.h"
+#include "app/ViewPointer.h"
+#include "image/LiveControls.h"
+#include "io/Import.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora {
+
+namespace {
+bool InsideClientArea(WindowPoint layout) {
+  return layout.x >= 0 && layout.y >= 0 && layout.x < kClientWidth && layout.y < kClientHeight;
+}
+
+int Whole(float layout) { return static_cast<int>(std::floor(layout)); }
+}  // namespace
+
+WindowPoint FrontDoor::InLayout(WindowPoint at) const { return {scale_.ToLayout(at.x), scale_.ToLayout(at.y)}; }
+
+WindowPoint FrontDoor::InView(WindowPoint at) const {
+  const ControlSpec& view = ControlOf(ControlRole::View);
+  return {scale_.ToViewPixel(at.x - static_cast<float>(scale_.ToDisplay(view.left + kViewBorder))),
+          scale_.ToViewPixel(at.y - static_cast<float>(scale_.ToDisplay(view.top + kViewBorder)))};
+}
+
+const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {
+  const WindowPoint layout = InLayout(at);
+  if (!InsideClientArea(layout)) return nullptr;
+  return ControlUnderPointer(ed_, Whole(layout.x), Whole(layout.y));
+}
+
+void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
+  if (!IsHandledButton(button)) return;
+  const ControlSpec* target = owner_ != nullptr ? owner_ : ControlUnder(at);
+  const WindowPoint layout = InLayout(at);
+  if (target == nullptr) {
+    BackgroundPress(ed_, button, shift, layout.x, layout.y);
+    return;
+  }
+  owner_ = target;
+  const WindowPoint within{layout.x - static_cast<float>(target->left), layout.y - static_cast<float>(target->top)};
+  switch (target->role) {
+    case ControlRole::View: {
+      const WindowPoint v = InView(at);
+      ViewAreaPress(ed_, button, shift, v.x, v.y);
+      break;
+    }
+    case ControlRole::Swatch:
+      SwatchPress(ed_, target->index, button, shift, within.x, within.y);
+      break;
+    case ControlRole::BackgroundSwatch:
+      BackgroundSwatchPress(ed_, button, shift, within.x, within.y);
+      break;
+    default:
+      break;  // a button acts when it is released over (a click); other controls swallow the press
+  }
+}
+
+void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int shift) {
+  if (owner_ != nullptr) {
+    // Only the view follows a held press; a pressed button waits for its release.
+    if (owner_->role == ControlRole::View) {
+      const WindowPoint v = InView(at);
+      ViewAreaMove(ed_, heldButtons, shift, v.x, v.y);
+    }
+    return;
+  }
+  if (!InsideClientArea(InLayout(at))) return;
+  const ControlSpec* under = ControlUnder(at);
+  if (under == nullptr) {
+    BackgroundMove(ed_);
+  } else if (under->role == ControlRole::View) {
+    const WindowPoint v = InView(at);
+    ViewAreaMove(ed_, heldButtons, shift, v.x, v.y);
+  } else if ((under->events & kHandlesHover) != 0) {
+    PointerOverControl(ed_, under->role, under->index);
+  }
+}
+
+void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int shift) {
+  if (!IsHandledButton(button)) return;
+  const ControlSpec* owner = owner_;
+  if (heldAfter == 0) owner_ = nullptr;
+  if (owner == nullptr) {
+    // A press begun outside the window, released over the view.
+    const ControlSpec* under = ControlUnder(at);
+    if (under == nullptr || under->role != ControlRole::View) return;
+    owner = under;
+  }
+  if (owner->role == ControlRole::View) {
+    const WindowPoint v = InView(at);
+    ViewAreaRelease(ed_, button, heldAfter, shift, v.x, v.y);
+  } else if (owner->kind == ControlKind::PictureButton && button == kLeftButton && ControlUnder(at) == owner) {
+    // A click: the left button released over the button it was pressed on.
+    ButtonClick(ed_, owner->role, owner->index);
+  }
+}
+
+void FrontDoor::PointerLost(int shift) {
+  const ControlSpec* owner = std::exchange(owner_, nullptr);
+  if (owner != nullptr && owner->role == ControlRole::View) ViewAreaRelease(ed_, kLeftButton, 0, shift, -1, -1);
+}
+
+void FrontDoor::KeyPressed(int keyCode, int shift) { KeyDown(ed_, keyCode, shift); }
+
+bool FrontDoor::TakesFilesAt(WindowPoint at) const {
+  const WindowPoint layout = InLayout(at);
+  return InsideClientArea(layout) && dotora::TakesFilesAt(ed_, Whole(layout.x), Whole(layout.y));
+}
+
+void FrontDoor::FilesDropped(WindowPoint at, const std::vector<std::string>& files) {
+  if (TakesFilesAt(at)) OpenDroppedFile(ed_, files);
+}
+
+void FrontDoor::CloseRequested() { CloseRequest(ed_); }
+
+}  // namespace dotora

@@ -1,0 +1,224 @@
+// The front door: raw window events at window points, routed to the
+// control under the pointer, a press followed until its last button is up,
+// and points over the view turned into cells at every display scale.
+#include "app/FrontDoor.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Commands.h"
+#include "image/Palette.h"
+#include "support/EditorFixture.h"
+#include "support/PictureBytes.h"
+#include "tools/ToolChoice.h"
+
+namespace dotora::test {
+namespace {
+
+using R = ControlRole;
+
+WindowPoint In(R role, int index, int dx, int dy) {
+  const ControlSpec& c = ControlOf(role, index);
+  return {static_cast<float>(c.left + dx), static_cast<float>(c.top + dy)};
+}
+WindowPoint Centre(R role, int index = 0) {
+  const ControlSpec& c = ControlOf(role, index);
+  return In(role, index, c.width / 2, c.height / 2);
+}
+WindowPoint Bare() {
+  int x = 0, y = 0;
+  BackgroundPoint(&x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+// The window point over the middle of a cell at 100 %.
+WindowPoint OverCell(int column, int row) {
+  return In(R::View, 0, kViewBorder + CellCentre(column), kViewBorder + CellCentre(row));
+}
+
+class FrontDoorTest : public EditorTest {
+ public:
+  void Click(WindowPoint at, int button = kLeftButton) {
+    door.PointerPressed(at, button, 0);
+    door.PointerReleased(at, button, 0, 0);
+  }
+  // Ctrl+A and a press on the view: the whole image floats.
+  void FloatTheImage() {
+    door.KeyPressed(kKeyA, kCtrlFlag);
+    Click(OverCell(5, 5));
+    ASSERT_TRUE(ed.selection.floating.shown);
+  }
+  FrontDoor door{ed};
+};
+
+// --- presses by place ---
+
+struct PressPlace {
+  const char* name;
+  WindowPoint at;
+  bool keepsTheBoxFloating;
+};
+
+class PressOn : public FrontDoorTest, public ::testing::WithParamInterface<PressPlace> {};
+
+// A press on the bare window drops a floating box; every control without a
+// press of its own swallows the press.
+TEST_P(PressOn, DropsTheBoxOnlyOverTheBareWindow) {
+  FloatTheImage();
+  Click(GetParam().at);
+  EXPECT_EQ(ed.selection.floating.shown, GetParam().keepsTheBoxFloating);
+  EXPECT_FALSE(door.HoldsPointer());
+}
+
+const PressPlace kPressPlaces[] = {
+    {"bare_window", Bare(), false},
+    {"preview", Centre(R::Preview), true},
+    {"desktop_square", In(R::DesktopSquare, 0, 5, 6), true},
+    {"left_well", Centre(R::LeftWell), true},
+    {"right_well", Centre(R::RightWell), true},
+    {"caption", In(R::Caption, 4, 4, 4), true},
+    {"readout", In(R::Readout, 0, 2, 4), true},
+    {"light_band", In(R::LightBand, 0, 200, 76), true},
+    {"version_band", In(R::VersionBand, 0, 600, 5), true},
+    {"shadow_band", In(R::ShadowBand, 0, 253, 255), true},
+    {"view_border", In(R::View, 0, 0, 100), true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, PressOn, ::testing::ValuesIn(kPressPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrontDoorTest, SwatchesPickTheWellOfTheButton) {
+  door.PointerPressed(Centre(R::Swatch, 12), kRightButton, 0);
+  door.PointerReleased(Centre(R::Swatch, 12), kRightButton, 0, 0);
+  EXPECT_EQ(ed.settings.rightColour, kPaletteColours[12]);
+  EXPECT_EQ(ed.settings.leftColour, kBlack);
+  Click(In(R::Swatch, 9, 1, 1));
+  EXPECT_EQ(ed.settings.leftColour, kPaletteColours[9]);
+}
+
+// A button acts on the left button's release over the button it was
+// pressed on: not when released elsewhere, not for the other buttons.
+TEST_F(FrontDoorTest, AButtonActsOnAClickOnly) {
+  door.PointerPressed(Centre(R::ToolButton, kLine), kLeftButton, 0);
+  EXPECT_TRUE(door.HoldsPointer());
+  door.PointerReleased(Centre(R::ToolButton, kRectangle), kLeftButton, 0, 0);
+  EXPECT_EQ(ed.settings.tool, kPencil);
+  EXPECT_FALSE(door.HoldsPointer());
+  Click(Centre(R::ToolButton, kLine), kRightButton);
+  EXPECT_EQ(ed.settings.tool, kPencil);
+  Click(In(R::ToolButton, kLine, 31, 31));
+  EXPECT_EQ(ed.settings.tool, kLine);
+  // While pressed, the button does not follow the pointer about.
+  door.PointerMoved(Centre(R::ToolbarButton, kCmdRotate), 0, 0);
+  door.PointerPressed(Centre(R::ToolbarButton, kCmdRotate), kLeftButton, 0);
+  door.PointerMoved(Centre(R::ToolButton, 0), kLeftButton, 0);
+  EXPECT_TRUE(ed.settings.hoverHighlight.visible);
+  EXPECT_EQ(ed.settings.hoverHighlight.left, ControlOf(R::ToolbarButton, kCmdRotate).left);
+}
+
+// --- moves without a press: the hover highlight ---
+
+struct Hover {
+  const char* name;
+  WindowPoint at;
+  bool shown;
+  const ControlSpec* over;  // where it then stands
+};
+
+class HoverOver : public FrontDoorTest, public ::testing::WithParamInterface<Hover> {};
+
+TEST_P(HoverOver, TheHighlightFollowsTheButtons) {
+  door.PointerMoved(Centre(R::ToolButton, 0), 0, 0);  // first over tool 0
+  door.PointerMoved(GetParam().at, 0, 0);
+  const OverlayRect& h = ed.settings.hoverHighlight;
+  EXPECT_EQ(h.visible, GetParam().shown);
+  if (GetParam().shown) {
+    EXPECT_EQ(h.left, GetParam().over->left);
+    EXPECT_EQ(h.top, GetParam().over->top);
+  }
+}
+
+const Hover kHovers[] = {
+    {"toolbar_save", Centre(R::ToolbarButton, kCmdSave), true, &ControlOf(R::ToolbarButton, kCmdSave)},
+    {"tool_5", Centre(R::ToolButton, 5), true, &ControlOf(R::ToolButton, 5)},
+    {"light_band", In(R::LightBand, 0, 200, 76), false, nullptr},
+    {"version_band", In(R::VersionBand, 0, 600, 5), false, nullptr},
+    {"bare_window", Bare(), false, nullptr},
+    // Controls without a move of their own leave it over tool 0.
+    {"swatch", Centre(R::Swatch, 0), true, &ControlOf(R::ToolButton, 0)},
+    {"preview", Centre(R::Preview), true, &ControlOf(R::ToolButton, 0)},
+    {"view", Centre(R::View), true, &ControlOf(R::ToolButton, 0)},
+    // Outside the window nothing arrives without a press.
+    {"left_of_the_window", {-3, 100}, true, &ControlOf(R::ToolButton, 0)},
+    {"below_the_window", {300, kClientHeight + 2}, true, &ControlOf(R::ToolButton, 0)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, HoverOver, ::testing::ValuesIn(kHovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a press on the view keeps the pointer ---
+
+TEST_F(FrontDoorTest, TheViewFollowsItsPressOutsideTheWindow) {
+  ChooseTool(kLine);
+  door.PointerPressed(OverCell(2, 2), kLeftButton, 0);
+  door.PointerMoved({-40, 900}, kLeftButton, 0);  // far outside: still the view's
+  door.PointerMoved(Bare(), kLeftButton, 0);      // over the bare window: no hover there
+  door.PointerMoved(OverCell(6, 2), kLeftButton, 0);
+  EXPECT_TRUE(door.HoldsPointer());
+  door.PointerReleased(OverCell(6, 2), kLeftButton, 0, 0);
+  EXPECT_FALSE(door.HoldsPointer());
+  EXPECT_EQ(Cells(2, 2, 5, 1), Art({"#####"}));
+}
+
+// Another window takes the pointer mid-drag: the drag ends as a release
+// would, and the next press starts afresh.
+TEST_F(FrontDoorTest, ALostPointerEndsTheDrag) {
+  ChooseTool(kMarquee);
+  door.PointerPressed(OverCell(1, 1), kLeftButton, 0);
+  door.PointerMoved(OverCell(4, 4), kLeftButton, 0);
+  door.PointerLost(0);
+  EXPECT_FALSE(door.HoldsPointer());
+  EXPECT_FALSE(ed.gesture.viewHasPointer);
+  door.PointerLost(0);  // nothing more to end
+  Click(Centre(R::ToolButton, kPencil));
+  EXPECT_EQ(ed.settings.tool, kPencil);
+}
+
+// --- display scales ---
+
+// On a scaled display each cell is a block of whole display pixels from
+// the view's drawing area's corner; a point lands on the cell drawn under it.
+TEST_F(FrontDoorTest, DisplayPointsLandOnTheCellDrawnUnderThem) {
+  int row = 0;  // a row of its own for each click
+  for (const int dpi : {96, 120, 144, 168, 192}) {
+    DisplayScale scale{dpi};
+    door.UseDisplayScale(scale);
+    const int pitch = scale.CellPitch();
+    const ControlSpec& view = ControlOf(R::View);
+    const int cornerX = scale.ToDisplay(view.left + kViewBorder), cornerY = scale.ToDisplay(view.top + kViewBorder);
+    for (const int cell : {0, 7, 31}) {
+      // The cell's first and last display pixel, the grid line's included.
+      for (const int x : {cornerX + cell * pitch, cornerX + cell * pitch + pitch - 1}) {
+        Click({static_cast<float>(x), static_cast<float>(cornerY + row * pitch + pitch / 2)});
+        Art expected{std::string(kImageSize, '.')};
+        expected[0][static_cast<size_t>(cell)] = '#';
+        EXPECT_EQ(Cells(0, row, kImageSize, 1), expected) << dpi << " dpi, cell " << cell << ", x " << x;
+        ++row;
+      }
+    }
+  }
+}
+
+// --- files ---
+
+TEST_F(FrontDoorTest, FilesAreOpenedOnlyWhereTheWindowTakesThem) {
+  platform.files["/p/a.png"] = PictureBytesFor("/p/a.png", 32, 32);
+  platform.pictures["/p/a.png"] = Picture(32, 32, kBlack);
+  EXPECT_FALSE(door.TakesFilesAt({-1, 10}));
+  EXPECT_FALSE(door.TakesFilesAt({kClientWidth, 10}));
+  door.FilesDropped(Centre(R::ToolbarButton, kCmdSave), {"/p/a.png"});
+  EXPECT_EQ(Pixel(0, 0), kWhite);
+  door.FilesDropped(Centre(R::View), {"/p/a.png"});
+  EXPECT_EQ(Pixel(0, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace dotora::test
