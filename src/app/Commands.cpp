@@ -15,6 +15,9 @@ namespace dotora {
 namespace {
 bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 
+// Cut, Copy and Paste work on the selection; every other command clears it first.
+bool WorksOnTheSelection(int command) { return command == kCmdCut || command == kCmdCopy || command == kCmdPaste; }
+
 // The toolbar command of a Ctrl+letter shortcut.
 int ToolbarCommandOfShortcut(int keyCode) {
   switch (keyCode) {
@@ -36,7 +39,7 @@ void ToolbarClick(Editor& ed, int index) {
     DropFloating(ed);
     if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed);
   }
-  if (index > kCmdPaste || index < kCmdCut) ClearSelection(ed);
+  if (!WorksOnTheSelection(index)) ClearSelection(ed);
   switch (index) {
     case kCmdManual:
       OpenManual(ed);

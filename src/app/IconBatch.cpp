@@ -120,7 +120,6 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
     return {false, plan.icons[index] + " は変換する絵の一つなので書きません。"};
   }
   Editor ed(platform);
-  InitPalette(ed);
   return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force, plan.targets[index]);
 }
 

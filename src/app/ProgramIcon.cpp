@@ -106,12 +106,6 @@ ColourWord AppIconColour(char c) {
 
 std::vector<std::uint8_t> ProgramIconFile() {
   IconCells cells;
-  std::array<RgbQuad, kSwatchCount> palette{};
-  for (int i = 0; i < kSwatchCount; ++i) {
-    const ColourWord c = kPaletteColours[i];
-    palette[i] = {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
-                  static_cast<std::uint8_t>(RedOf(c)), 0};
-  }
   const auto& rows = AppIconRows();
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
@@ -125,7 +119,7 @@ std::vector<std::uint8_t> ProgramIconFile() {
       cells.mask[e] = index < 0 ? 1 : 0;
     }
   }
-  return EncodeIcon(cells, palette);
+  return EncodeIcon(cells, IconPalette());
 }
 
 std::vector<std::string> ProgramIconArt(int size) {

@@ -70,7 +70,6 @@ struct Document {
   Surface image;               // the working image, shown at actual size in the preview
   Surface undoSnapshot;        // the image before the last change; none when spent
   std::string title;           // the document's name in the caption ("無題" when new)
-  std::string savePath;        // where Save last wrote it
   std::string dialogFileName;  // the file dialogs' proposed name
 };
 
@@ -104,8 +103,6 @@ struct Settings {
   std::uint8_t tool = 0;
   ColourWord leftColour = kBlack;
   ColourWord rightColour = kWhite;
-  ColourWord backgroundSwatchColour = kDesktopColourWord;
-  std::array<RgbQuad, kSwatchCount> iconPalette{};
   std::string commandLine;
   std::string dataFolder;
   bool closeHandled = false;  // the close request has run; the program is ending

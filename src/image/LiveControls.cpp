@@ -29,7 +29,7 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       live.colour = kPaletteColours[static_cast<size_t>(spec.index)];
       break;
     case ControlRole::BackgroundSwatch:
-      live.colour = ed.settings.backgroundSwatchColour;
+      live.colour = kDesktopColourWord;  // the desktop colour, as the system renders it
       break;
     case ControlRole::ToolFrame: {
       // Around the chosen tool's button.

@@ -7,14 +7,17 @@ const std::array<ColourWord, kSwatchCount> kPaletteColours = {
     0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00, 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFFFF,
 };
 
-void InitPalette(Editor& ed) {
-  for (int i = 0; i < kSwatchCount; ++i) {
-    const ColourWord c = kPaletteColours[i];
-    const auto red = static_cast<std::uint8_t>(c & 0xFF);
-    const auto green = static_cast<std::uint8_t>((c & 0xFFFF) / 256);
-    const auto blue = static_cast<std::uint8_t>((c & 0xFFFFFF) / 65536);
-    ed.settings.iconPalette[i] = {blue, green, red, 0};
-  }
+const std::array<RgbQuad, kSwatchCount>& IconPalette() {
+  static const std::array<RgbQuad, kSwatchCount> table = [] {
+    std::array<RgbQuad, kSwatchCount> quads{};
+    for (int i = 0; i < kSwatchCount; ++i) {
+      const ColourWord c = kPaletteColours[static_cast<std::size_t>(i)];
+      quads[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                                            static_cast<std::uint8_t>(RedOf(c)), 0};
+    }
+    return quads;
+  }();
+  return table;
 }
 
 }  // namespace dotora

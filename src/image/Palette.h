@@ -10,7 +10,7 @@ namespace dotora {
 
 extern const std::array<ColourWord, kSwatchCount> kPaletteColours;
 
-// Fills the icon palette.
-void InitPalette(Editor& ed);
+// The palette as an icon file's colour table: blue, green, red, 0.
+const std::array<RgbQuad, kSwatchCount>& IconPalette();
 
 }  // namespace dotora

@@ -20,8 +20,6 @@ constexpr int CellEnd(int c) { return kCellPitch * c + 6; }
 constexpr int GridLineOf(int c) { return kCellPitch * c + 7; }
 // The middle of the cell's square: where the rubber band ends.
 constexpr int CellCentre(int c) { return kCellPitch * c + 3; }
-// The cell whose middle is view pixel p.
-constexpr int CellOfCentre(int p) { return (p - 3) / kCellPitch; }
 // The whole cells a drag of `pixels` view pixels moves a box by; a part
 // cell does not move it, either way (division truncates toward zero).
 constexpr int WholeCellsIn(int pixels) { return pixels / kCellPitch; }
@@ -33,8 +31,11 @@ constexpr int CrossHairStart(int c) { return kCellPitch * c - 1; }
 constexpr int kCrossHairWidth = kCellPitch + 1;
 constexpr int kCrossHairLength = kViewSize + 2;
 
-// --- the marquee: 3 view pixels outside its cells ---
-constexpr int MarqueeStart(int firstCell) { return kCellPitch * firstCell - 3; }
+// --- the marquee and the floating box both stand 3 view pixels outside
+// their first cell ---
+constexpr int OutlineStart(int firstCell) { return kCellPitch * firstCell - 3; }
+// --- the marquee ---
+constexpr int MarqueeStart(int firstCell) { return OutlineStart(firstCell); }
 constexpr int MarqueeExtent(int cells) { return kCellPitch * cells + 5; }
 // Whether a pointer position lies strictly inside the marquee's outline
 // around `cells` cells from `firstCell` (one axis).
@@ -44,7 +45,7 @@ constexpr bool InsideMarquee(int firstCell, int cells, float p) {
 }
 
 // --- the floating box: its outer edge 3 view pixels before its first cell ---
-constexpr int BoxStart(int firstCell) { return kCellPitch * firstCell - 3; }
+constexpr int BoxStart(int firstCell) { return OutlineStart(firstCell); }
 constexpr int BoxExtent(int cells) { return kCellPitch * cells + 6; }
 // The view pixel of the box's first cell, from its outer edge.
 constexpr int FirstCellPixelOfBox(int start) { return start + 3; }

@@ -75,21 +75,23 @@ enum ControlEvents : unsigned {
 
 constexpr ColourWord kNoColour = 0xFFFFFFFFu;  // no background: what lies under shows through
 
+// One control of the window. Rows of the table name only what differs
+// from these defaults.
 struct ControlSpec {
   ControlRole role;
-  int index;
+  int index = 0;
   ControlKind kind;
-  int left, top, width, height;
-  ColourWord background;  // kNoColour for none
-  ColourWord foreground;  // text or outline colour
-  const char* text;       // UTF-8: the label's text or the button's tooltip
-  TextAlign align;
-  bool sizedToText;  // the label takes the width of its text
-  bool shownAtStart;
-  unsigned events;  // ControlEvents
-  int fontPoints;   // 0: the window's font
-  bool bold;
-  int outlineWidth;  // frames: the outline's width
+  int left = 0, top = 0, width = 0, height = 0;
+  ColourWord background = kNoColour;  // kNoColour for none
+  ColourWord foreground = kBlack;     // text or outline colour
+  const char* text = "";              // UTF-8: the label's text or the button's tooltip
+  TextAlign align = TextAlign::Left;
+  bool sizedToText = false;  // the label takes the width of its text
+  bool shownAtStart = true;
+  unsigned events = kNoEvents;  // ControlEvents
+  int fontPoints = 0;           // 0: the window's font
+  bool bold = false;
+  int outlineWidth = 0;  // frames: the outline's width
 };
 
 // One filled rectangle of a control's decoration, relative to the control.

@@ -79,7 +79,7 @@ std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<Rg
 }
 
 std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
-  return EncodeIcon(ReadIconCells(ed), ed.settings.iconPalette);
+  return EncodeIcon(ReadIconCells(ed), IconPalette());
 }
 
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {

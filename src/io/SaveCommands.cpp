@@ -18,9 +18,8 @@ SaveResult SaveIconAs(Editor& ed) {
                                                 MessageIcon::Exclamation, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes) return SaveResult::OverwriteDeclined;
   }
-  const std::string oldTitle = ed.document.title, oldPath = ed.document.savePath;
+  const std::string oldTitle = ed.document.title;
   ed.document.title = choice->fileTitle;
-  ed.document.savePath = choice->fileName;
   const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
   if (outcome.ok) {
     if (!outcome.error.empty()) ShowWriteWarning(ed, choice->fileName, outcome);
@@ -28,7 +27,6 @@ SaveResult SaveIconAs(Editor& ed) {
   }
   // Nothing was written: the document keeps the name it had.
   ed.document.title = oldTitle;
-  ed.document.savePath = oldPath;
   ShowWriteFailure(ed, choice->fileName, outcome);
   return SaveResult::WriteFailed;
 }

@@ -37,7 +37,7 @@ void SwatchPress(Editor& ed, int index, int button, int /*shift*/, float /*x*/, 
 }
 
 void BackgroundSwatchPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
-  PickWellColour(ed, button, ed.settings.backgroundSwatchColour);
+  PickWellColour(ed, button, kDesktopColourWord);
 }
 
 }  // namespace dotora

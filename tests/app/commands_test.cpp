@@ -213,8 +213,8 @@ TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
   EXPECT_EQ(platform.activatedWindows, std::vector<std::string>{"♪ナビロ[qumi soft♪アプリ]"});
   ASSERT_EQ(platform.sentMessages.size(), 1u);
   EXPECT_EQ(platform.sentMessages[0], std::make_pair(std::string("♪ナビロ[qumi soft♪アプリ]"), std::string("123_1")));
-  // The hand-off is not a save of the document: its save path stays.
-  EXPECT_EQ(ed.document.savePath, "");
+  // The hand-off is not a save of the document: its name stays.
+  EXPECT_EQ(ed.document.title, "無題");
 }
 
 TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {

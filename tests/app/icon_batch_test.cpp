@@ -80,7 +80,7 @@ TEST(IconBatch, NamesOnATerminal) {
 
 class IconBatchTest : public ::testing::Test {
  public:
-  IconBatchTest() : ed(platform) { InitPalette(ed); }
+  IconBatchTest() : ed(platform) {}
   FakePlatform platform;
   Editor ed;
 };

@@ -61,7 +61,6 @@ TEST_F(StartupTest, StateAfterStartUp) {
   EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
-  EXPECT_EQ(ed.document.savePath, "");
   EXPECT_EQ(ed.settings.dataFolder, "/home/u1/.local/share/Editor");
   EXPECT_EQ(platform.createdFolders, std::vector<std::string>{"/home/u1/.local/share/Editor"});
 }

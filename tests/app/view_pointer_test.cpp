@@ -26,7 +26,12 @@ class BoxDrag : public EditorTest, public ::testing::WithParamInterface<BoxRoute
 
 TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
   const BoxRoute& r = GetParam();
-  Paint({"rr", "rr"}, 2, 2);
+  Paint(
+      {
+          "rr",
+          "rr",
+      },
+      2, 2);
   if (r.wholeImage) {
     KeyDown(ed, kKeyA, kCtrlFlag);
     ViewAreaPress(ed, 1, 0, Mid(5), Mid(5));
@@ -60,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Routes, BoxDrag, ::testing::ValuesIn(kBoxRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped) {
-  Paint({"rr", "rr"}, 2, 2);
+  Paint(
+      {
+          "rr",
+          "rr",
+      },
+      2, 2);
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
   ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
@@ -71,7 +81,10 @@ TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped)
   ViewAreaMove(ed, 1, 0, Mid(6), Mid(2));
   ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(2));
   KeyDown(ed, kKeyEscape, 0);  // Esc drops it
-  EXPECT_EQ(Cells(2, 2, 8, 2), (Art{"....rr..", "....rr.."}));
+  EXPECT_EQ(Cells(2, 2, 8, 2), (Art{
+                                   "....rr..",
+                                   "....rr..",
+                               }));
 }
 
 // --- presses on the view's border ---
@@ -190,7 +203,12 @@ class OtherButton : public EditorTest, public ::testing::WithParamInterface<int>
 
 TEST_P(OtherButton, DoesNothing) {
   const int button = GetParam();
-  Paint({"rr", "rr"}, 2, 2);
+  Paint(
+      {
+          "rr",
+          "rr",
+      },
+      2, 2);
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
   ViewPressAt(Mid(2), Mid(2));  // lifts the cells into a floating box

@@ -17,7 +17,12 @@ class ClipboardTest : public EditorTest {
 };
 
 TEST_F(ClipboardTest, CopyPutsOnePixelPerCell) {
-  Paint({"rgb", "ymc"}, 4, 5);
+  Paint(
+      {
+          "rgb",
+          "ymc",
+      },
+      4, 5);
   const struct { int c0, r0, c1, r1, w, h; } cases[] = {{4, 5, 6, 6, 3, 2}, {6, 6, 4, 5, 3, 2}, {5, 5, 5, 5, 1, 1}};
   for (const auto& c : cases) {
     Select(c.c0, c.r0, c.c1, c.r1);

@@ -12,7 +12,9 @@
 namespace dotora::test {
 namespace {
 
-const Art kStart = {"rrgg....", "rrgg....", "bbyy....", "bbyy....", "........", "........"};
+const Art kStart = {
+    "rrgg....", "rrgg....", "bbyy....", "bbyy....", "........", "........",
+};
 
 struct SelectionCase {
   const char* name;
@@ -53,8 +55,11 @@ const SelectionCase kScenarios[] = {
        Select(t, 1, 1, 2, 2);
        PressViewAndDrag(t, t.Mid(1), t.Mid(1));
        EXPECT_TRUE(t.ed.selection.floating.shown);
-       EXPECT_EQ(t.Cells(1, 1, 2, 2), (Art{"cc", "cc"}));  // erased under the box
-       BackgroundPress(t.ed, 1, 0, 700, 400);              // press on the window background drops
+       EXPECT_EQ(t.Cells(1, 1, 2, 2), (Art{
+                                          "cc",
+                                          "cc",
+                                      }));     // erased under the box
+       BackgroundPress(t.ed, 1, 0, 700, 400);  // press on the window background drops
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
@@ -66,7 +71,14 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.BoxLeft(), 5);
        KeyDown(t.ed, kKeyEscape, 0);
      },
-     {"crrg....", "crrg....", "bbyy....", "bbyy....", "........", "........"},
+     {
+         "crrg....",
+         "crrg....",
+         "bbyy....",
+         "bbyy....",
+         "........",
+         "........",
+     },
      kStart},
     {"BoxDraggedOffTheTopLeftKeepsOnlyItsInnerCells",
      [](EditorTest& t) {
@@ -76,7 +88,14 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(std::make_pair(t.BoxLeft(), t.BoxTop()), std::make_pair(-19, -11));
        KeyDown(t.ed, kKeyEscape, 0);
      },
-     {"ggcc....", "yycc....", "yycc....", "cccc....", "........", "........"},
+     {
+         "ggcc....",
+         "yycc....",
+         "yycc....",
+         "cccc....",
+         "........",
+         "........",
+     },
      kStart},
     {"DeleteOnALiftedBoxLosesTheLiftedCells",
      [](EditorTest& t) {
@@ -87,8 +106,22 @@ const SelectionCase kScenarios[] = {
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
-     {"mmgg....", "mmgg....", "bbyy....", "bbyy....", "........", "........"},
-     {"ccgg....", "ccgg....", "bbyy....", "bbyy....", "........", "........"}},
+     {
+         "mmgg....",
+         "mmgg....",
+         "bbyy....",
+         "bbyy....",
+         "........",
+         "........",
+     },
+     {
+         "ccgg....",
+         "ccgg....",
+         "bbyy....",
+         "bbyy....",
+         "........",
+         "........",
+     }},
     {"SelectAllThenPressLiftsTheWholeImage",
      [](EditorTest& t) {
        KeyDown(t.ed, kKeyA, kCtrlFlag);
@@ -101,9 +134,21 @@ const SelectionCase kScenarios[] = {
        EndBoxDrag(t.ed);
        EXPECT_TRUE(t.ed.selection.floating.shown);
        ToolbarClick(t.ed, kCmdRotate);  // drops, then rotates
-       EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{"bbrr", "bbrr", "yygg", "yygg"}));
+       EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{
+                                           "bbrr",
+                                           "bbrr",
+                                           "yygg",
+                                           "yygg",
+                                       }));
      },
-     {"........", "........", "........", "........", "........", "........"},
+     {
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+     },
      kStart},
     {"CtrlXErasesWithoutCopying",
      [](EditorTest& t) {
@@ -111,7 +156,14 @@ const SelectionCase kScenarios[] = {
        KeyDown(t.ed, kKeyX, kCtrlFlag);
        EXPECT_EQ(t.platform.clipboardWrites, 0);
      },
-     {"rrcc....", "rrcc....", "bbyy....", "bbyy....", "........", "........"},
+     {
+         "rrcc....",
+         "rrcc....",
+         "bbyy....",
+         "bbyy....",
+         "........",
+         "........",
+     },
      kStart},
     {"CtrlShiftXIsNotCtrlX",
      [](EditorTest& t) {
@@ -128,7 +180,14 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.platform.clipboard->width, 2);
        EXPECT_EQ(t.platform.clipboard->At(1, 1), 0x00FF0000u);  // blue
      },
-     {"rrgg....", "rrgg....", "ccyy....", "ccyy....", "........", "........"},
+     {
+         "rrgg....",
+         "rrgg....",
+         "ccyy....",
+         "ccyy....",
+         "........",
+         "........",
+     },
      kStart},
     {"SelectAllCopyPasteDropShiftsOneCell",
      [](EditorTest& t) {
@@ -139,7 +198,14 @@ const SelectionCase kScenarios[] = {
        EXPECT_FALSE(t.ed.selection.marquee.shown);
        KeyDown(t.ed, kKeyEscape, 0);
      },
-     {"rrgg....", "rrrgg...", "brrgg...", "bbbyy...", ".bbyy...", "........"},
+     {
+         "rrgg....",
+         "rrrgg...",
+         "brrgg...",
+         "bbbyy...",
+         ".bbyy...",
+         "........",
+     },
      kStart},
     {"CtrlCOnAFloatingBoxReselectsTheDroppedCells",
      [](EditorTest& t) {
@@ -152,7 +218,14 @@ const SelectionCase kScenarios[] = {
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 1));
      },
-     {"ccgg....", "rrgg....", "bbyy....", "bbyy....", "....rr..", "........"},
+     {
+         "ccgg....",
+         "rrgg....",
+         "bbyy....",
+         "bbyy....",
+         "....rr..",
+         "........",
+     },
      kStart},
     {"ToolbarCopyOnAFloatingBoxDropsReselectsAndCopies",
      [](EditorTest& t) {
@@ -164,7 +237,14 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.platform.clipboard->At(0, 0), 0x0000FFFFu);
        EXPECT_EQ(std::make_pair(t.platform.clipboard->width, t.platform.clipboard->height), std::make_pair(2, 2));
      },
-     {"rrgg....", "rrgg....", "bbcc.yy.", "bbcc.yy.", "........", "........"},
+     {
+         "rrgg....",
+         "rrgg....",
+         "bbcc.yy.",
+         "bbcc.yy.",
+         "........",
+         "........",
+     },
      kStart},
 };
 
@@ -229,7 +309,11 @@ TEST_F(EditorTest, DeleteOnAPastedBoxTakesNoSnapshot) {
   KeyDown(ed, kKeyV, kCtrlFlag);
   KeyDown(ed, kKeyDelete, 0);
   EXPECT_FALSE(ed.selection.floating.shown);
-  EXPECT_EQ(Cells(0, 0, 3, 3), (Art{"b..", "...", "..."}));
+  EXPECT_EQ(Cells(0, 0, 3, 3), (Art{
+                                   "b..",
+                                   "...",
+                                   "...",
+                               }));
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
 }
@@ -276,7 +360,10 @@ namespace {
 // Pointer events over the view's area reach the box or the view as the
 // window's controls would deliver them.
 TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
-  Paint({"rr", "rr"});
+  Paint({
+      "rr",
+      "rr",
+  });
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {1, 1}});
   ViewAreaPress(ed, 1, 0, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
@@ -298,7 +385,10 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   // A press beside the box drops it where it is.
   ViewAreaPress(ed, 1, 0, Mid(20), Mid(20));
   EXPECT_FALSE(ed.selection.floating.shown);
-  EXPECT_EQ(Cells(0, 0, 5, 2), (Art{"...rr", "...rr"}));
+  EXPECT_EQ(Cells(0, 0, 5, 2), (Art{
+                                   "...rr",
+                                   "...rr",
+                               }));
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ TEST_F(PaletteTest, SwatchesShowThePalette) {
 }
 
 TEST_F(PaletteTest, IconPaletteIsBlueGreenRedZero) {
-  const RgbQuad& darkBlue = ed.settings.iconPalette[1];
+  const RgbQuad& darkBlue = IconPalette()[1];
   EXPECT_EQ((std::array<int, 4>{darkBlue.blue, darkBlue.green, darkBlue.red, darkBlue.reserved}),
             (std::array<int, 4>{128, 0, 0, 0}));
-  const RgbQuad& red = ed.settings.iconPalette[12];
+  const RgbQuad& red = IconPalette()[12];
   EXPECT_EQ((std::array<int, 4>{red.blue, red.green, red.red, red.reserved}), (std::array<int, 4>{0, 0, 255, 0}));
 }
 

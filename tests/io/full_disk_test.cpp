@@ -82,7 +82,6 @@ TEST_F(FullDisk, SaveOverTheIconKeepsItsBytesAndTheDocumentsName) {
   platform.messages.erase(platform.messages.begin());  // the overwrite question
   ExpectDiskUnchangedAndToldOnce();
   EXPECT_EQ(ed.document.title, "無題");
-  EXPECT_TRUE(ed.document.savePath.empty());
 }
 
 TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {

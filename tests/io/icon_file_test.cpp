@@ -127,21 +127,21 @@ TEST_F(IconFileTest, ReadsTheWorkingImage) {
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
-  ed.document.savePath = "/icons/a.ico";
-  platform.files[ed.document.savePath] = std::vector<std::uint8_t>(2000, 0xAB);
-  EXPECT_TRUE(WriteIconFile(ed, ed.document.savePath).ok);
-  EXPECT_EQ(platform.files[ed.document.savePath].size(), 766u);
+  const std::string path = "/icons/a.ico";
+  platform.files[path] = std::vector<std::uint8_t>(2000, 0xAB);
+  EXPECT_TRUE(WriteIconFile(ed, path).ok);
+  EXPECT_EQ(platform.files[path].size(), 766u);
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
-  ed.document.savePath = "/locked/a.ico";
+  const std::string path = "/locked/a.ico";
   platform.unwritableFolders.insert("/locked");
-  platform.files[ed.document.savePath] = {1, 2, 3};
-  const WriteOutcome outcome = WriteIconFile(ed, ed.document.savePath);
+  platform.files[path] = {1, 2, 3};
+  const WriteOutcome outcome = WriteIconFile(ed, path);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(platform.files[ed.document.savePath], (std::vector<std::uint8_t>{1, 2, 3}));
-  ShowWriteFailure(ed, ed.document.savePath, outcome);
+  EXPECT_EQ(platform.files[path], (std::vector<std::uint8_t>{1, 2, 3}));
+  ShowWriteFailure(ed, path, outcome);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
   EXPECT_NE(platform.messages[0].text.find("書き込む権限がありません"), std::string::npos);

@@ -196,7 +196,6 @@ class ImportFiles : public QObject {
     const std::vector<std::uint8_t> saved = IconFileBytes(*ed_);
 
     Editor batch(*platform_);
-    InitPalette(batch);
     const std::string icon = Path("batch.ico").toStdString();
     const Conversion done = ConvertToIcon(batch, picture, icon, true);
     QVERIFY2(done.ok, done.why.c_str());

@@ -118,10 +118,8 @@ class ImportTest : public EditorTest {
 TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   AddPicture("/pics/cat.png", Picture(4, 4, kBlack));
   platform.files["/pics/cat.png"] = kPngHead;
-  ed.document.savePath = "/icons/old.ico";
   OpenDroppedFile(ed, {"/pics/cat.png"});
   EXPECT_EQ(WindowCaption(ed), "cat.png - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.document.savePath, "/icons/old.ico");
   platform.saveDialogAnswers.push_back(std::nullopt);
   ToolbarClick(ed, kCmdSave);
   EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.ico");
@@ -200,7 +198,11 @@ TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
 
 // An icon the editor wrote comes back cell for cell with its transparency.
 TEST_F(ImportTest, OwnIconRoundTrip) {
-  Paint({"rk#", "kbk", "ygk"});
+  Paint({
+      "rk#",
+      "kbk",
+      "ygk",
+  });
   const auto bytes = IconFileBytes(ed);
   const Picture drawn = ed.document.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.

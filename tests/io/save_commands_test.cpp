@@ -26,7 +26,6 @@ TEST_F(SaveTest, SaveToANewFile) {
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(platform.files["/icons/a.ico"][622] >> 4, 0);  // the black cell
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.document.savePath, "/icons/a.ico");
   EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");
 }
 
@@ -48,7 +47,6 @@ TEST_F(SaveTest, OverwriteQuestionDeclinedAndAccepted) {
   EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(platform.files["/icons/a.ico"], (std::vector<std::uint8_t>{9, 9}));
   EXPECT_EQ(ed.document.title, "無題");
-  EXPECT_EQ(ed.document.savePath, "");
   EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");  // the declined name is proposed next
 
   ChooseSave("/icons/a.ico");
@@ -79,7 +77,6 @@ TEST_F(SaveTest, UnwritableFolderShowsAMessageAndKeepsNamesAndOldFile) {
   EXPECT_EQ(platform.messages[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(platform.files["/locked/b.ico"], std::vector<std::uint8_t>{7});
   EXPECT_EQ(WindowCaption(ed), "first.ico - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(ed.document.savePath, "/icons/first.ico");
 }
 
 TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
@@ -138,7 +135,6 @@ TEST_F(SaveTest, NewKeepsNamesAndAsksEvenRightAfterASave) {
   EXPECT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");
-  EXPECT_EQ(ed.document.savePath, "/icons/a.ico");
 }
 
 }  // namespace

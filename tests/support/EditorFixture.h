@@ -28,7 +28,7 @@ class EditorTest : public ::testing::Test {
   EditorTest() : ed(platform) {}
   void SetUp() override { StartUp(ed, ""); }
 
-  // Paints art onto the working image at (column, row) and repaints the view.
+  // Paints art onto the working image at (column, row).
   void Paint(const Art& art, int column = 0, int row = 0);
   // The working image's cells of a block as art.
   Art Cells(int column, int row, int columns, int rows) const;

@@ -1,8 +1,9 @@
 #pragma once
 // A picture surface: a fixed-size area of colour words with a background
 // colour, an optional assigned picture and a persistent image that drawing
-// changes. Every picture of the editor (the view, the working image, the
-// undo snapshots, the scratch areas) is one of these.
+// changes: the working image, its undo snapshot and the image before a
+// lift or paste. The view is not one: it is drawn from the working image
+// each time it is shown.
 #include <cstdint>
 #include <optional>
 #include <vector>

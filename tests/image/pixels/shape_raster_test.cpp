@@ -28,14 +28,62 @@ TEST_P(SmallEllipses, Outline) {
   EXPECT_EQ(Art(ShapeOutline(kShapeEllipse, c.w, c.h), c.w, c.h), c.outline);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ellipse, SmallEllipses,
-    ::testing::Values(EllipseCase{1, 1, {"#"}}, EllipseCase{2, 2, {"##", "##"}},
-                      EllipseCase{3, 3, {".#.", "#.#", ".#."}}, EllipseCase{4, 4, {".##.", "#..#", "#..#", ".##."}},
-                      EllipseCase{5, 5, {".###.", "#...#", "#...#", "#...#", ".###."}},
-                      EllipseCase{1, 4, {"#", "#", "#", "#"}}, EllipseCase{5, 2, {"#####", "#####"}},
-                      EllipseCase{6, 3, {".####.", "#....#", ".####."}}),
-    [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(Ellipse, SmallEllipses,
+                         ::testing::Values(EllipseCase{1, 1, {"#"}},
+                                           EllipseCase{2,
+                                                       2,
+                                                       {
+                                                           "##",
+                                                           "##",
+                                                       }},
+                                           EllipseCase{3,
+                                                       3,
+                                                       {
+                                                           ".#.",
+                                                           "#.#",
+                                                           ".#.",
+                                                       }},
+                                           EllipseCase{4,
+                                                       4,
+                                                       {
+                                                           ".##.",
+                                                           "#..#",
+                                                           "#..#",
+                                                           ".##.",
+                                                       }},
+                                           EllipseCase{5,
+                                                       5,
+                                                       {
+                                                           ".###.",
+                                                           "#...#",
+                                                           "#...#",
+                                                           "#...#",
+                                                           ".###.",
+                                                       }},
+                                           EllipseCase{1,
+                                                       4,
+                                                       {
+                                                           "#",
+                                                           "#",
+                                                           "#",
+                                                           "#",
+                                                       }},
+                                           EllipseCase{5,
+                                                       2,
+                                                       {
+                                                           "#####",
+                                                           "#####",
+                                                       }},
+                                           EllipseCase{6,
+                                                       3,
+                                                       {
+                                                           ".####.",
+                                                           "#....#",
+                                                           ".####.",
+                                                       }}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 bool At(const std::vector<bool>& m, int w, int x, int y) { return m[static_cast<size_t>(y) * w + x]; }
 
@@ -80,7 +128,11 @@ TEST(Ellipse, WellFormedAtEverySize) {
 }
 
 TEST(Rectangle, OutlineOnTheOutermostPixels) {
-  EXPECT_EQ(Art(ShapeOutline(kShapeRectangle, 4, 3), 4, 3), (std::vector<std::string>{"####", "#..#", "####"}));
+  EXPECT_EQ(Art(ShapeOutline(kShapeRectangle, 4, 3), 4, 3), (std::vector<std::string>{
+                                                                "####",
+                                                                "#..#",
+                                                                "####",
+                                                            }));
 }
 
 }  // namespace
