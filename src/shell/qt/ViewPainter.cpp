@@ -45,7 +45,7 @@ OverlayState CaptureOverlays(const Editor& ed) {
   return {CrossHairStart(ed.gesture.pointerCellX),  CrossHairStart(ed.gesture.pointerCellY),
           MarqueeArea(ed.selection.marquee),        RubberBandArea(ed.gesture.rubberBand),
           BoxArea(ed.selection.floating),           ed.selection.marquee.kind,
-          ed.selection.floating.cells.pixels.data()};
+          ed.selection.floating.revision};
 }
 
 QRect ChangedOverlayArea(const OverlayState& a, const OverlayState& b) {
@@ -57,7 +57,7 @@ QRect ChangedOverlayArea(const OverlayState& a, const OverlayState& b) {
   if (a.crossHairRowTop != b.crossHairRowTop) area |= rowBand(a.crossHairRowTop) | rowBand(b.crossHairRowTop);
   if (a.marquee != b.marquee || a.marqueeKind != b.marqueeKind) area |= a.marquee | b.marquee;
   if (a.rubberBand != b.rubberBand) area |= a.rubberBand | b.rubberBand;
-  if (a.box != b.box || a.boxCells != b.boxCells) area |= a.box | b.box;
+  if (a.box != b.box || a.boxRevision != b.boxRevision) area |= a.box | b.box;
   return area.adjusted(-1, -1, 1, 1);
 }
 

@@ -27,7 +27,7 @@ struct OverlayState {
   int crossHairColumnLeft = 0, crossHairRowTop = 0;
   QRect marquee, rubberBand, box;  // view pixels; empty when not shown
   int marqueeKind = 0;
-  const void* boxCells = nullptr;
+  std::uint32_t boxRevision = 0;  // the floating cells shown
 };
 OverlayState CaptureOverlays(const Editor& ed);
 // The view pixels that differ between two overlay states.

@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "app/Commands.h"
+#include "edit/Selection.h"
+#include "shell/qt/ViewPainter.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
 #include "image/WindowLayout.h"
@@ -198,6 +200,16 @@ class WindowTest : public QObject {
     QVERIFY(editor_->settings.hoverHighlight.visible);
     Click(Centre(R::ToolbarButton, kCmdRotate));
     QVERIFY(!editor_->settings.hoverHighlight.visible);
+  }
+
+  // New floating cells of the same size at the same place are repainted
+  // too, whatever storage they were given.
+  void newFloatingCellsAtTheSamePlaceAreRepainted() {
+    ShowFloating(*editor_, Picture(4, 4, kBlack), 5, 5);
+    const OverlayState before = CaptureOverlays(*editor_);
+    ShowFloating(*editor_, Picture(4, 4, kWhite), 5, 5);
+    const QRect changed = ChangedOverlayArea(before, CaptureOverlays(*editor_));
+    QVERIFY(changed.contains(QRect(BoxStart(5), BoxStart(5), BoxExtent(4), BoxExtent(4))));
   }
 
   // Every control only paints: the window takes the pointer everywhere.
