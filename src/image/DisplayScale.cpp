@@ -1,6 +1,5 @@
 #include "image/DisplayScale.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,7 +21,7 @@ int DisplayScale::CellPitch() const { return ToDisplay(kCellPitch) < 1 ? 1 : ToD
 float DisplayScale::ToViewPixel(float offset) const {
   const auto pitch = static_cast<float>(CellPitch());
   const float cell = std::floor(offset / pitch);
-  const float within = std::min(offset - cell * pitch, pitch - 1);
+  const float within = offset - cell * pitch;
   // The cell's display pixels spread over its view pixels 0 ... 7, the last
   // one on its grid line: no display pixel of the cell reads as the next
   // cell's, however a point's position is rounded to a view pixel.
