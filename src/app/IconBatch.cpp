@@ -77,7 +77,9 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   if (!force && p.Exists(target)) {
     return {false, iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
   }
-  if (!OpenPicturePath(ed, picture)) return {false, {}};
+  const ImportOutcome opened = ImportPictureFile(ed, picture);
+  if (opened.kind == ImportOutcome::Kind::Missing) return {false, "ファイルが見つかりません。"};
+  if (opened.kind == ImportOutcome::Kind::Refused) return {false, opened.refusal.message};
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
   const WriteOutcome written = force ? p.WriteFileAtomically(target, IconFileBytes(ed))

@@ -32,12 +32,11 @@ BatchCommand ParseIconBatch(const std::vector<std::string>& args);
 // extension, beside it or in `folder`.
 std::string IconPathFor(const std::string& picture, const std::string& folder, char separator);
 
-// Converts one picture in a fresh editor `ed` (its palette set). The
-// reason a picture is refused reaches the platform's message, as in the
-// window; `why` holds the converter's own reasons (an icon already there,
-// the picture itself as the target, a failed write). The icon is written
-// to `writeTo` when given (the same file reached through a held folder),
-// and named `iconPath` in every message.
+// Converts one picture in a fresh editor `ed`. `why` holds the reason a
+// picture is refused, in the window's words, or the converter's own (an
+// icon already there, the picture itself as the target, a failed write).
+// The icon is written to `writeTo` when given (the same file reached
+// through a held folder), and named `iconPath` in every message.
 struct Conversion {
   bool ok = false;
   std::string why;

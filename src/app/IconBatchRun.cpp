@@ -25,13 +25,11 @@ class BatchRun {
       : batch_(batch), console_(console), plan_(PlanIcons(batch, platform)) {}
 
   // One worker's loop: the next picture not yet taken, until none is left.
-  void Work(BatchWorker& worker) {
+  void Work(Platform& platform) {
     for (std::size_t i = next_++; i < batch_.pictures.size(); i = next_++) {
       Started(batch_.pictures[i]);
-      worker.TakeMessage();
-      const Conversion done = ConvertBatchPicture(worker.WorkerPlatform(), batch_, plan_, i);
-      const std::string why = done.why.empty() ? worker.TakeMessage() : done.why;
-      Finished(done.ok, done.ok ? plan_.icons[i] : batch_.pictures[i], why);
+      const Conversion done = ConvertBatchPicture(platform, batch_, plan_, i);
+      Finished(done.ok, done.ok ? plan_.icons[i] : batch_.pictures[i], done.why);
     }
   }
 
@@ -79,22 +77,22 @@ class BatchRun {
 };
 }  // namespace
 
-int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<BatchWorker>()>& newWorker,
+int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<Platform>()>& newPlatform,
                  const BatchConsole& console, unsigned cores) {
-  const std::unique_ptr<BatchWorker> first = newWorker();
-  const Conversion folder = CheckIconFolder(first->WorkerPlatform(), batch.folder);
+  const std::unique_ptr<Platform> first = newPlatform();
+  const Conversion folder = CheckIconFolder(*first, batch.folder);
   if (!folder.ok) {
     console.write("dotora-ico: " + Printable(batch.folder) + ": " + folder.why + "\n");
     return 1;
   }
-  BatchRun run(batch, console, first->WorkerPlatform());
+  BatchRun run(batch, console, *first);
   const std::size_t workers = std::clamp<std::size_t>(cores, 1, std::max<std::size_t>(batch.pictures.size(), 1));
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < workers; ++i) {
     try {
-      threads.emplace_back([&run, &newWorker] {
-        const std::unique_ptr<BatchWorker> worker = newWorker();
-        run.Work(*worker);
+      threads.emplace_back([&run, &newPlatform] {
+        const std::unique_ptr<Platform> platform = newPlatform();
+        run.Work(*platform);
       });
     } catch (const std::system_error&) {
       break;  // no more threads to be had: the workers there are share the rest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <variant>
 
 #include "image/View.h"
 #include "io/ColourReduction.h"
@@ -26,19 +27,16 @@ std::string LowerEnding(const std::string& path) {
   return e;
 }
 
-void Exclaim(Editor& ed, const std::string& text) {
-  ed.platform.ShowMessage({text, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
-}
-
-void ShowNotPng(Editor& ed) { Exclaim(ed, WindowCaption(ed) + " では読み込めないファイルです"); }
-
 std::string FileNameOf(const Editor& ed, const std::string& path) {
   const auto cut = path.find_last_of(ed.platform.PathSeparator());
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-void ShowCannotOpen(Editor& ed, const std::string& path, const std::string& why) {
-  Exclaim(ed, FileNameOf(ed, path) + " を開けません。\r\n" + why);
+// The refusals, in the words the user is told.
+Refusal NotPng(const Editor& ed) { return {WindowCaption(ed) + " では読み込めないファイルです"}; }
+
+Refusal CannotOpen(const Editor& ed, const std::string& path, const std::string& why) {
+  return {FileNameOf(ed, path) + " を開けません。\r\n" + why};
 }
 
 // Why a path cannot be read as a file, in Japanese; empty when it can.
@@ -79,45 +77,28 @@ struct JudgedFile {
   std::vector<std::uint8_t> head;
 };
 
-// Reads what the probe needs from the open file and judges it; none (and a
-// message) when it cannot be read or is refused. A name ending in ".png"
-// promises a PNG: anything else there gets the PNG reader's message.
-std::optional<JudgedFile> JudgeFile(Editor& ed, const std::string& path, OpenedPicture& file, bool namedPng) {
+// Reads what the probe needs from the open file and judges it, or refuses
+// it. A name ending in ".png" promises a PNG: anything else there gets the
+// PNG reader's refusal.
+std::variant<JudgedFile, Refusal> JudgeFile(const Editor& ed, const std::string& path, OpenedPicture& file,
+                                            bool namedPng) {
   const FileStatus status = file.Status();
-  if (const std::string why = WhyNotReadable(status); !why.empty()) {
-    ShowCannotOpen(ed, path, why);
-    return std::nullopt;
-  }
+  if (const std::string why = WhyNotReadable(status); !why.empty()) return CannotOpen(ed, path, why);
   auto bytes = file.ReadHead(kProbeHeadBytes);
-  if (!bytes) {
-    ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
-    return std::nullopt;
-  }
+  if (!bytes) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
   const PictureType type = PictureTypeOf(*bytes);
-  if (namedPng && type != PictureType::Png) {
-    ShowNotPng(ed);
-    return std::nullopt;
-  }
+  if (namedPng && type != PictureType::Png) return NotPng(ed);
   const bool whole = ProbeNeedsWholeFile(type);
   if (whole && status.size > bytes->size()) {
-    if (status.size > kMaxWalkedFileBytes) {
-      ShowCannotOpen(ed, path, "画像が大きすぎます。");
-      return std::nullopt;
-    }
+    if (status.size > kMaxWalkedFileBytes) return CannotOpen(ed, path, "画像が大きすぎます。");
     bytes = file.ReadHead(static_cast<std::size_t>(status.size));
-    if (!bytes) {
-      ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
-      return std::nullopt;
-    }
+    if (!bytes) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
   }
   // A file read whole is judged by what was read: one cut meanwhile is
   // judged cut.
   const ProbeResult probe =
       ProbePicture(*bytes, whole ? bytes->size() : std::max<std::uint64_t>(status.size, bytes->size()));
-  if (probe.verdict != ProbeVerdict::Ok) {
-    ShowCannotOpen(ed, path, WhyRefused(probe));
-    return std::nullopt;
-  }
+  if (probe.verdict != ProbeVerdict::Ok) return CannotOpen(ed, path, WhyRefused(probe));
   return JudgedFile{probe, std::move(*bytes)};
 }
 
@@ -142,10 +123,9 @@ void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged, std::
   }
 }
 
-// Decodes a file the probe has passed; none (and a message) when the
-// decoder refuses it.
-std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture& file, const JudgedFile& judged,
-                              bool namedPng) {
+// Decodes a file the probe has passed, or refuses it with the decoder's reason.
+std::variant<Picture, Refusal> Decode(const Editor& ed, const std::string& path, OpenedPicture& file,
+                                      const JudgedFile& judged, bool namedPng) {
   const ProbeResult& probe = judged.probe;
   PictureRequest request;
   request.format = FormatOf(probe.type).value_or(PictureFormat::Png);
@@ -165,46 +145,42 @@ std::optional<Picture> Decode(Editor& ed, const std::string& path, OpenedPicture
   LoadedPicture loaded = file.Decode(request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
   if (loaded.status == LoadedPicture::Status::Changed) {
-    ShowCannotOpen(ed, path, "読み込みの途中でファイルが変わりました。");
-    return std::nullopt;
+    return CannotOpen(ed, path, "読み込みの途中でファイルが変わりました。");
   }
-  if (namedPng && loaded.status == LoadedPicture::Status::Unreadable) {
-    ShowNotPng(ed);
-  } else {
-    const std::string why =
-        loaded.status == LoadedPicture::Status::TooLarge ? "画像が大きすぎます。" : "画像として読み込めませんでした。";
-    ShowCannotOpen(ed, path, why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
-  }
-  return std::nullopt;
+  if (namedPng && loaded.status == LoadedPicture::Status::Unreadable) return NotPng(ed);
+  const std::string why =
+      loaded.status == LoadedPicture::Status::TooLarge ? "画像が大きすぎます。" : "画像として読み込めませんでした。";
+  return CannotOpen(ed, path, why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
 }
 
 // Judges and decodes the file through one open file, so that both see the
-// same bytes, then makes it the working image. False (and a message) when
-// it is refused.
-bool OpenAndImport(Editor& ed, const std::string& path) {
+// same bytes, then makes it the working image; or refuses it.
+std::optional<Refusal> OpenAndImport(Editor& ed, const std::string& path) {
   const bool namedPng = LowerEnding(path) == ".png";
   if (const std::string why = WhyNotReadable(ed.platform.InspectFile(path)); !why.empty()) {
-    ShowCannotOpen(ed, path, why);
-    return false;
+    return CannotOpen(ed, path, why);
   }
   const std::unique_ptr<OpenedPicture> file = ed.platform.OpenPictureFile(path);
-  if (!file) {
-    ShowCannotOpen(ed, path, "ファイルを読み込めませんでした。");
-    return false;
-  }
-  const auto judged = JudgeFile(ed, path, *file, namedPng);
-  if (!judged) return false;
-  const auto picture = Decode(ed, path, *file, *judged, namedPng);
-  if (!picture) return false;
-  ImportPicture(ed, path, *picture, judged->head);
-  return true;
+  if (!file) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
+  auto judged = JudgeFile(ed, path, *file, namedPng);
+  if (auto* refused = std::get_if<Refusal>(&judged)) return std::move(*refused);
+  const JudgedFile& fileJudged = std::get<JudgedFile>(judged);
+  auto picture = Decode(ed, path, *file, fileJudged, namedPng);
+  if (auto* refused = std::get_if<Refusal>(&picture)) return std::move(*refused);
+  ImportPicture(ed, path, std::get<Picture>(picture), fileJudged.head);
+  return std::nullopt;
+}
+
+// A refusal in a message box, as the window tells it.
+void Show(Editor& ed, const Refusal& refusal) {
+  ed.platform.ShowMessage({refusal.message, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 }  // namespace
 
 void OpenWithDialog(Editor& ed) {
   const auto choice = ed.platform.ShowOpenDialog({kPictureFilter, ed.document.dialogFileName});
   if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) return;
-  OpenAndImport(ed, choice->fileName);
+  if (const auto refused = OpenAndImport(ed, choice->fileName)) Show(ed, *refused);
 }
 
 void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files) {
@@ -221,14 +197,20 @@ void OpenCommandLineFile(Editor& ed) {
   OpenPicturePath(ed, path);
 }
 
-bool OpenPicturePath(Editor& ed, const std::string& path) {
-  if (!ed.platform.Exists(path)) return false;
+ImportOutcome ImportPictureFile(Editor& ed, const std::string& path) {
+  if (!ed.platform.Exists(path)) return {ImportOutcome::Kind::Missing, {}};
   const std::string ending = Ending(path);
   if (std::find(kAcceptedEndings.begin(), kAcceptedEndings.end(), ending) == kAcceptedEndings.end()) {
-    Exclaim(ed, "読み込めません");
-    return false;
+    return {ImportOutcome::Kind::Refused, {"読み込めません"}};
   }
-  return OpenAndImport(ed, path);
+  if (auto refused = OpenAndImport(ed, path)) return {ImportOutcome::Kind::Refused, std::move(*refused)};
+  return {ImportOutcome::Kind::Opened, {}};
+}
+
+bool OpenPicturePath(Editor& ed, const std::string& path) {
+  const ImportOutcome outcome = ImportPictureFile(ed, path);
+  if (outcome.kind == ImportOutcome::Kind::Refused) Show(ed, outcome.refusal);
+  return outcome.kind == ImportOutcome::Kind::Opened;
 }
 
 std::string IconNameFor(const std::string& path) {

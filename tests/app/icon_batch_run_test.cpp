@@ -26,7 +26,7 @@ struct SharedFolder {
 
 // A worker on its own copy of the folder, handing what it wrote back when
 // it is done.
-class FolderWorker final : public QuietPlatform<FakePlatform> {
+class FolderWorker final : public FakePlatform {
  public:
   explicit FolderWorker(SharedFolder& shared) : shared_(shared) {
     const std::lock_guard<std::mutex> lock(shared_.guard);

@@ -132,13 +132,11 @@ TEST_F(IconBatchTest, RefusalsSayWhyAndWriteNothing) {
 
   EXPECT_FALSE(ConvertToIcon(ed, "/p/missing.png", "/p/missing.ico", false).ok);
 
-  platform.messages.clear();
   const Conversion damaged = ConvertToIcon(ed, "/p/broken.gif", "/p/broken.ico", false);
   EXPECT_FALSE(damaged.ok);
-  EXPECT_TRUE(damaged.why.empty());  // the window's own message says why
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("broken.gif を開けません"), std::string::npos);
+  EXPECT_NE(damaged.why.find("broken.gif を開けません"), std::string::npos);  // the window's words
   EXPECT_EQ(platform.files.count("/p/broken.ico"), 0u);
+  EXPECT_TRUE(platform.messages.empty());  // said, never shown in a box
 
   const Conversion locked = ConvertToIcon(ed, "/p/a.png", "/locked/a.ico", false);
   EXPECT_FALSE(locked.ok);

@@ -126,12 +126,14 @@ class HostileFilesInABatch : public ::testing::TestWithParam<HostileCase> {};
 // A worker that tells, when it is done, whether it decoded the picture
 // and whether it wrote an icon.
 struct WorkerReport {
-  bool decoded = true, wroteIcon = true;
+  bool decoded = true, wroteIcon = true, showedABox = true;
 };
-class HostileWorker final : public QuietPlatform<FakePlatform> {
+class HostileWorker final : public FakePlatform {
  public:
   explicit HostileWorker(WorkerReport& report) : report_(report) {}
-  ~HostileWorker() override { report_ = {!loadRequests.empty(), files.count("/out/x.ico") > 0}; }
+  ~HostileWorker() override {
+    report_ = {!loadRequests.empty(), files.count("/out/x.ico") > 0, !messages.empty()};
+  }
 
  private:
   WorkerReport& report_;
@@ -158,6 +160,7 @@ TEST_P(HostileFilesInABatch, AreNamedWithTheReasonAndGetNoIcon) {
   EXPECT_NE(said.find(c.reason), std::string::npos) << said;
   EXPECT_FALSE(report.decoded);
   EXPECT_FALSE(report.wroteIcon);
+  EXPECT_FALSE(report.showedABox);  // the reason is printed, never shown in a box
 }
 
 INSTANTIATE_TEST_SUITE_P(DotoraIco, HostileFilesInABatch, ::testing::ValuesIn(kCases),

@@ -31,7 +31,7 @@ class ComApartment {
   bool entered_;
 };
 
-class ConsoleWorker final : private ComApartment, public dotora::QuietPlatform<dotora::Win32Platform> {};
+class ConsolePlatform final : private ComApartment, public dotora::Win32Platform {};
 
 // Interrupted (Ctrl+C, Ctrl+Break, the console closed), the batch removes
 // the icon it was writing; Windows then ends the program as usual.
@@ -78,5 +78,5 @@ int wmain(int argc, wchar_t** argv) {
   SetConsoleCtrlHandler(RemoveTemporaryFiles, TRUE);
   const dotora::BatchConsole console{ConsoleRewritesLines(), [](const std::string& text) { Say(stderr, text); }};
   return dotora::RunIconBatch(
-      *command.batch, [] { return std::make_unique<ConsoleWorker>(); }, console, std::thread::hardware_concurrency());
+      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<ConsolePlatform>(); }, console, std::thread::hardware_concurrency());
 }
