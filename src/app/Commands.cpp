@@ -15,6 +15,13 @@ namespace dotora {
 namespace {
 bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 
+// Pastes the clipboard's picture, or tells the user why it cannot be.
+void Paste(Editor& ed) {
+  if (const auto refusal = PasteClipboard(ed)) {
+    ed.platform.ShowMessage({*refusal, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+  }
+}
+
 // Cut, Copy and Paste work on the selection; every other command clears it first.
 bool WorksOnTheSelection(int command) { return command == kCmdCut || command == kCmdCopy || command == kCmdPaste; }
 
@@ -61,7 +68,7 @@ void ToolbarClick(Editor& ed, int index) {
       if (ed.selection.marquee.shown) CopySelection(ed);
       break;
     case kCmdPaste:
-      PasteClipboard(ed);
+      Paste(ed);
       break;
     case kCmdRotate:
       RotateImage(ed);
@@ -119,7 +126,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
     case kKeyV:
       // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
       DropBeforeKey(ed, keyCode, shift);
-      PasteClipboard(ed);
+      Paste(ed);
       break;
     case kKeyX:
       // Intended: Ctrl+X erases the selection without copying it (the

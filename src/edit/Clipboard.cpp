@@ -20,27 +20,27 @@ void CopySelection(Editor& ed) {
   ed.platform.PutClipboardPicture(copy);
 }
 
-void PasteClipboard(Editor& ed) {
+std::optional<std::string> PasteClipboard(Editor& ed) {
   ed.selection.beforeFloat.AssignPicture(ed.document.image.Snapshot());
   ClipboardPicture content = ed.platform.GetClipboardPicture(kMaxFloatingCells);
-  if (content.kind == ClipboardPicture::Kind::None) return;
+  if (content.kind == ClipboardPicture::Kind::None) return std::nullopt;
   if (content.kind == ClipboardPicture::Kind::Unreadable) {
     // A picture is there, in a form the editor cannot read: nothing is
     // pasted, and the user is told why rather than left guessing.
-    ed.platform.ShowMessage({"クリップボードの画像を貼り付けられません。\r\n" + content.why, WindowCaption(ed),
-                             MessageIcon::Exclamation, MessageButtons::Ok});
-    return;
+    return "クリップボードの画像を貼り付けられません。\r\n" + content.why;
   }
-  // A pasted picture floats with its first cell on cell (1, 1).
+  // A pasted picture floats with its first cell on cell (1, 1). Of one too
+  // large nothing was decoded; the box cannot be built for it.
+  bool floats = false;
   if (content.kind == ClipboardPicture::Kind::TooLarge) {
-    // Nothing of it was decoded; the box cannot be built for it.
-    ShowFloatingFailure(ed);
     ed.selection.floating.column = ed.selection.floating.row = 1;
   } else {
-    ShowFloating(ed, std::move(content.picture), 1, 1);
+    floats = ShowFloating(ed, std::move(content.picture), 1, 1);
   }
   ed.selection.marquee.shown = false;
   ed.gesture.dragging = false;
+  if (!floats) return kTooLargeToFloat;
+  return std::nullopt;
 }
 
 }  // namespace dotora

@@ -56,7 +56,9 @@ void LiftSelection(Editor& ed) {
   FillSelectedCells(ed);
 }
 
-void ShowFloating(Editor& ed, Picture picture, int column, int row) {
+const char* const kTooLargeToFloat = "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です";
+
+bool ShowFloating(Editor& ed, Picture picture, int column, int row) {
   const int w = picture.width, h = picture.height;
   ed.selection.floating.cells = Picture();
   ++ed.selection.floating.revision;
@@ -64,16 +66,11 @@ void ShowFloating(Editor& ed, Picture picture, int column, int row) {
   ed.selection.floating.row = row;
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||
       static_cast<long long>(w) * h > kMaxFloatingCells) {
-    ShowFloatingFailure(ed);
-    return;
+    return false;
   }
   ed.selection.floating.cells = std::move(picture);
   ed.selection.floating.shown = true;
-}
-
-void ShowFloatingFailure(Editor& ed) {
-  ed.platform.ShowMessage({"Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です", WindowCaption(ed),
-                           MessageIcon::Exclamation, MessageButtons::Ok});
+  return true;
 }
 
 void DropFloating(Editor& ed) {

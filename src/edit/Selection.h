@@ -17,10 +17,10 @@ void EraseSelection(Editor& ed);
 // Turns the selected cells into a floating box at the same place.
 void LiftSelection(Editor& ed);
 // Shows `picture` as floating cells, one cell a pixel, with the box's first
-// cell on (column, row); a picture too large to float gets the message instead.
-void ShowFloating(Editor& ed, Picture picture, int column, int row);
-// The message of a box that cannot be built (a picture too large to paste).
-void ShowFloatingFailure(Editor& ed);
+// cell on (column, row); false, and no box, for a picture too large to float.
+bool ShowFloating(Editor& ed, Picture picture, int column, int row);
+// What the user is told of a box that cannot be built (a picture too large to paste).
+extern const char* const kTooLargeToFloat;
 // Writes the floating cells into the working image and ends the selection.
 void DropFloating(Editor& ed);
 // Drops a shown box before a key command; Ctrl+C and Ctrl+X reselect it.
