@@ -120,19 +120,22 @@ wait "$EDITOR_PID" 2>/dev/null || true
 echo "companion mode reaches an X11 companion through XWayland"
 TITLE="♪ナビロ[qumi soft♪アプリ]"
 DATA=$HOME/.local/share/$(basename "$(dirname "$(readlink -f "$DOTORA")")")
-"$PEER" listen "$TITLE" "$WORK/peer.txt" 30 >"$WORK/peer.out" &
+"$PEER" listen "$TITLE" "$WORK/peer.txt" 60 >"$WORK/peer.out" &
 PEER_PID=$!
 PIDS+=($PEER_PID)
 wait_until grep -q ready "$WORK/peer.out" || fail "the stand-in companion did not start"
 start_wayland_editor qmap
 [ "$CLASS" = dotora ] || fail "companion mode runs on '$APP_ID' Wayland, not XWayland"
 WID=$(xdotool search --sync --onlyvisible --class dotora | head -n 1)
-for _ in $(seq 10); do
+# Asked again each second until the editor has ended: on a loaded machine
+# XWayland may take a while to hand the first request on.
+for _ in $(seq 40); do
   "$PEER" close "$WID"
   for _ in $(seq 10); do kill -0 "$EDITOR_PID" 2>/dev/null || break 2; sleep 0.1; done
 done
 wait "$PEER_PID" || true
-[ "$(stat -c %s "$DATA/wmap.sys" 2>/dev/null)" = 766 ] || fail "no hand-off file in $DATA"
+[ "$(stat -c %s "$DATA/wmap.sys" 2>/dev/null)" = 766 ] ||
+  fail "no hand-off file in $DATA (the editor $(kill -0 "$EDITOR_PID" 2>/dev/null && echo 'is still running' || echo 'has ended'); its output: $(cat "$WORK/editor.log"))"
 [ "$(cat "$WORK/peer.txt")" = "dwData=0 cbData=6 sender=$WID text=123_1 nul=1" ] ||
   fail "the companion got '$(cat "$WORK/peer.txt")'"
 echo PASS
