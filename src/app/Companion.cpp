@@ -41,9 +41,9 @@ void CloseRequest(Editor& ed) {
   // Without an X display (a Wayland desktop without XWayland) the files are
   // there but the companion cannot hear of them: the user is told.
   if (!p.CanReachOtherWindows()) {
-    p.ShowMessage({"アイコンは " + ed.settings.dataFolder +
-                       " に保存しましたが、♪ナビロに知らせる X ディスプレイがありません。",
-                   WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+    p.ShowMessage(
+        {"アイコンは " + ed.settings.dataFolder + " に保存しましたが、♪ナビロに知らせる X ディスプレイがありません。",
+         WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
     return;
   }
   p.SendCompanionMessage(kCompanionTitle, kHandOffNotice);

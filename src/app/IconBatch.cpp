@@ -82,8 +82,8 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   if (opened.kind == ImportOutcome::Kind::Refused) return {false, opened.refusal.message};
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
-  const WriteOutcome written = force ? p.WriteFileAtomically(target, IconFileBytes(ed))
-                                     : p.WriteNewFileAtomically(target, IconFileBytes(ed));
+  const WriteOutcome written =
+      force ? p.WriteFileAtomically(target, IconFileBytes(ed)) : p.WriteNewFileAtomically(target, IconFileBytes(ed));
   if (!written.ok) return {false, written.error};
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }
@@ -117,8 +117,7 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   if (first != index) return IconTakenBy(batch.pictures[first], plan.icons[index]);
   // No icon replaces a picture of the batch, even with --force: an icon
   // named like one (a.ico listed as a picture) or a link to one.
-  if (const auto target = platform.FileIdentity(plan.targets[index]);
-      target && plan.pictureFiles.count(*target) > 0) {
+  if (const auto target = platform.FileIdentity(plan.targets[index]); target && plan.pictureFiles.count(*target) > 0) {
     return {false, plan.icons[index] + " は変換する絵の一つなので書きません。"};
   }
   Editor ed(platform);

@@ -73,6 +73,12 @@ enum ControlEvents : unsigned {
   kTakesFiles = 4,    // a file drop opens the first file
 };
 
+// The faces every text of the window is set in, the first the system has
+// (UTF-8): the Japanese Gothic of Windows, then the IPA faces of Linux.
+constexpr std::array<const char*, 4> kWindowFontFaces = {"ＭＳ Ｐゴシック", "MS UI Gothic", "IPAPGothic", "IPAGothic"};
+// The window's text size, in points.
+constexpr int kWindowFontPoints = 9;
+
 constexpr ColourWord kNoColour = 0xFFFFFFFFu;  // no background: what lies under shows through
 
 // One control of the window. Rows of the table name only what differs

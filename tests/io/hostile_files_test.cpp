@@ -131,9 +131,7 @@ struct WorkerReport {
 class HostileWorker final : public FakePlatform {
  public:
   explicit HostileWorker(WorkerReport& report) : report_(report) {}
-  ~HostileWorker() override {
-    report_ = {!loadRequests.empty(), files.count("/out/x.ico") > 0, !messages.empty()};
-  }
+  ~HostileWorker() override { report_ = {!loadRequests.empty(), files.count("/out/x.ico") > 0, !messages.empty()}; }
 
  private:
   WorkerReport& report_;

@@ -7,15 +7,17 @@
 
 namespace dotora {
 
-QPixmap PixmapOf(const Picture& picture) {
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+QImage ImageOf(const Picture& picture, std::optional<ColourWord> transparent) {
+  QImage image(picture.width, picture.height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x) {
       const ColourWord c = picture.At(x, y);
-      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+      image.setPixel(x, y, c == transparent ? 0 : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
     }
-  return QPixmap::fromImage(image);
+  return image;
 }
+
+QPixmap PixmapOf(const Picture& picture) { return QPixmap::fromImage(ImageOf(picture)); }
 
 QPixmap ToolButtonPixmap(int tool) { return PixmapOf(ToolButtonPicture(tool)); }
 QPixmap ToolbarButtonPixmap(int command) { return PixmapOf(ToolbarButtonPicture(command)); }

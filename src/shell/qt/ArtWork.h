@@ -4,11 +4,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <optional>
 
 #include "image/pixels/Surface.h"
 
 namespace dotora {
 
+// A picture as an image, pixel for pixel; where given, the pixels of the
+// `transparent` colour are transparent.
+QImage ImageOf(const Picture& picture, std::optional<ColourWord> transparent = std::nullopt);
 QPixmap PixmapOf(const Picture& picture);
 QPixmap ToolButtonPixmap(int tool);        // 0..7
 QPixmap ToolbarButtonPixmap(int command);  // a ToolbarCommand

@@ -32,9 +32,15 @@ int ShiftValue(Qt::KeyboardModifiers modifiers) {
 
 void UseWindowFont() {
   QFont font = QGuiApplication::font();
-  font.setFamilies({"IPAPGothic", "IPAGothic", "ＭＳ Ｐゴシック"});
-  font.setPointSize(9);
+  font.setFamilies(WindowFontFamilies());
+  font.setPointSize(kWindowFontPoints);
   QGuiApplication::setFont(font);
+}
+
+QStringList WindowFontFamilies() {
+  QStringList families;
+  for (const char* face : kWindowFontFaces) families << QString::fromUtf8(face);
+  return families;
 }
 
 int LabelTextWidth(const std::string& utf8) {

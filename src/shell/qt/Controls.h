@@ -18,6 +18,8 @@ int HeldButtonsValue(Qt::MouseButtons buttons);
 int ShiftValue(Qt::KeyboardModifiers modifiers);
 QColor ToQColor(ColourWord word, const SystemColours& system);
 
+// The window's faces, first choice first.
+QStringList WindowFontFamilies();
 // The window's font for every text: a Japanese Gothic face at 9 points.
 void UseWindowFont();
 // The width in pixels of a line of label text in the window's font.

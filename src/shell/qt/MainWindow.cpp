@@ -104,7 +104,7 @@ QWidget* MainWindow::MakeLabel(const ControlSpec& spec) {
   label->setAlignment(AlignmentOf(spec.align));
   if (spec.fontPoints > 0) {
     QFont font = label->font();
-    font.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic", "IPAGothic"});
+    font.setFamilies(WindowFontFamilies());
     font.setPointSize(spec.fontPoints);
     font.setBold(spec.bold);
     label->setFont(font);

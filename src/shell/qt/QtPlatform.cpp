@@ -12,7 +12,7 @@
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
 #include "shell/qt/Controls.h"
-#include "shell/decoders/JpegDecode.h"
+#include "shell/decoders/DecodeRequest.h"
 #include "shell/decoders/ClipboardPng.h"
 #include "shell/decoders/PngStream.h"
 #include "shell/qt/PosixPictureFile.h"
@@ -126,8 +126,6 @@ bool QtPlatform::Exists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
-// The data folder's parent (the per-user data home) may not exist yet on a
-// fresh account, so the missing levels are made too.
 bool QtPlatform::SameFile(const std::string& a, const std::string& b) {
   struct stat first {
   }, second{};
@@ -168,6 +166,8 @@ std::string QtPlatform::HoldFolder(const std::string& folder) {
   return held;
 }
 
+// The data folder's parent (the per-user data home) may not exist yet on a
+// fresh account, so the missing levels are made too.
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
 WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -265,21 +265,14 @@ class QtOpenedPicture : public OpenedPicture {
 
   LoadedPicture Decode(const PictureRequest& request) override {
     BusyCursor busy;
-    const ColourWord back = Resolve(request.background, &platform_);
-    if (!request.bytes.empty()) return DecodeBytes(request, back);
     PosixFileSource source(*file_);
-    if (request.format == PictureFormat::Png) return AveragePng(source, request, back);
-    if (request.format == PictureFormat::Jpeg) return DecodeJpeg(source, request);
-    return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
+    return DecodeRequest(source, request, Resolve(request.background, &platform_), ReadWhole);
   }
 
  private:
-  // A picture decoded whole, from the bytes the import judged. A PNG (an
-  // icon's image) goes through the editor's own PNG decoder, as every PNG
-  // does: the toolkit's reader gets some forms of it wrong (16-bit colour
-  // with a transparent colour key).
-  LoadedPicture DecodeBytes(const PictureRequest& request, ColourWord back) {
-    if (request.format == PictureFormat::Png) return AveragePngBytes(request.bytes, request, back);
+  // GIF, BMP and icons, decoded whole by the toolkit from the bytes the
+  // import judged.
+  static LoadedPicture ReadWhole(const PictureRequest& request, ColourWord back) {
     std::string why;
     const QImage image = ReadWithToolkit(request.bytes, request.format, why);
     if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, why};
@@ -344,13 +337,7 @@ std::optional<FileChoice> QtPlatform::ShowOpenDialog(const FileDialogRequest& re
 }
 
 void QtPlatform::PutClipboardPicture(const Picture& picture) {
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) {
-      const ColourWord c = picture.At(x, y);
-      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
-    }
-  QGuiApplication::clipboard()->setImage(image);
+  QGuiApplication::clipboard()->setImage(ImageOf(picture));
 }
 
 namespace {

@@ -42,9 +42,9 @@ const QImage& ViewFramePainter::Paint(const Editor& ed) {
 }
 
 OverlayState CaptureOverlays(const Editor& ed) {
-  return {CrossHairStart(ed.gesture.pointerCellX),  CrossHairStart(ed.gesture.pointerCellY),
-          MarqueeArea(ed.selection.marquee),        RubberBandArea(ed.gesture.rubberBand),
-          BoxArea(ed.selection.floating),           ed.selection.marquee.kind,
+  return {CrossHairStart(ed.gesture.pointerCellX), CrossHairStart(ed.gesture.pointerCellY),
+          MarqueeArea(ed.selection.marquee),       RubberBandArea(ed.gesture.rubberBand),
+          BoxArea(ed.selection.floating),          ed.selection.marquee.kind,
           ed.selection.floating.revision};
 }
 

@@ -57,13 +57,7 @@ int main(int argc, char** argv) {
   StartUp(ed, "");
   PaintIcon(ed);
   if (!Save(out.filePath("dotora.ico"), IconFileBytes(ed))) return 1;
-  QImage icon(32, 32, QImage::Format_ARGB32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const auto c = static_cast<ColourWord>(ed.document.image.ReadPixel(x, y));
-      icon.setPixel(x, y, c == KeyColour(ed) ? 0 : qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
-    }
-  if (!icon.save(out.filePath("dotora.png"))) return 1;
+  if (!ImageOf(ed.document.image.Image(), KeyColour(ed)).save(out.filePath("dotora.png"))) return 1;
   // The desktop's icon sizes: the picture made for 16 pixels, and above it
   // each pixel of the 32 x 32 icon drawn as a block.
   for (const int size : kProgramIconSizes) {

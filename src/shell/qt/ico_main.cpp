@@ -48,6 +48,6 @@ int main(int argc, char* argv[]) {
                                        std::fflush(stderr);
                                      }};
   return dotora::RunIconBatch(
-      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<dotora::QtPlatform>(); }, console,
-      std::thread::hardware_concurrency());
+      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<dotora::QtPlatform>(); },
+      console, std::thread::hardware_concurrency());
 }

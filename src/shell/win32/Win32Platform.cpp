@@ -10,7 +10,7 @@
 
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
-#include "shell/decoders/JpegDecode.h"
+#include "shell/decoders/DecodeRequest.h"
 #include "shell/decoders/ClipboardPng.h"
 #include "shell/decoders/PngStream.h"
 #include "shell/win32/Win32PictureFile.h"
@@ -134,17 +134,11 @@ class Win32OpenedPicture : public OpenedPicture {
 
  private:
   LoadedPicture DecodeFormat(const PictureRequest& request, ColourWord back) {
-    // Pictures decoded whole come as the bytes the import judged; an
-    // icon's PNG image goes through the shared PNG decoder, as every PNG
-    // does.
-    if (!request.bytes.empty()) {
-      if (request.format == PictureFormat::Png) return AveragePngBytes(request.bytes, request, back);
-      return win32::DecodePictureBytes(request.bytes, request, back);
-    }
+    // GIF, BMP and icons are decoded whole by WIC from the bytes the import judged.
     win32::OpenFileSource source(*file_);
-    if (request.format == PictureFormat::Png) return AveragePng(source, request, back);
-    if (request.format == PictureFormat::Jpeg) return DecodeJpeg(source, request);
-    return {LoadedPicture::Status::Unreadable, {}, "ファイルを読み込めませんでした"};
+    return DecodeRequest(source, request, back, [](const PictureRequest& whole, ColourWord background) {
+      return win32::DecodePictureBytes(whole.bytes, whole, background);
+    });
   }
 
   std::unique_ptr<win32::OpenFile> file_;

@@ -76,10 +76,11 @@ HFONT MakeFont(int points, bool bold, int dpi) {
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(points, dpi, 72);
   std::wstring chosen;
-  for (const wchar_t* face : {L"ＭＳ Ｐゴシック", L"MS UI Gothic", L"IPAPGothic", L"IPAGothic"}) {
+  for (const char* utf8 : kWindowFontFaces) {
+    const std::wstring face = Wide(utf8);
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     bool found = false;
     EnumFontFamiliesExW(screen, &wanted, NoteFontFound, reinterpret_cast<LPARAM>(&found), 0);
     if (found) {
@@ -159,8 +160,8 @@ void EditorWindow::UseScale(int dpi) {
   canvasBitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
   ReleaseDC(window_, screen);
   SelectObject(canvas_, canvasBitmap_);
-  font_ = MakeFont(9, false, dpi);
-  bannerFont_ = MakeFont(9, true, dpi);
+  font_ = MakeFont(kWindowFontPoints, false, dpi);
+  bannerFont_ = MakeFont(kWindowFontPoints, true, dpi);
   if (tooltips_ != nullptr) DestroyWindow(tooltips_);
   AddTooltips();
 }
