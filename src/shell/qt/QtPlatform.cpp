@@ -11,6 +11,7 @@
 #include "platform/FileReplace.h"
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
+#include "shell/qt/ArtWork.h"
 #include "shell/qt/Controls.h"
 #include "shell/decoders/DecodeRequest.h"
 #include "shell/decoders/ClipboardPng.h"
