@@ -178,7 +178,8 @@ void PointerOverControl(Editor& ed, ControlRole role, int index) {
     case ControlRole::ToolbarButton:
     case ControlRole::ToolButton: {
       const ControlSpec& button = ControlOf(role, index);
-      ed.settings.hoverHighlight = {true, button.left, button.top, button.width, button.height};
+      ed.settings.highlightedButton = &button;
+      ed.settings.highlightShown = true;
       break;
     }
     case ControlRole::VersionBand:

@@ -37,7 +37,7 @@ void StartUp(Editor& ed, const std::string& commandLine) {
   ed.settings.commandLine = commandLine;
   ed.settings.closeHandled = false;  // the window is open
   PrepareDataFolder(ed);
-  ed.settings.versionBandWidth = kClientWidth;
+  ed.settings.versionBandWidened = true;
   ed.settings.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
   ed.document.title = "無題";
   ed.document.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.document.title;

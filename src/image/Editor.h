@@ -20,11 +20,7 @@ constexpr int kSwatchCount = 16;
 
 extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプリ]"
 
-// A rectangle overlay in window pixels.
-struct OverlayRect {
-  bool visible = false;
-  int left = 0, top = 0, width = 0, height = 0;
-};
+struct ControlSpec;
 
 // A block of cells: its top-left cell (which may lie outside the picture)
 // and how many columns and rows it spans.
@@ -111,10 +107,13 @@ struct Settings {
   std::string dataFolder;
   bool closeHandled = false;  // the close request has run; the program is ending
   std::string versionText = "Ver";
-  int versionBandWidth = 700;
-  std::string bannerText = "*";  // the companion banner
+  bool versionBandWidened = false;  // the version band spans the window once started
+  std::string bannerText = "*";     // the companion banner
   bool bannerVisible = false;
-  OverlayRect hoverHighlight{false, 0, 0, 41, 33};
+  // The button the hover highlight lies over, shown or hidden there; none
+  // before the pointer first came over one.
+  const ControlSpec* highlightedButton = nullptr;
+  bool highlightShown = false;
 };
 
 struct Editor {
@@ -142,6 +141,6 @@ std::string WindowCaption(const Editor& ed);
 std::string ReadoutText(const Editor& ed, int index);
 
 // Hides the hover highlight over the toolbar and tool buttons.
-inline void HideHoverHighlight(Editor& ed) { ed.settings.hoverHighlight.visible = false; }
+inline void HideHoverHighlight(Editor& ed) { ed.settings.highlightShown = false; }
 
 }  // namespace dotora

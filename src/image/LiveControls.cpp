@@ -9,7 +9,7 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
   ControlSpec& c = live.spec;
   switch (spec.role) {
     case ControlRole::VersionBand:
-      c.width = ed.settings.versionBandWidth;
+      if (ed.settings.versionBandWidened) c.width = kClientWidth;
       live.text = ed.settings.versionText;
       break;
     case ControlRole::Banner:
@@ -39,9 +39,11 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       break;
     }
     case ControlRole::HoverHighlight: {
-      const OverlayRect& h = ed.settings.hoverHighlight;
-      c.left = h.left, c.top = h.top, c.width = h.width, c.height = h.height;
-      live.shown = h.visible;
+      // Over the button it last covered, its size the button's.
+      if (const ControlSpec* button = ed.settings.highlightedButton) {
+        c.left = button->left, c.top = button->top, c.width = button->width, c.height = button->height;
+      }
+      live.shown = ed.settings.highlightShown;
       break;
     }
     default:

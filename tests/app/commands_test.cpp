@@ -50,7 +50,7 @@ TEST_P(Dispatch, SelectionAndBoxAfterwards) {
   }
   EXPECT_EQ(ed.selection.marquee.shown, c.selectionAfter);
   EXPECT_EQ(ed.selection.floating.shown, c.floatingAfter);
-  EXPECT_FALSE(ed.settings.hoverHighlight.visible);
+  EXPECT_FALSE(ed.settings.highlightShown);
 }
 
 constexpr bool T = true, F = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Commands.h"
+#include "image/LiveControls.h"
 #include "image/Palette.h"
 #include "support/EditorFixture.h"
 #include "support/PictureBytes.h"
@@ -110,8 +111,8 @@ TEST_F(FrontDoorTest, AButtonActsOnAClickOnly) {
   door.PointerMoved(Centre(R::ToolbarButton, kCmdRotate), 0, 0);
   door.PointerPressed(Centre(R::ToolbarButton, kCmdRotate), kLeftButton, 0);
   door.PointerMoved(Centre(R::ToolButton, 0), kLeftButton, 0);
-  EXPECT_TRUE(ed.settings.hoverHighlight.visible);
-  EXPECT_EQ(ed.settings.hoverHighlight.left, ControlOf(R::ToolbarButton, kCmdRotate).left);
+  EXPECT_TRUE(ed.settings.highlightShown);
+  EXPECT_EQ(ed.settings.highlightedButton, &ControlOf(R::ToolbarButton, kCmdRotate));
 }
 
 // --- moves without a press: the hover highlight ---
@@ -128,11 +129,12 @@ class HoverOver : public FrontDoorTest, public ::testing::WithParamInterface<Hov
 TEST_P(HoverOver, TheHighlightFollowsTheButtons) {
   door.PointerMoved(Centre(R::ToolButton, 0), 0, 0);  // first over tool 0
   door.PointerMoved(GetParam().at, 0, 0);
-  const OverlayRect& h = ed.settings.hoverHighlight;
-  EXPECT_EQ(h.visible, GetParam().shown);
+  const LiveControl h = LiveControlOf(ed, ControlOf(R::HoverHighlight));
+  EXPECT_EQ(h.shown, GetParam().shown);
   if (GetParam().shown) {
-    EXPECT_EQ(h.left, GetParam().over->left);
-    EXPECT_EQ(h.top, GetParam().over->top);
+    EXPECT_EQ(h.spec.left, GetParam().over->left);
+    EXPECT_EQ(h.spec.top, GetParam().over->top);
+    EXPECT_EQ(h.spec.width, GetParam().over->width);
   }
 }
 

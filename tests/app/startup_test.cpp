@@ -1,5 +1,8 @@
-#include <ostream>
 #include "app/Startup.h"
+
+#include <ostream>
+
+#include "image/LiveControls.h"
 
 #include "support/EditorFixture.h"
 
@@ -54,7 +57,7 @@ TEST_F(StartupTest, StateAfterStartUp) {
   EXPECT_EQ(ed.document.title, "無題");
   EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.settings.versionText, "Ver. 23.00     ");
-  EXPECT_EQ(ed.settings.versionBandWidth, 798);
+  EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::VersionBand)).spec.width, 798);
   EXPECT_EQ(ed.document.dialogFileName, "/home/u1/Desktop/無題");
   EXPECT_EQ(ed.settings.tool, 0);
   EXPECT_FALSE(ed.gesture.dragging);

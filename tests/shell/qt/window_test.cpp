@@ -6,6 +6,7 @@
 #include "shell/qt/ViewPainter.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
+#include "image/LiveControls.h"
 #include "image/WindowLayout.h"
 #include "platform/FakePlatform.h"
 
@@ -129,11 +130,11 @@ class WindowTest : public QObject {
     QFETCH(QRect, geometry);
     // First over a button, so that hiding can be seen too.
     Move(Centre(R::ToolButton, 0));
-    QVERIFY(editor_->settings.hoverHighlight.visible);
+    QVERIFY(editor_->settings.highlightShown);
     Move(over);
-    QCOMPARE(editor_->settings.hoverHighlight.visible, shown);
+    QCOMPARE(editor_->settings.highlightShown, shown);
     if (shown) {
-      const OverlayRect& m = editor_->settings.hoverHighlight;
+      const ControlSpec& m = LiveControlOf(*editor_, ControlOf(R::HoverHighlight)).spec;
       QCOMPARE(QRect(m.left, m.top, m.width, m.height), geometry);
       // The button under it shows through, tinted yellow: blue ANDed with 0x80.
       const QImage shot = window_->grab().toImage();
@@ -145,7 +146,7 @@ class WindowTest : public QObject {
   // The highlight ANDs what lies under it: the teal tool frame stays teal.
   void highlightOverTheChosenToolKeepsTheFrame() {
     Move(Centre(R::ToolButton, 0));
-    QVERIFY(editor_->settings.hoverHighlight.visible);
+    QVERIFY(editor_->settings.highlightShown);
     const QImage shot = window_->grab().toImage();
     QCOMPARE(shot.pixelColor(In(R::ToolButton, 0, 2, 2)), QColor(0x00, 0x80, 0x80));
     QCOMPARE(shot.pixelColor(In(R::ToolButton, 0, 30, 30)), QColor(0x00, 0x80, 0x80));
@@ -197,9 +198,9 @@ class WindowTest : public QObject {
 
   void clickHidesTheHighlight() {
     Move(Centre(R::ToolbarButton, kCmdRotate));
-    QVERIFY(editor_->settings.hoverHighlight.visible);
+    QVERIFY(editor_->settings.highlightShown);
     Click(Centre(R::ToolbarButton, kCmdRotate));
-    QVERIFY(!editor_->settings.hoverHighlight.visible);
+    QVERIFY(!editor_->settings.highlightShown);
   }
 
   // New floating cells of the same size at the same place are repainted
