@@ -168,9 +168,9 @@ bool IsEditorKey(int keyCode) {
   }
 }
 
-void BackgroundPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
+void BackgroundPress(Editor& ed, int button) {
   if (!IsHandledButton(button)) return;
-  DropBeforeKey(ed, kKeyEscape, 0);
+  if (ed.selection.floating.shown) DropFloating(ed);
 }
 
 void PointerOverControl(Editor& ed, ControlRole role, int index) {

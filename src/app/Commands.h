@@ -16,8 +16,8 @@ void KeyDown(Editor& ed, int keyCode, int shift);
 // The keys KeyDown acts on, with any modifiers: a shell hands these to it
 // even where its system would otherwise take them (Alt+letter on Windows).
 bool IsEditorKey(int keyCode);
-// Press on the bare window background.
-void BackgroundPress(Editor& ed, int button, int shift, float x, float y);
+// Press on the bare window background: a floating box is dropped.
+void BackgroundPress(Editor& ed, int button);
 // The pointer moves, no button pressed on the view, over a control: over a
 // toolbar or tool button the hover highlight covers it; over the version
 // band or the light band it is hidden; other controls do nothing.

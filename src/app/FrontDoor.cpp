@@ -37,12 +37,12 @@ const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {
 void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
   if (!IsHandledButton(button)) return;
   const ControlSpec* target = owner_ != nullptr ? owner_ : ControlUnder(at);
-  const WindowPoint layout = InLayout(at);
   if (target == nullptr) {
-    BackgroundPress(ed_, button, shift, layout.x, layout.y);
+    BackgroundPress(ed_, button);
     return;
   }
   owner_ = target;
+  const WindowPoint layout = InLayout(at);
   const WindowPoint within{layout.x - static_cast<float>(target->left), layout.y - static_cast<float>(target->top)};
   switch (target->role) {
     case ControlRole::View: {

@@ -219,7 +219,7 @@ TEST_P(OtherButton, DoesNothing) {
   ViewAreaPress(ed, button, 0, Mid(10), Mid(10));
   ViewAreaMove(ed, 0, 0, Mid(12), Mid(12));  // moves count only the three buttons held
   ViewAreaRelease(ed, button, 0, 0, Mid(12), Mid(12));
-  BackgroundPress(ed, button, 0, 5, 300);
+  BackgroundPress(ed, button);
   SwatchPress(ed, 12, button, 0, 1, 1);
   BackgroundSwatchPress(ed, button, 0, 1, 1);
 

@@ -282,7 +282,7 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       door.KeyPressed(e.a, e.d);
       break;
     case Event::Kind::BackgroundPress:
-      BackgroundPress(ed, e.a, 0, 5, 5);
+      BackgroundPress(ed, e.a);
       break;
     case Event::Kind::OverControl: {
       const ControlSpec& spec = WindowLayout()[static_cast<std::size_t>(e.a)];

@@ -59,7 +59,7 @@ const SelectionCase kScenarios[] = {
                                           "cc",
                                           "cc",
                                       }));     // erased under the box
-       BackgroundPress(t.ed, 1, 0, 700, 400);  // press on the window background drops
+       BackgroundPress(t.ed, 1);  // press on the window background drops
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
