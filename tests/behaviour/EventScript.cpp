@@ -91,23 +91,23 @@ Picture RandomPicture(Dice& dice, int width, int height, ColourWord key) {
 // then with the buttons the release reports out of step.
 void AddGesture(Dice& dice, std::vector<Event>& events) {
   Event press{Event::Kind::ViewPress};
-  press.a = dice.Pick(kButtons);
-  press.d = Modifiers(dice);
+  press.button = dice.Pick(kButtons);
+  press.modifiers = Modifiers(dice);
   PlacePointer(dice, press);
   events.push_back(press);
   const int moves = dice.Below(6);
   for (int i = 0; i < moves; ++i) {
     Event move{Event::Kind::ViewMove};
-    move.a = dice.OneIn(8) ? 0 : press.a;
-    move.d = press.d;
+    move.held = dice.OneIn(8) ? 0 : press.button;
+    move.modifiers = press.modifiers;
     PlacePointer(dice, move);
     events.push_back(move);
   }
   if (dice.OneIn(10)) return;  // the button is still held
   Event release{Event::Kind::ViewRelease};
-  release.a = press.a;
-  release.b = dice.OneIn(10) ? dice.Pick(kButtons) : 0;
-  release.d = press.d;
+  release.button = press.button;
+  release.held = dice.OneIn(10) ? dice.Pick(kButtons) : 0;
+  release.modifiers = press.modifiers;
   PlacePointer(dice, release);
   events.push_back(release);
 }
@@ -160,37 +160,37 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
       case 7:
         e.kind = Event::Kind::ViewMove;  // the pointer passes without a button
         PlacePointer(dice, e);
-        e.d = Modifiers(dice);
+        e.modifiers = Modifiers(dice);
         break;
       case 8:
       case 9:
         e.kind = Event::Kind::Tool;
-        e.a = dice.Below(kToolCount);
+        e.index = dice.Below(kToolCount);
         break;
       case 10:
         e.kind = dice.OneIn(6) ? Event::Kind::BackgroundSwatch : Event::Kind::Swatch;
-        e.a = dice.Below(kSwatchCount);
-        e.b = dice.Pick(kButtons);
-        e.d = Modifiers(dice);
+        e.index = dice.Below(kSwatchCount);
+        e.button = dice.Pick(kButtons);
+        e.modifiers = Modifiers(dice);
         e.x = static_cast<float>(dice.Below(24));
         e.y = static_cast<float>(dice.Below(24));
         break;
       case 11:
       case 12:
         e.kind = Event::Kind::Toolbar;
-        e.a = dice.Pick(kCommands);
+        e.index = dice.Pick(kCommands);
         break;
       case 13:
       case 14:
         e.kind = Event::Kind::Key;
-        e.a = dice.Pick(kKeys);
-        e.d = dice.OneIn(2) ? kCtrlFlag : Modifiers(dice);
+        e.key = dice.Pick(kKeys);
+        e.modifiers = dice.OneIn(2) ? kCtrlFlag : Modifiers(dice);
         break;
       case 15:
         switch (dice.Below(4)) {
           case 0:
             e.kind = Event::Kind::BackgroundPress;
-            e.a = dice.Pick(kButtons);
+            e.button = dice.Pick(kButtons);
             break;
           case 1:
             e.kind = Event::Kind::BackgroundMove;
@@ -198,7 +198,7 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
           default: {
             e.kind = Event::Kind::OverControl;
             const auto layout = WindowLayout();
-            e.a = dice.Below(static_cast<int>(layout.size()));
+            e.index = dice.Below(static_cast<int>(layout.size()));
           }
         }
         break;
@@ -216,20 +216,20 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
             break;
           default:
             e.kind = Event::Kind::ClipboardPicture;
-            e.a = 1 + dice.Below(dice.OneIn(4) ? 80 : 24);
-            e.b = 1 + dice.Below(dice.OneIn(4) ? 80 : 24);
-            e.c = static_cast<int>(dice.Below(1 << 30));  // the picture's own seed
+            e.width = 1 + dice.Below(dice.OneIn(4) ? 80 : 24);
+            e.height = 1 + dice.Below(dice.OneIn(4) ? 80 : 24);
+            e.seed = static_cast<int>(dice.Below(1 << 30));  // the picture's own seed
         }
         break;
       case 18:
         e.kind = Event::Kind::SaveAnswers;
-        e.a = dice.Below(4);  // 0: cancel; else the file /p/out<a>.ico
-        e.b = dice.Below(3);  // Yes, No, Cancel
+        e.fileNumber = dice.Below(4);  // 0: cancel; else the file /p/out<number>.ico
+        e.answer = dice.Below(3);      // Yes, No, Cancel
         break;
       default:
         e.kind = Event::Kind::ViewMove;
         PlacePointer(dice, e);
-        e.a = dice.Pick(kButtons);
+        e.held = dice.Pick(kButtons);
         break;
     }
     session.events.push_back(e);
@@ -258,34 +258,34 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
   Editor& ed = door.editor();
   switch (e.kind) {
     case Event::Kind::ViewPress:
-      door.PointerPressed(OverTheView(door, e.x, e.y), e.a, e.d);
+      door.PointerPressed(OverTheView(door, e.x, e.y), e.button, e.modifiers);
       break;
     case Event::Kind::ViewMove:
-      door.PointerMoved(OverTheView(door, e.x, e.y), e.a, e.d);
+      door.PointerMoved(OverTheView(door, e.x, e.y), e.held, e.modifiers);
       break;
     case Event::Kind::ViewRelease:
-      door.PointerReleased(OverTheView(door, e.x, e.y), e.a, e.b, e.d);
+      door.PointerReleased(OverTheView(door, e.x, e.y), e.button, e.held, e.modifiers);
       break;
     case Event::Kind::Tool:
-      ToolClick(ed, e.a);
+      ToolClick(ed, e.index);
       break;
     case Event::Kind::Swatch:
-      SwatchPress(ed, e.a, e.b, e.d, e.x, e.y);
+      SwatchPress(ed, e.index, e.button, e.modifiers, e.x, e.y);
       break;
     case Event::Kind::BackgroundSwatch:
-      BackgroundSwatchPress(ed, e.b, e.d, e.x, e.y);
+      BackgroundSwatchPress(ed, e.button, e.modifiers, e.x, e.y);
       break;
     case Event::Kind::Toolbar:
-      ToolbarClick(ed, e.a);
+      ToolbarClick(ed, e.index);
       break;
     case Event::Kind::Key:
-      door.KeyPressed(e.a, e.d);
+      door.KeyPressed(e.key, e.modifiers);
       break;
     case Event::Kind::BackgroundPress:
-      BackgroundPress(ed, e.a);
+      BackgroundPress(ed, e.button);
       break;
     case Event::Kind::OverControl: {
-      const ControlSpec& spec = WindowLayout()[static_cast<std::size_t>(e.a)];
+      const ControlSpec& spec = WindowLayout()[static_cast<std::size_t>(e.index)];
       PointerOverControl(ed, spec.role, spec.index);
       break;
     }
@@ -299,8 +299,8 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       break;
     }
     case Event::Kind::ClipboardPicture: {
-      Dice dice(static_cast<std::uint32_t>(e.c));
-      platform.clipboard = RandomPicture(dice, e.a, e.b, KeyColour(ed));
+      Dice dice(static_cast<std::uint32_t>(e.seed));
+      platform.clipboard = RandomPicture(dice, e.width, e.height, KeyColour(ed));
       platform.clipboardClaimedPixels = 0;
       platform.clipboardUnreadable.clear();
       break;
@@ -318,13 +318,13 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
     case Event::Kind::SaveAnswers: {
       platform.saveDialogAnswers.clear();
       platform.messageAnswers.clear();
-      if (e.a == 0) {
+      if (e.fileNumber == 0) {
         platform.saveDialogAnswers.push_back(std::nullopt);
       } else {
-        platform.saveDialogAnswers.push_back(FakePlatform::Choice("/p/out" + std::to_string(e.a) + ".ico"));
+        platform.saveDialogAnswers.push_back(FakePlatform::Choice("/p/out" + std::to_string(e.fileNumber) + ".ico"));
       }
       constexpr std::array<MessageAnswer, 3> kAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-      platform.messageAnswers.push_back(kAnswers[static_cast<std::size_t>(e.b)]);
+      platform.messageAnswers.push_back(kAnswers[static_cast<std::size_t>(e.answer)]);
       break;
     }
     case Event::Kind::Close:
@@ -352,8 +352,9 @@ std::string Describe(const Event& e) {
                                        "save answers",
                                        "close"};
   std::ostringstream out;
-  out << kNames[static_cast<int>(e.kind)] << " a=" << e.a << " b=" << e.b << " c=" << e.c << " d=" << e.d
-      << " x=" << e.x << " y=" << e.y;
+  out << kNames[static_cast<int>(e.kind)] << " button=" << e.button << " held=" << e.held << " index=" << e.index
+      << " key=" << e.key << " modifiers=" << e.modifiers << " size=" << e.width << "x" << e.height
+      << " seed=" << e.seed << " file=" << e.fileNumber << " answer=" << e.answer << " x=" << e.x << " y=" << e.y;
   if (!e.path.empty()) out << " " << e.path;
   return out.str();
 }

@@ -34,15 +34,22 @@ struct Event {
     OverControl,
     BackgroundMove,
     Drop,
-    ClipboardPicture,  // another program copies a picture (size a x b)
+    ClipboardPicture,  // another program copies a picture
     ClipboardClaim,    // another program offers a picture too large to read
     ClipboardText,     // another program copies text
-    SaveAnswers,       // the next dialogs will answer: a = file number (0: cancel), b = the question's answer
+    SaveAnswers,       // how the next dialogs will answer
     Close,
   };
   Event(Kind k = Kind::Tool) : kind(k) {}  // NOLINT: made from its kind alone
   Kind kind;
-  int a = 0, b = 0, c = 0, d = 0;  // buttons, indices, keys, modifiers
+  int button = 0;                       // the button pressed or released (1, 2, 4, or 3 for none the editor knows)
+  int held = 0;                         // the buttons held: during a move, or after a release
+  int index = 0;                        // the tool, swatch, toolbar command or layout row
+  int key = 0;                          // the key's code
+  int modifiers = 0;                    // Shift 1, Ctrl 2, Alt 4
+  int width = 0, height = 0, seed = 0;  // a clipboard picture
+  int fileNumber = 0;                   // the Save dialog's answer: /p/out<number>.ico, 0 for cancel
+  int answer = 0;                       // the question's answer: Yes, No, Cancel
   float x = 0, y = 0;
   std::string path;
 };
