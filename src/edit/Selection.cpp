@@ -48,7 +48,6 @@ void LiftSelection(Editor& ed) {
       if (v >= 0) floating.cells.At(i, j) = static_cast<ColourWord>(v);
     }
   }
-  ++floating.revision;
   floating.column = cells.column;
   floating.row = cells.row;
   floating.shown = true;
@@ -61,7 +60,6 @@ const char* const kTooLargeToFloat = "Error480 画像エラーです。貼り付
 bool ShowFloating(Editor& ed, Picture picture, int column, int row) {
   const int w = picture.width, h = picture.height;
   ed.selection.floating.cells = Picture();
-  ++ed.selection.floating.revision;
   ed.selection.floating.column = column;
   ed.selection.floating.row = row;
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||

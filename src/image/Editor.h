@@ -52,10 +52,6 @@ struct Floating {
   bool shown = false;
   int column = 0, row = 0;
   Picture cells;
-  // Counts each new set of cells (a lift, a paste), so that what is shown
-  // can be told from what was shown before even where both are alike in
-  // size and place.
-  std::uint32_t revision = 0;
 };
 
 // One colour-table entry of an icon file: blue, green, red, 0.

@@ -35,7 +35,6 @@ std::int32_t Surface::ReadPixel(int x, int y) const {
 void Surface::SetPixel(int x, int y, ColourWord colour) {
   if (!image_.Contains(x, y)) return;
   image_.At(x, y) = Rendered(colour);
-  Damage(x, y, x + 1, y + 1);
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
@@ -46,7 +45,6 @@ void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
     const int from = std::max(std::min(x1, x2 + (x2 < x1 ? 1 : 0)), 0);
     const int to = std::min(std::max(x1, x2 - (x2 > x1 ? 1 : 0)), image_.width - 1);
     if (from <= to) std::fill_n(&image_.At(from, y1), to - from + 1, c);
-    Damage(std::min(x1, x2), y1, std::max(x1, x2) + 1, y1 + 1);
     return;
   }
   if (x1 == x2 && y1 != y2) {
@@ -55,7 +53,6 @@ void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
     const int from = std::max(std::min(y1, y2 + (y2 < y1 ? 1 : 0)), 0);
     const int to = std::min(std::max(y1, y2 - (y2 > y1 ? 1 : 0)), image_.height - 1);
     for (int y = from; y <= to; ++y) image_.At(x1, y) = c;
-    Damage(x1, std::min(y1, y2), x1 + 1, std::max(y1, y2) + 1);
     return;
   }
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
@@ -74,7 +71,6 @@ void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
       y += sy;
     }
   }
-  Damage(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
 }
 
 void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord colour) {
@@ -91,7 +87,6 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord c
   for (int y = top; y <= bottom; ++y) {
     std::fill_n(&image_.At(left, y), right - left + 1, c);
   }
-  Damage(left, top, right + 1, bottom + 1);
 }
 
 void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
@@ -137,7 +132,6 @@ void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int
       dstRow[tx] = srcRow[srcX];
     }
   }
-  Damage(x, y, x + w, y + h);
 }
 
 void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h) {
@@ -148,15 +142,7 @@ void Surface::StretchCopy(const Picture& source, int x, int y) {
   StretchCopy(source, x, y, source.width, source.height);
 }
 
-void Surface::Clear() {
-  std::fill(image_.pixels.begin(), image_.pixels.end(), Rendered(background_));
-  DamageAll();
-}
-
-void Surface::SetBackground(ColourWord colour) {
-  background_ = colour;
-  Clear();
-}
+void Surface::Clear() { std::fill(image_.pixels.begin(), image_.pixels.end(), Rendered(background_)); }
 
 void Surface::AssignPicture(std::optional<Picture> picture, bool autoSize) {
   hasPicture_ = picture.has_value();
@@ -171,12 +157,6 @@ void Surface::AssignPicture(std::optional<Picture> picture, bool autoSize) {
     Clear();
     StretchCopy(*picture, 0, 0);
   }
-  DamageAll();
-}
-
-void Surface::Resize(int width, int height) {
-  image_ = Picture(std::max(width, 0), std::max(height, 0), Rendered(background_));
-  DamageAll();
 }
 
 bool Surface::FloodFill(int x, int y, ColourWord colour) {
@@ -199,15 +179,7 @@ bool Surface::FloodFill(int x, int y, ColourWord colour) {
       if (py + 1 < image_.height && image_.At(i, py + 1) == target) pending.emplace_back(i, py + 1);
     }
   }
-  DamageAll();
   return true;
 }
-
-void Surface::Damage(int left, int top, int right, int bottom) {
-  PixelRect r{std::max(left, 0), std::max(top, 0), std::min(right, image_.width), std::min(bottom, image_.height)};
-  damage_.Unite(r);
-}
-
-PixelRect Surface::TakeDamage() { return std::exchange(damage_, PixelRect{}); }
 
 }  // namespace dotora

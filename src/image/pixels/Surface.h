@@ -60,8 +60,6 @@ class Surface {
   void StretchCopy(const Picture& source, int x, int y);
   // Fills the image with the background colour.
   void Clear();
-  // Sets the background colour and fills the whole image with it.
-  void SetBackground(ColourWord colour);
   ColourWord Background() const { return background_; }
   // The current image, unaffected by later drawing.
   Picture Snapshot() const { return image_; }
@@ -69,8 +67,6 @@ class Surface {
   // size); none empties the surface to its background.
   void AssignPicture(std::optional<Picture> picture, bool autoSize = false);
   bool HasPicture() const { return hasPicture_; }
-  // Gives the surface a new size; the image is cleared to the background.
-  void Resize(int width, int height);
   // Surface fill: the pixels joined to (x, y) horizontally and vertically
   // that have its colour take the new colour. False when (x, y) is outside.
   bool FloodFill(int x, int y, ColourWord colour);
@@ -78,20 +74,15 @@ class Surface {
   // Raw pixels for painting, row by row.
   const ColourWord* Pixels() const { return image_.pixels.data(); }
   const Picture& Image() const { return image_; }
-  // The area changed since the last call.
-  PixelRect TakeDamage();
 
  private:
   ColourWord Rendered(ColourWord word) const { return Resolve(word, system_); }
-  void Damage(int left, int top, int right, int bottom);
-  void DamageAll() { Damage(0, 0, image_.width, image_.height); }
 
   Picture image_;
   ColourWord background_;
   const SystemColours* system_;
   bool keepsImage_;
   bool hasPicture_ = false;
-  PixelRect damage_;
 };
 
 }  // namespace dotora

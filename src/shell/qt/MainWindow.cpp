@@ -132,13 +132,17 @@ bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFile
 
 void MainWindow::SyncFromCore() {
   setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
+  const PixelRect changed = shown_.TakeChanges(ed_);
+  if (changed.Empty()) return;
+  const QRect area(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
   for (const Placed& c : controls_) {
     QWidget* w = c.widget;
-    if (c.spec->role == ControlRole::Preview) {
-      if (!ed_.document.image.TakeDamage().Empty()) w->update();
+    if (c.spec->kind == ControlKind::Surface) {
+      // The view and the preview repaint only the part that changed.
+      const QRect part = area & w->geometry();
+      if (!part.isEmpty()) w->update(part.translated(-w->pos()));
       continue;
     }
-    if (c.spec->role == ControlRole::View) continue;
     // Setting what is already shown changes nothing on screen.
     const LiveControl live = LiveControlOf(ed_, *c.spec);
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(QString::fromUtf8(live.text));
@@ -147,7 +151,6 @@ void MainWindow::SyncFromCore() {
     w->setGeometry(at.left, at.top, at.width, at.height);
     w->setVisible(live.shown);
   }
-  view_->SyncFromCore();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FrontDoor.h"
+#include "app/ShownWindow.h"
 #include "image/Editor.h"
 #include "image/WindowLayout.h"
 #include "shell/qt/Controls.h"
@@ -48,6 +49,7 @@ class MainWindow : public QWidget {
 
   Editor& ed_;
   FrontDoor door_;
+  ShownWindow shown_;  // what the window showed, to repaint only what changed
   std::vector<Placed> controls_;
   ViewWidget* view_ = nullptr;
 };

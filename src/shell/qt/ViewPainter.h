@@ -1,7 +1,6 @@
 #pragma once
 // The magnified view for the Qt widget: the core's view frame (image,
-// cross-hair, inverting marquee and rubber band, floating box) as a QImage,
-// and which of its pixels an event changed.
+// cross-hair, inverting marquee and rubber band, floating box) as a QImage.
 #include <QImage>
 #include <QRect>
 
@@ -21,16 +20,5 @@ class ViewFramePainter {
   Picture drawn_;
   QImage frame_;
 };
-
-// The overlays' state, to find what a handler changed.
-struct OverlayState {
-  int crossHairColumnLeft = 0, crossHairRowTop = 0;
-  QRect marquee, rubberBand, box;  // view pixels; empty when not shown
-  int marqueeKind = 0;
-  std::uint32_t boxRevision = 0;  // the floating cells shown
-};
-OverlayState CaptureOverlays(const Editor& ed);
-// The view pixels that differ between two overlay states.
-QRect ChangedOverlayArea(const OverlayState& before, const OverlayState& after);
 
 }  // namespace dotora

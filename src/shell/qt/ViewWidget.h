@@ -11,8 +11,6 @@ namespace dotora {
 class ViewWidget : public QWidget {
  public:
   ViewWidget(QWidget* parent, Editor& ed);
-  // Called after every handler: repaints what the handler changed.
-  void SyncFromCore();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -20,8 +18,6 @@ class ViewWidget : public QWidget {
  private:
   Editor& ed_;
   ViewFramePainter painter_;
-  OverlayState shown_;
-  Picture shownCells_;  // the cells as last shown
 };
 
 }  // namespace dotora

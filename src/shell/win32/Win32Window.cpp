@@ -222,8 +222,18 @@ void EditorWindow::AddTooltips() {
 
 void EditorWindow::Refresh() {
   if (window_ == nullptr) return;
-  SetWindowTextW(window_, Wide(WindowCaption(ed_)).c_str());
-  InvalidateRect(window_, nullptr, FALSE);
+  const std::wstring caption = Wide(WindowCaption(ed_));
+  if (caption != shownCaption_) {
+    SetWindowTextW(window_, caption.c_str());
+    shownCaption_ = caption;
+  }
+  const PixelRect changed = shown_.TakeChanges(ed_);
+  if (changed.Empty()) return;
+  // A layout pixel more on each side: at a display's scale a cell's whole
+  // display pixels may start a pixel away from its layout position's.
+  const RECT area{scale_.ToDisplay(changed.left - 1), scale_.ToDisplay(changed.top - 1),
+                  scale_.ToDisplay(changed.right + 1), scale_.ToDisplay(changed.bottom + 1)};
+  InvalidateRect(window_, &area, FALSE);
 }
 
 void EditorWindow::Paint(HDC target) {

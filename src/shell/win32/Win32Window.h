@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/FrontDoor.h"
+#include "app/ShownWindow.h"
 #include "image/DisplayScale.h"
 #include "image/Editor.h"
 #include "image/WindowLayout.h"
@@ -56,6 +57,8 @@ class EditorWindow {
 
   Editor& ed_;
   FrontDoor door_;
+  ShownWindow shown_;  // what the window showed, to repaint only what changed
+  std::wstring shownCaption_;
   HWND window_ = nullptr;
   HWND tooltips_ = nullptr;
   std::vector<std::wstring> tooltipTexts_;  // the toolbar's tooltips, by their pointers

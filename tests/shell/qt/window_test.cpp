@@ -2,8 +2,6 @@
 #include <QtTest>
 
 #include "app/Commands.h"
-#include "edit/Selection.h"
-#include "shell/qt/ViewPainter.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
 #include "image/LiveControls.h"
@@ -201,16 +199,6 @@ class WindowTest : public QObject {
     QVERIFY(editor_->settings.highlightShown);
     Click(Centre(R::ToolbarButton, kCmdRotate));
     QVERIFY(!editor_->settings.highlightShown);
-  }
-
-  // New floating cells of the same size at the same place are repainted
-  // too, whatever storage they were given.
-  void newFloatingCellsAtTheSamePlaceAreRepainted() {
-    ShowFloating(*editor_, Picture(4, 4, kBlack), 5, 5);
-    const OverlayState before = CaptureOverlays(*editor_);
-    ShowFloating(*editor_, Picture(4, 4, kWhite), 5, 5);
-    const QRect changed = ChangedOverlayArea(before, CaptureOverlays(*editor_));
-    QVERIFY(changed.contains(QRect(BoxStart(5), BoxStart(5), BoxExtent(4), BoxExtent(4))));
   }
 
   // Every control only paints: the window takes the pointer everywhere.
