@@ -4,7 +4,9 @@
 #include <QApplication>
 
 #include "shell/qt/MainWindow.h"
+#include "app/ShownWindow.h"
 #include "app/Startup.h"
+#include "app/ViewPointer.h"
 #include "shell/qt/ViewPainter.h"
 #include "platform/FakePlatform.h"
 
@@ -22,6 +24,23 @@ static void BM_PaintViewFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintViewFrame);
+
+// The repaint rule after each pointer move over the view: what changed
+// since the last move (the cross-hair's old and new bands).
+static void BM_ChangesAfterAMove(benchmark::State& state) {
+  FakePlatform platform;
+  Editor ed(platform);
+  StartUp(ed, "");
+  ShownWindow shown;
+  shown.TakeChanges(ed);
+  int cell = 0;
+  for (auto _ : state) {
+    cell = (cell + 1) % kImageSize;
+    ViewAreaMove(ed, 0, 0, static_cast<float>(CellCentre(cell)), static_cast<float>(CellCentre(cell)));
+    benchmark::DoNotOptimize(shown.TakeChanges(ed));
+  }
+}
+BENCHMARK(BM_ChangesAfterAMove);
 
 static void BM_PaintWholeWindow(benchmark::State& state) {
   FakePlatform platform;
