@@ -15,6 +15,15 @@ namespace dotora {
 namespace {
 bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 
+// The working image becomes its transformed picture, one undo step; the
+// selection ends.
+void TransformImage(Editor& ed, const Picture& transformed) {
+  SaveUndo(ed);
+  for (int y = 0; y < kImageSize; ++y)
+    for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, transformed.At(x, y));
+  ed.selection.marquee.shown = false;
+}
+
 // Pastes the clipboard's picture, or tells the user why it cannot be.
 void Paste(Editor& ed) {
   if (const auto refusal = PasteClipboard(ed)) {
@@ -71,13 +80,13 @@ void ToolbarClick(Editor& ed, int index) {
       Paste(ed);
       break;
     case kCmdRotate:
-      RotateImage(ed);
+      TransformImage(ed, Rotated(ed.document.image.Image()));
       break;
     case kCmdMirrorLeftRight:
-      FlipImage(ed, kMirrorLeftRight);
+      TransformImage(ed, Mirrored(ed.document.image.Image(), kMirrorLeftRight));
       break;
     case kCmdMirrorTopBottom:
-      FlipImage(ed, kMirrorTopBottom);
+      TransformImage(ed, Mirrored(ed.document.image.Image(), kMirrorTopBottom));
       break;
     case kCmdSave:
       SaveIconAs(ed);

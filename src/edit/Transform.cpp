@@ -1,38 +1,36 @@
 #include "edit/Transform.h"
 
-#include <functional>
+#include <utility>
 
-#include "edit/Undo.h"
-#include "image/View.h"
+#include "image/ViewRules.h"
 
 namespace dotora {
 
 namespace {
-// Rebuilds the image pixel by pixel, reading each new pixel from where the
-// mapping says it came from in the image as it was.
-void TransformImage(Editor& ed, const std::function<std::pair<int, int>(int, int)>& source) {
-  SaveUndo(ed);
-  const Picture before = ed.document.image.Snapshot();
+// The picture rebuilt pixel by pixel, each new pixel read from where the
+// mapping says it came from.
+template <class Source>
+Picture Transformed(const Picture& before, Source source) {
+  Picture after = before;
   for (int y = 0; y < kImageSize; ++y) {
     for (int x = 0; x < kImageSize; ++x) {
       const auto [sx, sy] = source(x, y);
-      ed.document.image.SetPixel(x, y, before.At(sx, sy));
+      after.At(x, y) = before.At(sx, sy);
     }
   }
-  ed.selection.marquee.shown = false;
+  return after;
 }
 }  // namespace
 
-void RotateImage(Editor& ed) {
-  TransformImage(ed, [](int x, int y) { return std::make_pair(y, 31 - x); });
+Picture Rotated(const Picture& picture) {
+  return Transformed(picture, [](int x, int y) { return std::make_pair(y, kImageSize - 1 - x); });
 }
 
-void FlipImage(Editor& ed, int direction) {
+Picture Mirrored(const Picture& picture, int direction) {
   if (direction == kMirrorLeftRight) {
-    TransformImage(ed, [](int x, int y) { return std::make_pair(31 - x, y); });
-  } else {
-    TransformImage(ed, [](int x, int y) { return std::make_pair(x, 31 - y); });
+    return Transformed(picture, [](int x, int y) { return std::make_pair(kImageSize - 1 - x, y); });
   }
+  return Transformed(picture, [](int x, int y) { return std::make_pair(x, kImageSize - 1 - y); });
 }
 
 }  // namespace dotora

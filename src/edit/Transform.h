@@ -1,7 +1,7 @@
 #pragma once
-// Whole-image transforms, each one undo step: a quarter turn clockwise and
-// the two mirrors.
-#include "image/Editor.h"
+// Whole-picture transforms of a 32 x 32 picture: a quarter turn clockwise
+// and the two mirrors. The toolbar makes each one undo step.
+#include "image/pixels/Surface.h"
 
 namespace dotora {
 
@@ -9,8 +9,8 @@ constexpr int kMirrorLeftRight = 0;
 constexpr int kMirrorTopBottom = 1;
 
 // New (x, y) = old (y, 31 - x).
-void RotateImage(Editor& ed);
+Picture Rotated(const Picture& picture);
 // kMirrorLeftRight: new (x, y) = old (31 - x, y); kMirrorTopBottom: old (x, 31 - y).
-void FlipImage(Editor& ed, int direction);
+Picture Mirrored(const Picture& picture, int direction);
 
 }  // namespace dotora

@@ -45,18 +45,11 @@ TEST_F(TransformTest, EachMatchesItsMappingAndIsOneUndoStep) {
 TEST_F(TransformTest, Identities) {
   RandomImage();
   const Picture start = Now();
-  for (int i = 0; i < 4; ++i) RotateImage(ed);
-  EXPECT_EQ(Now(), start);
-  FlipImage(ed, kMirrorLeftRight);
-  FlipImage(ed, kMirrorLeftRight);
-  EXPECT_EQ(Now(), start);
-  RotateImage(ed);
-  RotateImage(ed);
-  const Picture halfTurn = Now();
-  ed.document.image.AssignPicture(start);
-  FlipImage(ed, kMirrorLeftRight);
-  FlipImage(ed, kMirrorTopBottom);
-  EXPECT_EQ(Now(), halfTurn);
+  Picture p = start;
+  for (int i = 0; i < 4; ++i) p = Rotated(p);
+  EXPECT_EQ(p, start);
+  EXPECT_EQ(Mirrored(Mirrored(start, kMirrorLeftRight), kMirrorLeftRight), start);
+  EXPECT_EQ(Rotated(Rotated(start)), Mirrored(Mirrored(start, kMirrorLeftRight), kMirrorTopBottom));
 }
 
 TEST_F(TransformTest, SinglePixels) {
@@ -78,7 +71,7 @@ TEST_F(TransformTest, SinglePixels) {
 
 TEST_F(TransformTest, EndsTheSelection) {
   KeyDown(ed, kKeyA, kCtrlFlag);
-  RotateImage(ed);
+  ToolbarClick(ed, kCmdRotate);
   EXPECT_FALSE(ed.selection.marquee.shown);
 }
 
