@@ -401,6 +401,11 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     }
     case WM_ERASEBKGND:
       return 1;
+    case WM_SYSCOLORCHANGE:
+      // The desktop's colour is shown in the window (the square behind the
+      // preview, the transparent cells): all of it is painted again.
+      InvalidateRect(window_, nullptr, FALSE);
+      return 0;
     case WM_DPICHANGED: {
       // Moved to a monitor of another scale: laid out again for it, at the
       // size Windows suggests.
