@@ -9,7 +9,7 @@ namespace dotora {
 // Click on toolbar button `index`.
 void ToolbarClick(Editor& ed, int index);
 // A click on a picture button: a tool button chooses its tool, a toolbar
-// button runs its command. Every shell sends button clicks here.
+// button runs its command. The front door sends every click here.
 void ButtonClick(Editor& ed, ControlRole role, int index);
 // Key press anywhere in the window.
 void KeyDown(Editor& ed, int keyCode, int shift);

@@ -2,7 +2,8 @@
 // What each control of the layout table shows now: the place and
 // visibility the editor's state gives it (the widened version band, the
 // banner, the tool frame, the hover highlight), its text and its colour.
-// Every shell shows controls from this, and finds the one under the pointer.
+// Every shell shows controls from this; the front door finds the one under
+// the pointer with it.
 #include <string>
 
 #include "image/Editor.h"
