@@ -153,6 +153,11 @@ void MainWindow::SyncFromCore() {
   }
 }
 
+void MainWindow::BeforeModal() {
+  if (door_.HoldsPointer()) door_.PointerLost(ShiftValue(QGuiApplication::keyboardModifiers()));
+  SyncFromCore();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window sees every key first, whichever of its controls has the focus.
   if (event->type() == QEvent::KeyPress) {

@@ -20,6 +20,9 @@ class MainWindow : public QWidget {
   explicit MainWindow(Editor& ed);
   // Shows what the core's state now says: texts, colours, frames, the view.
   void SyncFromCore();
+  // Before a modal box: it takes the pointer, so a press being followed
+  // ends here (its release goes to the box), and the window is shown as it is.
+  void BeforeModal();
   ViewWidget* View() const { return view_; }
   // The widget standing for a control of the layout table.
   QWidget* Control(ControlRole role, int index = 0) const;

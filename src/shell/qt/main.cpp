@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
   dotora::Editor editor(platform);
   dotora::MainWindow window(editor);
   platform.SetDialogParent(&window);
-  platform.SetBeforeModal([&window] { window.SyncFromCore(); });
+  platform.SetBeforeModal([&window] { window.BeforeModal(); });
   dotora::StartUp(editor, commandLine);
   window.SyncFromCore();
   if (QScreen* screen = app.primaryScreen()) {

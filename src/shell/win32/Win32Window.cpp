@@ -5,6 +5,7 @@
 #include <windowsx.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -229,10 +230,24 @@ void EditorWindow::Refresh() {
   }
   const PixelRect changed = shown_.TakeChanges(ed_);
   if (changed.Empty()) return;
-  // A layout pixel more on each side: at a display's scale a cell's whole
-  // display pixels may start a pixel away from its layout position's.
-  const RECT area{scale_.ToDisplay(changed.left - 1), scale_.ToDisplay(changed.top - 1),
-                  scale_.ToDisplay(changed.right + 1), scale_.ToDisplay(changed.bottom + 1)};
+  // A few layout pixels more on each side: a label's text is drawn in a
+  // box taller than the label.
+  constexpr int kMargin = 4;
+  RECT area{scale_.ToDisplay(changed.left - kMargin), scale_.ToDisplay(changed.top - kMargin),
+            scale_.ToDisplay(changed.right + kMargin), scale_.ToDisplay(changed.bottom + kMargin)};
+  // At a display's scale the view's cells are whole display pixels from
+  // its drawing area's corner, which need not fall where its layout
+  // pixels do: a change in the view repaints all of it.
+  const ControlSpec& view = ControlOf(ControlRole::View);
+  if (changed.left < view.left + view.width && changed.right > view.left && changed.top < view.top + view.height &&
+      changed.bottom > view.top) {
+    const int drawnRight = scale_.ToDisplay(view.left + kViewBorder) + kImageSize * scale_.CellPitch() + 1;
+    const int drawnBottom = scale_.ToDisplay(view.top + kViewBorder) + kImageSize * scale_.CellPitch() + 1;
+    area.left = std::min<LONG>(area.left, scale_.ToDisplay(view.left));
+    area.top = std::min<LONG>(area.top, scale_.ToDisplay(view.top));
+    area.right = std::max<LONG>(area.right, std::max(drawnRight, scale_.ToDisplay(view.left + view.width)));
+    area.bottom = std::max<LONG>(area.bottom, std::max(drawnBottom, scale_.ToDisplay(view.top + view.height)));
+  }
   InvalidateRect(window_, &area, FALSE);
 }
 

@@ -201,6 +201,17 @@ class WindowTest : public QObject {
     QVERIFY(!editor_->settings.highlightShown);
   }
 
+  // A modal box opened mid-press takes the release: the press ends there,
+  // and the next click reaches the control it lands on.
+  void aModalBoxEndsThePress() {
+    QTest::mousePress(window_.get(), Qt::LeftButton, {}, ViewPixel(CellStart(3) + 2, CellStart(3) + 2));
+    QVERIFY(editor_->gesture.viewHasPointer);
+    window_->BeforeModal();
+    QVERIFY(!editor_->gesture.viewHasPointer);
+    Click(Centre(R::ToolButton, 2));
+    QCOMPARE(static_cast<int>(editor_->settings.tool), 2);
+  }
+
   // Every control only paints: the window takes the pointer everywhere.
   void theWindowTakesEveryPointerEvent() {
     for (const ControlSpec& c : WindowLayout())
