@@ -23,9 +23,9 @@ int Whole(float layout) { return static_cast<int>(std::floor(layout)); }
 WindowPoint FrontDoor::InLayout(WindowPoint at) const { return {scale_.ToLayout(at.x), scale_.ToLayout(at.y)}; }
 
 WindowPoint FrontDoor::InView(WindowPoint at) const {
-  const ControlSpec& view = ControlOf(ControlRole::View);
-  return {scale_.ToViewPixel(at.x - static_cast<float>(scale_.ToDisplay(view.left + kViewBorder))),
-          scale_.ToViewPixel(at.y - static_cast<float>(scale_.ToDisplay(view.top + kViewBorder)))};
+  const DisplayScale::Area area = scale_.ViewDrawingArea();
+  return {scale_.ToViewPixel(at.x - static_cast<float>(area.left)),
+          scale_.ToViewPixel(at.y - static_cast<float>(area.top))};
 }
 
 const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {

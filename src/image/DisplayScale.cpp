@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "image/ViewRules.h"
+#include "image/WindowLayout.h"
 
 namespace dotora {
 
@@ -15,6 +16,11 @@ int DisplayScale::ToDisplay(int layout) const {
 }
 
 float DisplayScale::ToLayout(float display) const { return display * kBaseDpi / static_cast<float>(dpi); }
+
+DisplayScale::Area DisplayScale::ViewDrawingArea() const {
+  const ControlSpec& view = ControlOf(ControlRole::View);
+  return {ToDisplay(view.left + kViewBorder), ToDisplay(view.top + kViewBorder), kImageSize * CellPitch()};
+}
 
 int DisplayScale::CellPitch() const { return ToDisplay(kCellPitch) < 1 ? 1 : ToDisplay(kCellPitch); }
 

@@ -25,6 +25,12 @@ struct DisplayScale {
   // area's corner as a point of the view at 100 %: the cell it shows is
   // the cell it lands on.
   float ToViewPixel(float offset) const;
+  // The view's drawing area on the display: its corner, where the layout
+  // puts it, and from there CellPitch() display pixels a cell, `side` in all.
+  struct Area {
+    int left, top, side;
+  };
+  Area ViewDrawingArea() const;
 };
 
 // The picture laid at the layout position (left, top), in display pixels

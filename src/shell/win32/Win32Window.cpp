@@ -241,8 +241,8 @@ void EditorWindow::Refresh() {
   const ControlSpec& view = ControlOf(ControlRole::View);
   if (changed.left < view.left + view.width && changed.right > view.left && changed.top < view.top + view.height &&
       changed.bottom > view.top) {
-    const int drawnRight = scale_.ToDisplay(view.left + kViewBorder) + kImageSize * scale_.CellPitch() + 1;
-    const int drawnBottom = scale_.ToDisplay(view.top + kViewBorder) + kImageSize * scale_.CellPitch() + 1;
+    const DisplayScale::Area drawn = scale_.ViewDrawingArea();
+    const int drawnRight = drawn.left + drawn.side + 1, drawnBottom = drawn.top + drawn.side + 1;
     area.left = std::min<LONG>(area.left, scale_.ToDisplay(view.left));
     area.top = std::min<LONG>(area.top, scale_.ToDisplay(view.top));
     area.right = std::max<LONG>(area.right, std::max(drawnRight, scale_.ToDisplay(view.left + view.width)));
@@ -304,7 +304,8 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
         } else {
           // Whole display pixels for every cell, its grid line sharp.
           ScaleViewFrameForDisplay(viewFrame_, scale_, scaledFrame_);
-          place(scale_.ToDisplay(c.left + kViewBorder), scale_.ToDisplay(c.top + kViewBorder), scaledFrame_);
+          const DisplayScale::Area drawn = scale_.ViewDrawingArea();
+          place(drawn.left, drawn.top, scaledFrame_);
         }
       } else {
         picture(c.left, c.top, ed_.document.image.Image());
