@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Startup.h"
+#include "app/ViewPointer.h"
 #include "image/View.h"
 #include "platform/FakePlatform.h"
 #include "tools/PointerDrawing.h"
@@ -14,6 +15,7 @@ namespace {
 struct Started {
   FakePlatform platform;
   Editor ed{platform};
+  ViewPointer pointer{ed};
   Started() { StartUp(ed, ""); }
 };
 }  // namespace
@@ -21,12 +23,12 @@ struct Started {
 static void BM_PencilStroke1000Moves(benchmark::State& state) {
   Started s;
   for (auto _ : state) {
-    ViewPress(s.ed, 1, 0, 3, 3);
+    s.pointer.Press(1, 3, 3);
     for (int i = 0; i < 1000; ++i) {
       const float x = static_cast<float>((i * 7) % 256), y = static_cast<float>((i * 13) % 256);
-      ViewMove(s.ed, 1, 0, x, y);
+      s.pointer.Move(1, x, y);
     }
-    ViewRelease(s.ed, 1, 0, 3, 3);
+    s.pointer.Release(1, 0, 3, 3);
   }
 }
 BENCHMARK(BM_PencilStroke1000Moves);
@@ -37,8 +39,8 @@ static void BM_FloodFillWholeImage(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     s.ed.settings.leftColour = (i++ % 2) ? kBlack : 0x000000FF;
-    ViewPress(s.ed, 1, 0, 100, 100);
-    ViewRelease(s.ed, 1, 0, 100, 100);
+    s.pointer.Press(1, 100, 100);
+    s.pointer.Release(1, 0, 100, 100);
   }
 }
 BENCHMARK(BM_FloodFillWholeImage);
@@ -47,9 +49,9 @@ static void BM_CommitFilledEllipse(benchmark::State& state) {
   Started s;
   ToolClick(s.ed, kFilledEllipse);
   for (auto _ : state) {
-    ViewPress(s.ed, 1, 0, 3, 3);
-    ViewMove(s.ed, 1, 0, 251, 251);
-    ViewRelease(s.ed, 1, 0, 251, 251);
+    s.pointer.Press(1, 3, 3);
+    s.pointer.Move(1, 251, 251);
+    s.pointer.Release(1, 0, 251, 251);
   }
 }
 BENCHMARK(BM_CommitFilledEllipse);

@@ -31,12 +31,13 @@ static void BM_ChangesAfterAMove(benchmark::State& state) {
   FakePlatform platform;
   Editor ed(platform);
   StartUp(ed, "");
+  ViewPointer pointer(ed);
   ShownWindow shown;
   shown.TakeChanges(ed);
   int cell = 0;
   for (auto _ : state) {
     cell = (cell + 1) % kImageSize;
-    ViewAreaMove(ed, 0, 0, static_cast<float>(CellCentre(cell)), static_cast<float>(CellCentre(cell)));
+    pointer.Move(0, static_cast<float>(CellCentre(cell)), static_cast<float>(CellCentre(cell)));
     benchmark::DoNotOptimize(shown.TakeChanges(ed));
   }
 }

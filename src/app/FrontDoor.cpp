@@ -34,7 +34,7 @@ const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {
   return ControlUnderPointer(ed_, Whole(layout.x), Whole(layout.y));
 }
 
-void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
+void FrontDoor::PointerPressed(WindowPoint at, int button, int /*shift*/) {
   if (!IsHandledButton(button)) return;
   const ControlSpec* target = owner_ != nullptr ? owner_ : ControlUnder(at);
   if (target == nullptr) {
@@ -42,31 +42,29 @@ void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
     return;
   }
   owner_ = target;
-  const WindowPoint layout = InLayout(at);
-  const WindowPoint within{layout.x - static_cast<float>(target->left), layout.y - static_cast<float>(target->top)};
   switch (target->role) {
     case ControlRole::View: {
       const WindowPoint v = InView(at);
-      ViewAreaPress(ed_, button, shift, v.x, v.y);
+      view_.Press(button, v.x, v.y);
       break;
     }
     case ControlRole::Swatch:
-      SwatchPress(ed_, target->index, button, shift, within.x, within.y);
+      SwatchPress(ed_, target->index, button);
       break;
     case ControlRole::BackgroundSwatch:
-      BackgroundSwatchPress(ed_, button, shift, within.x, within.y);
+      BackgroundSwatchPress(ed_, button);
       break;
     default:
       break;  // a button acts when it is released over (a click); other controls swallow the press
   }
 }
 
-void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int shift) {
+void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int /*shift*/) {
   if (owner_ != nullptr) {
     // Only the view follows a held press; a pressed button waits for its release.
     if (owner_->role == ControlRole::View) {
       const WindowPoint v = InView(at);
-      ViewAreaMove(ed_, heldButtons, shift, v.x, v.y);
+      view_.Move(heldButtons, v.x, v.y);
     }
     return;
   }
@@ -76,13 +74,13 @@ void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int shift) {
     BackgroundMove(ed_);
   } else if (under->role == ControlRole::View) {
     const WindowPoint v = InView(at);
-    ViewAreaMove(ed_, heldButtons, shift, v.x, v.y);
+    view_.Move(heldButtons, v.x, v.y);
   } else if ((under->events & kHandlesHover) != 0) {
     PointerOverControl(ed_, under->role, under->index);
   }
 }
 
-void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int shift) {
+void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int /*shift*/) {
   if (!IsHandledButton(button)) return;
   const ControlSpec* owner = owner_;
   if (heldAfter == 0) owner_ = nullptr;
@@ -94,16 +92,16 @@ void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int s
   }
   if (owner->role == ControlRole::View) {
     const WindowPoint v = InView(at);
-    ViewAreaRelease(ed_, button, heldAfter, shift, v.x, v.y);
+    view_.Release(button, heldAfter, v.x, v.y);
   } else if (owner->kind == ControlKind::PictureButton && button == kLeftButton && ControlUnder(at) == owner) {
     // A click: the left button released over the button it was pressed on.
     ButtonClick(ed_, owner->role, owner->index);
   }
 }
 
-void FrontDoor::PointerLost(int shift) {
+void FrontDoor::PointerLost(int /*shift*/) {
   const ControlSpec* owner = std::exchange(owner_, nullptr);
-  if (owner != nullptr && owner->role == ControlRole::View) ViewAreaRelease(ed_, kLeftButton, 0, shift, -1, -1);
+  if (owner != nullptr && owner->role == ControlRole::View) view_.Release(kLeftButton, 0, -1, -1);
 }
 
 void FrontDoor::KeyPressed(int keyCode, int shift) { KeyDown(ed_, keyCode, shift); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ViewPointer.h"
 #include "image/DisplayScale.h"
 #include "image/Editor.h"
 #include "image/WindowLayout.h"
@@ -26,7 +27,7 @@ struct WindowPoint {
 
 class FrontDoor {
  public:
-  explicit FrontDoor(Editor& ed) : ed_(ed) {}
+  explicit FrontDoor(Editor& ed) : ed_(ed), view_(ed) {}
   FrontDoor(const FrontDoor&) = delete;
   FrontDoor& operator=(const FrontDoor&) = delete;
 
@@ -36,7 +37,8 @@ class FrontDoor {
 
   // `button` is 1 (left), 2 (right) or 4 (middle); `heldButtons` and
   // `heldAfter` are sums of these; `shift` is the sum of 1 (Shift), 2 (Ctrl)
-  // and 4 (Alt).
+  // and 4 (Alt). The window hands the modifiers with every event; only the
+  // keys act on them today.
   void PointerPressed(WindowPoint at, int button, int shift);
   void PointerMoved(WindowPoint at, int heldButtons, int shift);
   // `heldAfter`: the buttons still held once this one is up.
@@ -67,6 +69,7 @@ class FrontDoor {
   WindowPoint InView(WindowPoint at) const;
 
   Editor& ed_;
+  ViewPointer view_;
   DisplayScale scale_;
   const ControlSpec* owner_ = nullptr;  // the control a held press landed on
 };

@@ -1,6 +1,7 @@
 #include "app/ViewPointer.h"
 
 #include "edit/Selection.h"
+#include "image/View.h"
 #include "tools/PointerDrawing.h"
 
 namespace dotora {
@@ -9,6 +10,13 @@ namespace {
 // Box pixels start inside its 1-pixel border.
 float BoxX(const Editor& ed, float x) { return x - static_cast<float>(BoxStart(ed.selection.floating.column) + 1); }
 float BoxY(const Editor& ed, float y) { return y - static_cast<float>(BoxStart(ed.selection.floating.row) + 1); }
+
+Cell CellAt(float x, float y) { return {CellOf(x), CellOf(y)}; }
+
+bool InsideShownMarquee(const Editor& ed, float x, float y) {
+  const CellBlock& cells = ed.selection.marquee.cells;
+  return InsideMarquee(cells.column, cells.columns, x) && InsideMarquee(cells.row, cells.rows, y);
+}
 }  // namespace
 
 bool InsideDrawingArea(float x, float y) {
@@ -22,42 +30,60 @@ bool PointOverBox(const Editor& ed, float x, float y) {
   return f.shown && InsideDrawingArea(x, y) && OverBox(f.column, f.cells.width, x) && OverBox(f.row, f.cells.height, y);
 }
 
-void ViewAreaPress(Editor& ed, int button, int shift, float x, float y) {
+void ViewPointer::Press(int button, float x, float y) {
   if (!IsHandledButton(button)) return;
-  if (ed.gesture.draggingBox) return;    // a second button during a box drag
+  if (ed_.gesture.draggingBox) return;  // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
-  ed.gesture.viewHasPointer = true;
-  if (PointOverBox(ed, x, y)) {
-    BoxPress(ed, button, shift, BoxX(ed, x), BoxY(ed, y));
-  } else {
-    ViewPress(ed, button, shift, x, y);
+  ed_.gesture.viewHasPointer = true;
+  if (PointOverBox(ed_, x, y)) {
+    grabX_ = BoxX(ed_, x);
+    grabY_ = BoxY(ed_, y);
+    StartBoxDrag(ed_);
+    return;
+  }
+  ViewPress(ed_, button, CellAt(x, y), InsideShownMarquee(ed_, x, y));
+  if (ed_.gesture.draggingBox) {  // the press lifted the selection
+    grabX_ = x - static_cast<float>(BoxStart(ed_.selection.floating.column));
+    grabY_ = y - static_cast<float>(BoxStart(ed_.selection.floating.row));
   }
 }
 
-void ViewAreaMove(Editor& ed, int heldButtons, int shift, float x, float y) {
-  if (ed.gesture.draggingBox) {
-    if (PointOverBox(ed, x, y)) {
-      BoxDragOver(ed, BoxX(ed, x), BoxY(ed, y));
+void ViewPointer::Move(int heldButtons, float x, float y) {
+  if (ed_.gesture.draggingBox) {
+    if (PointOverBox(ed_, x, y)) {
+      DragBoxOverBox(x, y);
     } else if (InsideDrawingArea(x, y)) {
-      ViewDragOver(ed, x, y);
+      DragBoxOverView(x, y);
     }
     return;
   }
-  if (!ed.gesture.viewHasPointer && !InsideDrawingArea(x, y)) return;
-  if (heldButtons == 0 && PointOverBox(ed, x, y)) return;
-  ViewMove(ed, heldButtons, shift, x, y);
+  if (!ed_.gesture.viewHasPointer && !InsideDrawingArea(x, y)) return;
+  if (heldButtons == 0 && PointOverBox(ed_, x, y)) return;
+  ViewMove(ed_, heldButtons, CellAt(x, y));
 }
 
-void ViewAreaRelease(Editor& ed, int button, int heldAfter, int shift, float x, float y) {
+void ViewPointer::Release(int button, int heldAfter, float x, float y) {
   if (!IsHandledButton(button)) return;
-  const bool captured = ed.gesture.viewHasPointer;
-  if (heldAfter == 0) ed.gesture.viewHasPointer = false;
-  if (ed.gesture.draggingBox) {
-    if (heldAfter == 0) EndBoxDrag(ed);
+  const bool captured = ed_.gesture.viewHasPointer;
+  if (heldAfter == 0) ed_.gesture.viewHasPointer = false;
+  if (ed_.gesture.draggingBox) {
+    if (heldAfter == 0) EndBoxDrag(ed_);
     return;
   }
   if (!captured && !InsideDrawingArea(x, y)) return;
-  ViewRelease(ed, button, shift, x, y);
+  ViewRelease(ed_, button);
+}
+
+void ViewPointer::DragBoxOverBox(float x, float y) {
+  const Floating& f = ed_.selection.floating;
+  DragBoxTo(ed_, {f.column + WholeCellsIn(RoundHalfEven(BoxX(ed_, x) - grabX_)),
+                  f.row + WholeCellsIn(RoundHalfEven(BoxY(ed_, y) - grabY_))});
+}
+
+void ViewPointer::DragBoxOverView(float x, float y) {
+  const Floating& f = ed_.selection.floating;
+  DragBoxTo(ed_, {f.column + WholeCellsIn(RoundHalfEven(x - grabX_) - BoxStart(f.column)),
+                  f.row + WholeCellsIn(RoundHalfEven(y - grabY_) - BoxStart(f.row))});
 }
 
 }  // namespace dotora

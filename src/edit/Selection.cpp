@@ -1,7 +1,6 @@
 #include "edit/Selection.h"
 
 #include "edit/Undo.h"
-#include "image/View.h"
 #include "io/ColourReduction.h"
 #include "image/Outline.h"
 #include "image/pixels/Surface.h"
@@ -15,11 +14,6 @@ void FillSelectedCells(Editor& ed) {
   const CellBlock& cells = ed.selection.marquee.cells;
   ed.document.image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1,
                               ed.settings.rightColour);
-}
-
-void MoveBoxToCell(Editor& ed, int k, int l) {
-  ed.selection.floating.column = k;
-  ed.selection.floating.row = l;
 }
 }  // namespace
 
@@ -102,37 +96,21 @@ void SelectAll(Editor& ed) {
   ShowShapeOutline(ed, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
 }
 
-void PressOnSelection(Editor& ed, float x, float y) {
-  const CellBlock& cells = ed.selection.marquee.cells;
-  if (InsideMarquee(cells.column, cells.columns, x) && InsideMarquee(cells.row, cells.rows, y)) {
+void PressOnSelection(Editor& ed, bool insideMarquee) {
+  if (insideMarquee) {
     LiftSelection(ed);
-    ed.gesture.draggingBox = true;
-    ed.gesture.grabOffsetX = x - static_cast<float>(BoxStart(ed.selection.floating.column));
-    ed.gesture.grabOffsetY = y - static_cast<float>(BoxStart(ed.selection.floating.row));
+    StartBoxDrag(ed);
   } else {
     ClearSelection(ed);
   }
 }
 
-void BoxPress(Editor& ed, int /*button*/, int /*shift*/, float x, float y) {
-  ed.gesture.draggingBox = true;
-  ed.gesture.grabOffsetX = x;
-  ed.gesture.grabOffsetY = y;
-}
+void StartBoxDrag(Editor& ed) { ed.gesture.draggingBox = true; }
 
-void BoxDragOver(Editor& ed, float x, float y) {
+void DragBoxTo(Editor& ed, Cell firstCell) {
   if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
-  const int k = ed.selection.floating.column + WholeCellsIn(RoundHalfEven(x - ed.gesture.grabOffsetX));
-  const int l = ed.selection.floating.row + WholeCellsIn(RoundHalfEven(y - ed.gesture.grabOffsetY));
-  MoveBoxToCell(ed, k, l);
-}
-
-void ViewDragOver(Editor& ed, float x, float y) {
-  if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
-  const int k0 = ed.selection.floating.column, l0 = ed.selection.floating.row;
-  const int k = k0 + WholeCellsIn(RoundHalfEven(x - ed.gesture.grabOffsetX) - BoxStart(k0));
-  const int l = l0 + WholeCellsIn(RoundHalfEven(y - ed.gesture.grabOffsetY) - BoxStart(l0));
-  MoveBoxToCell(ed, k, l);
+  ed.selection.floating.column = firstCell.column;
+  ed.selection.floating.row = firstCell.row;
 }
 
 void EndBoxDrag(Editor& ed) { ed.gesture.draggingBox = false; }

@@ -1,6 +1,8 @@
 #pragma once
 // The selection (the cells the shown marquee outlines) and the floating
 // box that carries lifted or pasted cells over the view in whole cells.
+// Everything here is in cells; where a pointer lies in the view's pixels
+// is worked out before (app/ViewPointer).
 #include "image/Editor.h"
 
 namespace dotora {
@@ -30,14 +32,13 @@ void ReselectDroppedCells(Editor& ed);
 // The whole image becomes the selection.
 void SelectAll(Editor& ed);
 
-// A press on the view while the marquee is shown: lift inside, clear outside.
-void PressOnSelection(Editor& ed, float x, float y);
-// A press on the box (box pixels) starts dragging it.
-void BoxPress(Editor& ed, int button, int shift, float x, float y);
-// Drag notifications while the box is dragged: pointer over the box (box
-// pixels, 1 pixel inside its outer corner) or over the view (view pixels).
-void BoxDragOver(Editor& ed, float x, float y);
-void ViewDragOver(Editor& ed, float x, float y);
+// A press on the view while the marquee is shown: one inside its outline
+// lifts the cells into a box that follows the pointer; one outside clears it.
+void PressOnSelection(Editor& ed, bool insideMarquee);
+// The floating box follows the pointer until EndBoxDrag.
+void StartBoxDrag(Editor& ed);
+// While the box follows the pointer: its first cell moves to `firstCell`.
+void DragBoxTo(Editor& ed, Cell firstCell);
 // The button is released: the box stays floating where it is.
 void EndBoxDrag(Editor& ed);
 

@@ -22,6 +22,13 @@ extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプ
 
 struct ControlSpec;
 
+// One cell of the picture (or, for a pointer dragged past the view, a cell
+// beyond it).
+struct Cell {
+  int column = 0, row = 0;
+  bool operator==(const Cell&) const = default;
+};
+
 // A block of cells: its top-left cell (which may lie outside the picture)
 // and how many columns and rows it spans.
 struct CellBlock {
@@ -87,8 +94,6 @@ struct Gesture {
   std::int32_t pointerCellX = 0, pointerCellY = 0;
   bool pointerSeen = false;
   RubberBand rubberBand;
-  // Where the floating box was taken, from its outer corner, in view pixels.
-  float grabOffsetX = 0, grabOffsetY = 0;
   bool draggingBox = false;     // the floating box follows the pointer
   bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
 };

@@ -9,9 +9,9 @@ std::int32_t CellOf(float viewPosition) {
   return rounded / kCellPitch;  // C++ division truncates toward zero
 }
 
-void TrackPointer(Editor& ed, float x, float y) {
-  ed.gesture.pointerCellX = CellOf(x);
-  ed.gesture.pointerCellY = CellOf(y);
+void TrackPointer(Editor& ed, Cell cell) {
+  ed.gesture.pointerCellX = cell.column;
+  ed.gesture.pointerCellY = cell.row;
   ed.gesture.pointerSeen = true;
 }
 

@@ -9,7 +9,7 @@
 
 namespace dotora {
 
-void ViewPress(Editor& ed, int button, int shift, float x, float y) {
+void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
   const ToolSpec& tool = ToolOf(ed.settings.tool);
   if (tool.pressKeepsUndo) SaveUndo(ed);
   if (ed.selection.floating.shown) {
@@ -17,18 +17,18 @@ void ViewPress(Editor& ed, int button, int shift, float x, float y) {
     return;
   }
   if (ed.selection.marquee.shown && !ed.gesture.dragging) {
-    PressOnSelection(ed, x, y);
+    PressOnSelection(ed, insideMarquee);
     return;
   }
-  ed.gesture.dragStartColumn = CellOf(x);
-  ed.gesture.dragStartRow = CellOf(y);
+  ed.gesture.dragStartColumn = cell.column;
+  ed.gesture.dragStartRow = cell.row;
   ed.gesture.dragging = true;
-  ViewMove(ed, button, shift, x, y);
+  ViewMove(ed, button, cell);
   if (tool.pressFills) FloodFillAtStart(ed, button);
 }
 
-void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
-  TrackPointer(ed, x, y);
+void ViewMove(Editor& ed, int buttons, Cell cell) {
+  TrackPointer(ed, cell);
   if (!ed.gesture.dragging) return;
   if (!CellInsideImage(ed.gesture.pointerCellX, ed.gesture.pointerCellY)) return;
   const ToolSpec& tool = ToolOf(ed.settings.tool);
@@ -51,7 +51,7 @@ void ViewMove(Editor& ed, int buttons, int /*shift*/, float x, float y) {
   }
 }
 
-void ViewRelease(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
+void ViewRelease(Editor& ed, int button) {
   if (!ed.gesture.dragging) return;
   ed.gesture.dragging = false;
   // Only what this drag has shown is committed: a drag that never reached

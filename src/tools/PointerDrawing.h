@@ -1,15 +1,18 @@
 #pragma once
 // The three pointer handlers of the view and the tools whose whole work
-// lies in them: pencil, line and flood fill. Positions are view pixels of
-// the 256 x 256 drawing area and may lie outside it while a button pressed
-// on the view is held.
+// lies in them: pencil, line and flood fill. They take the cell under the
+// pointer, which lies outside the picture while a button pressed on the
+// view is held beyond it.
 #include "image/Editor.h"
 
 namespace dotora {
 
-void ViewPress(Editor& ed, int button, int shift, float x, float y);
-void ViewMove(Editor& ed, int buttons, int shift, float x, float y);
-void ViewRelease(Editor& ed, int button, int shift, float x, float y);
+// A press on `cell`; `insideMarquee`: the press lies inside the shown
+// marquee's outline (which also takes in part of the cells around it).
+void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee);
+// `buttons`: the sum of the buttons held.
+void ViewMove(Editor& ed, int buttons, Cell cell);
+void ViewRelease(Editor& ed, int button);
 
 // Paints the pointer cell in the view and in the working image.
 void PencilDab(Editor& ed, int buttons);

@@ -31,12 +31,12 @@ void PickWellColour(Editor& ed, int button, ColourWord colour) {
 }
 }  // namespace
 
-void SwatchPress(Editor& ed, int index, int button, int /*shift*/, float /*x*/, float /*y*/) {
+void SwatchPress(Editor& ed, int index, int button) {
   if (index < 0 || index >= kSwatchCount) return;
   PickWellColour(ed, button, kPaletteColours[static_cast<std::size_t>(index)]);
 }
 
-void BackgroundSwatchPress(Editor& ed, int button, int /*shift*/, float /*x*/, float /*y*/) {
+void BackgroundSwatchPress(Editor& ed, int button) {
   PickWellColour(ed, button, kDesktopColourWord);
 }
 

@@ -14,8 +14,8 @@ ColourWord OtherColour(const Editor& ed, int button);
 // Click on tool button `index`.
 void ToolClick(Editor& ed, int index);
 // Press on palette swatch `index`.
-void SwatchPress(Editor& ed, int index, int button, int shift, float x, float y);
+void SwatchPress(Editor& ed, int index, int button);
 // Press on the background-colour swatch.
-void BackgroundSwatchPress(Editor& ed, int button, int shift, float x, float y);
+void BackgroundSwatchPress(Editor& ed, int button);
 
 }  // namespace dotora

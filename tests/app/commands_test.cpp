@@ -6,6 +6,7 @@
 
 #include "app/Companion.h"
 #include "app/Launch.h"
+#include "app/ViewPointer.h"
 #include "edit/Selection.h"
 #include "support/EditorFixture.h"
 #include "tools/PointerDrawing.h"
@@ -110,15 +111,16 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
   FakePlatform platform;
   Editor ed(platform);
   StartUp(ed, "");
+  ViewPointer pointer(ed);
   platform.messageAnswers.push_back(MessageAnswer::Cancel);  // New asks; the answer is Cancel
-  ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
-  ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
+  pointer.Press(kLeftButton, CellCentre(3), CellCentre(3));
+  pointer.Release(kLeftButton, 0, CellCentre(3), CellCentre(3));
   ToolClick(ed, kMarquee);
-  ViewPress(ed, kLeftButton, 0, CellCentre(2), CellCentre(2));
-  ViewMove(ed, kLeftButton, 0, CellCentre(4), CellCentre(4));
-  ViewRelease(ed, kLeftButton, 0, CellCentre(4), CellCentre(4));
-  ViewPress(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));  // lifts the cells
-  ViewRelease(ed, kLeftButton, 0, CellCentre(3), CellCentre(3));
+  pointer.Press(kLeftButton, CellCentre(2), CellCentre(2));
+  pointer.Move(kLeftButton, CellCentre(4), CellCentre(4));
+  pointer.Release(kLeftButton, 0, CellCentre(4), CellCentre(4));
+  pointer.Press(kLeftButton, CellCentre(3), CellCentre(3));  // lifts the cells
+  pointer.Release(kLeftButton, 0, CellCentre(3), CellCentre(3));
   act(ed);
   Observed seen{{},
                 ed.selection.marquee.shown,

@@ -34,16 +34,16 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
       2, 2);
   if (r.wholeImage) {
     KeyDown(ed, kKeyA, kCtrlFlag);
-    ViewAreaPress(ed, 1, 0, Mid(5), Mid(5));
+    pointer.Press(1, Mid(5), Mid(5));
   } else {
     ChooseTool(kMarquee);
     Drag(1, {{2, 2}, {3, 3}});
-    ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
+    pointer.Press(1, Mid(2), Mid(2));
   }
   ASSERT_TRUE(ed.gesture.draggingBox);
-  ViewAreaMove(ed, 1, 0, r.x, r.y);
+  pointer.Move(1, r.x, r.y);
   EXPECT_EQ(BoxLeft(), r.expectedLeft);
-  ViewAreaRelease(ed, 1, 0, 0, r.x, r.y);
+  pointer.Release(1, 0, r.x, r.y);
   EXPECT_FALSE(ed.gesture.draggingBox);
   EXPECT_TRUE(ed.selection.floating.shown);
 }
@@ -73,13 +73,13 @@ TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped)
       2, 2);
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
-  ViewAreaPress(ed, 1, 0, Mid(2), Mid(2));
-  ViewAreaMove(ed, 1, 0, Mid(4), Mid(2));
-  ViewAreaMove(ed, 1, 0, 300, Mid(2));
-  ViewAreaMove(ed, 1, 0, 900, 900);
+  pointer.Press(1, Mid(2), Mid(2));
+  pointer.Move(1, Mid(4), Mid(2));
+  pointer.Move(1, 300, Mid(2));
+  pointer.Move(1, 900, 900);
   EXPECT_EQ(BoxLeft(), 13 + 16);
-  ViewAreaMove(ed, 1, 0, Mid(6), Mid(2));
-  ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(2));
+  pointer.Move(1, Mid(6), Mid(2));
+  pointer.Release(1, 0, Mid(6), Mid(2));
   KeyDown(ed, kKeyEscape, 0);  // Esc drops it
   EXPECT_EQ(Cells(2, 2, 8, 2), (Art{
                                    "....rr..",
@@ -120,10 +120,10 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const auto band = ed.gesture.rubberBand.shown;
 
   for (int button : {1, 2}) {
-    ViewAreaPress(ed, button, 0, side.x, side.y);
-    ViewAreaMove(ed, button, 0, side.x, side.y);
-    ViewAreaMove(ed, button, 0, 400, 400);
-    ViewAreaRelease(ed, button, 0, 0, side.x, side.y);
+    pointer.Press(button, side.x, side.y);
+    pointer.Move(button, side.x, side.y);
+    pointer.Move(button, 400, 400);
+    pointer.Release(button, 0, side.x, side.y);
   }
 
   EXPECT_EQ(ed.document.image.Snapshot(), image);
@@ -146,11 +146,11 @@ TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
   ChooseTool(kRectangle);
   Drag(1, {{1, 1}, {4, 3}});
   const Picture image = ed.document.image.Snapshot();
-  ViewAreaPress(ed, 1, 0, kViewSize, 40);
-  ViewAreaPress(ed, 2, 0, kViewSize, 40);
-  ViewAreaMove(ed, 3, 0, kViewSize, 60);
-  ViewAreaRelease(ed, 2, 1, 0, kViewSize, 60);
-  ViewAreaRelease(ed, 1, 0, 0, kViewSize, 60);
+  pointer.Press(1, kViewSize, 40);
+  pointer.Press(2, kViewSize, 40);
+  pointer.Move(3, kViewSize, 60);
+  pointer.Release(2, 1, kViewSize, 60);
+  pointer.Release(1, 0, kViewSize, 60);
   EXPECT_EQ(ed.document.image.Snapshot(), image);
 }
 
@@ -158,8 +158,8 @@ TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
   ChooseTool(kLine);
   Drag(1, {{0, 0}, {5, 0}});
   const Picture image = ed.document.image.Snapshot();
-  ViewAreaRelease(ed, 1, 0, 0, Mid(9), Mid(9));
-  ViewAreaRelease(ed, 1, 0, 0, 300, 300);
+  pointer.Release(1, 0, Mid(9), Mid(9));
+  pointer.Release(1, 0, 300, 300);
   EXPECT_EQ(ed.document.image.Snapshot(), image);
 }
 
@@ -167,15 +167,15 @@ TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
 // outside reach the view then, and the drag may leave and come back.
 TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
   ChooseTool(kLine);
-  ViewAreaPress(ed, 1, 0, Mid(1), Mid(1));
-  ViewAreaMove(ed, 1, 0, 300, Mid(1));
+  pointer.Press(1, Mid(1), Mid(1));
+  pointer.Move(1, 300, Mid(1));
   EXPECT_EQ(ReadoutText(ed, 0), "37");  // the readout follows outside while captured
-  ViewAreaMove(ed, 1, 0, Mid(6), Mid(1));
-  ViewAreaRelease(ed, 1, 0, 0, Mid(6), Mid(1));
+  pointer.Move(1, Mid(6), Mid(1));
+  pointer.Release(1, 0, Mid(6), Mid(1));
   EXPECT_EQ(Cells(0, 1, 8, 1), (Art{".######."}));
   // Without a button held, moves over the border or outside do not reach the view.
-  ViewAreaMove(ed, 0, 0, kViewSize, Mid(3));
-  ViewAreaMove(ed, 0, 0, 300, Mid(3));
+  pointer.Move(0, kViewSize, Mid(3));
+  pointer.Move(0, 300, Mid(3));
   EXPECT_EQ(ReadoutText(ed, 0), "6");
 }
 
@@ -187,8 +187,8 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
     Drag(1, {{1, 1}, {4, 3}});
     ed.settings.leftColour = MakeColour(255, 0, 0);
     const Picture image = ed.document.image.Snapshot();
-    ViewAreaPress(ed, 1, 0, kViewSize - 0.4f, Mid(4));
-    ViewAreaRelease(ed, 1, 0, 0, kViewSize - 0.4f, Mid(4));
+    pointer.Press(1, kViewSize - 0.4f, Mid(4));
+    pointer.Release(1, 0, kViewSize - 0.4f, Mid(4));
     EXPECT_EQ(ed.document.image.Snapshot(), image) << "tool " << tool;
     ed.settings.leftColour = kBlack;
   }
@@ -216,12 +216,12 @@ TEST_P(OtherButton, DoesNothing) {
   const Art before = Image();
   const int boxLeft = BoxLeft();
 
-  ViewAreaPress(ed, button, 0, Mid(10), Mid(10));
-  ViewAreaMove(ed, 0, 0, Mid(12), Mid(12));  // moves count only the three buttons held
-  ViewAreaRelease(ed, button, 0, 0, Mid(12), Mid(12));
+  pointer.Press(button, Mid(10), Mid(10));
+  pointer.Move(0, Mid(12), Mid(12));  // moves count only the three buttons held
+  pointer.Release(button, 0, Mid(12), Mid(12));
   BackgroundPress(ed, button);
-  SwatchPress(ed, 12, button, 0, 1, 1);
-  BackgroundSwatchPress(ed, button, 0, 1, 1);
+  SwatchPress(ed, 12, button);
+  BackgroundSwatchPress(ed, button);
 
   EXPECT_TRUE(ed.selection.floating.shown);
   EXPECT_EQ(BoxLeft(), boxLeft);
@@ -230,8 +230,8 @@ TEST_P(OtherButton, DoesNothing) {
   EXPECT_EQ(ed.settings.rightColour, kWhite);
 
   ChooseTool(kPencil);
-  ViewAreaPress(ed, button, 0, Mid(20), Mid(20));
-  ViewAreaRelease(ed, button, 0, 0, Mid(20), Mid(20));
+  pointer.Press(button, Mid(20), Mid(20));
+  pointer.Release(button, 0, Mid(20), Mid(20));
   EXPECT_EQ(Pixel(20, 20), kWhite);
 }
 

@@ -270,10 +270,10 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       ToolClick(ed, e.index);
       break;
     case Event::Kind::Swatch:
-      SwatchPress(ed, e.index, e.button, e.modifiers, e.x, e.y);
+      SwatchPress(ed, e.index, e.button);
       break;
     case Event::Kind::BackgroundSwatch:
-      BackgroundSwatchPress(ed, e.button, e.modifiers, e.x, e.y);
+      BackgroundSwatchPress(ed, e.button);
       break;
     case Event::Kind::Toolbar:
       ToolbarClick(ed, e.index);

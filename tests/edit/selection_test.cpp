@@ -32,12 +32,13 @@ void Select(EditorTest& t, int c0, int r0, int c1, int r1) {
   t.ChooseTool(kMarquee);
   t.Drag(1, {{c0, r0}, {c1, r1}});
 }
-// A press at view pixel (x, y) and its release, with the drag of a lifted
-// box following the pointer through `moves` (view pixels).
+// A press at view pixel (x, y), moves through `moves` (view pixels) and the
+// release at the last point; a lifted box follows the pointer meanwhile.
 void PressViewAndDrag(EditorTest& t, float x, float y, std::vector<std::pair<float, float>> moves = {}) {
-  ViewPress(t.ed, 1, 0, x, y);
-  for (auto [mx, my] : moves) ViewDragOver(t.ed, mx, my);
-  EndBoxDrag(t.ed);
+  t.pointer.Press(1, x, y);
+  for (auto [mx, my] : moves) t.pointer.Move(1, mx, my);
+  if (!moves.empty()) std::tie(x, y) = moves.back();
+  t.pointer.Release(1, 0, x, y);
 }
 
 TEST_P(SelectionScenarios, ImageBeforeAndAfterUndo) {
@@ -67,7 +68,8 @@ const SelectionCase kScenarios[] = {
     {"BoxMovedOneCellRight",
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 1);
-       PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(1), t.Mid(0)}});
+       // Over the box the drag counts from inside its border: a cell and a pixel.
+       PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(1) + 1, t.Mid(0)}});
        EXPECT_EQ(t.BoxLeft(), 5);
        KeyDown(t.ed, kKeyEscape, 0);
      },
@@ -84,7 +86,7 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 0, 0, 3, 3);
        // Offset (-2, -1): the box's outer corner at (-19, -11).
-       PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(0) - 16, t.Mid(0) - 8}});
+       PressViewAndDrag(t, t.Mid(3), t.Mid(3), {{t.Mid(3) - 16, t.Mid(3) - 8}});
        EXPECT_EQ(std::make_pair(t.BoxLeft(), t.BoxTop()), std::make_pair(-19, -11));
        KeyDown(t.ed, kKeyEscape, 0);
      },
@@ -130,8 +132,7 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(std::make_tuple(t.BoxLeft(), t.BoxTop(), t.BoxWidth()), std::make_tuple(-3, -3, 262));
        EXPECT_EQ(t.Cells(0, 0, 2, 1), (Art{"cc"}));
        // A press on the box starts a drag; it does not drop.
-       BoxPress(t.ed, 1, 0, 50, 50);
-       EndBoxDrag(t.ed);
+       PressViewAndDrag(t, 50, 50);
        EXPECT_TRUE(t.ed.selection.floating.shown);
        ToolbarClick(t.ed, kCmdRotate);  // drops, then rotates
        EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{
@@ -253,34 +254,38 @@ INSTANTIATE_TEST_SUITE_P(Selection, SelectionScenarios, ::testing::ValuesIn(kSce
 
 TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   ChooseTool(kMarquee);
-  Drag(1, {{4, 4}, {5, 5}});
-  ViewPress(ed, 1, 0, Mid(4), Mid(4));  // lift; grab offset from the outer corner
-  EndBoxDrag(ed);
-  const int left = BoxLeft(), column = ed.selection.floating.column;
+  Drag(1, {{4, 4}, {9, 4}});  // six cells in a row: the box is 54 x 14 view pixels
+  ViewPressAt(Mid(4), Mid(4));  // lift
+  const float left = static_cast<float>(BoxLeft()), top = static_cast<float>(BoxTop());
+  const int column = ed.selection.floating.column, row = ed.selection.floating.row;
   const struct {
     float dx;
     int cells;
   } cases[] = {{7, 0}, {-7, 0}, {7.4f, 0}, {8, 1}, {-8, -1}, {15, 1}, {16, 2}};
+  // Over the box: counted from where it was taken, inside its border.
   for (const auto& c : cases) {
     ed.selection.floating.column = column;
-    BoxPress(ed, 2, 0, 20, 20);  // any button, in box pixels
-    BoxDragOver(ed, 20 + c.dx, 20);
-    EndBoxDrag(ed);
-    EXPECT_EQ(BoxLeft(), left + 8 * c.cells) << c.dx;
+    const float x = left + 1 + 20, y = top + 1 + 5;  // box pixel (20, 5)
+    pointer.Press(2, x, y);                         // any button
+    pointer.Move(2, x + c.dx, y);
+    pointer.Release(2, 0, x + c.dx, y);
+    EXPECT_EQ(BoxLeft(), static_cast<int>(left) + 8 * c.cells) << c.dx;
   }
-  // Over the view: the displacement is measured against the box's position.
+  // Over the view, below the box: against the box's outer corner.
   ed.selection.floating.column = column;
-  BoxPress(ed, 1, 0, 20, 20);
-  ViewDragOver(ed, static_cast<float>(left) + 20 + 7, 60);
-  EXPECT_EQ(BoxLeft(), left);
-  ViewDragOver(ed, static_cast<float>(left) + 20 + 8, 60);
-  EXPECT_EQ(BoxLeft(), left + 8);
+  pointer.Press(1, left + 1 + 20, top + 1 + 5);
+  pointer.Move(1, left + 20 + 7, 60);
+  EXPECT_EQ(BoxLeft(), static_cast<int>(left));
+  EXPECT_EQ(ed.selection.floating.row, row + 3);  // (60 - 5 - 29) / 8
+  pointer.Move(1, left + 20 + 8, 100);  // below the moved box too
+  EXPECT_EQ(BoxLeft(), static_cast<int>(left) + 8);
+  pointer.Release(1, 0, left + 20 + 8, 100);
 }
 
 TEST_F(EditorTest, PressOnTheMarqueeEdgeIsOutside) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
-  ViewPress(ed, 1, 0, 13, 20);  // x equal to the marquee's left: not inside
+  pointer.Press(1, 13, 20);  // x equal to the marquee's left: not inside
   EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_FALSE(ed.selection.floating.shown);
 }
@@ -290,10 +295,10 @@ TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {0, 0}});
   ed.settings.tool = kPencil;
-  ViewPress(ed, 1, 0, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
+  pointer.Press(1, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
   EndBoxDrag(ed);
-  ViewPress(ed, 1, 0, Mid(9), Mid(9));  // drops; nothing drawn
-  ViewRelease(ed, 1, 0, Mid(9), Mid(9));
+  pointer.Press(1, Mid(9), Mid(9));  // drops; nothing drawn
+  pointer.Release(1, 0, Mid(9), Mid(9));
   EXPECT_EQ(Cells(9, 9, 1, 1), Art{"."});
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
   // The snapshot is still the image before the lift.
@@ -328,7 +333,7 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
   for (const auto& c : cases) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
-    ViewPress(ed, 1, 0, Mid(1), Mid(1));
+    pointer.Press(1, Mid(1), Mid(1));
     EndBoxDrag(ed);
     ASSERT_TRUE(ed.selection.floating.shown);
     KeyDown(ed, c.key, c.shift);
@@ -341,7 +346,7 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
 
 TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   ChooseTool(kRectangle);
-  ViewPress(ed, 1, 0, Mid(1), Mid(1));
+  pointer.Press(1, Mid(1), Mid(1));
   KeyDown(ed, kKeyA + 1, 0);  // B: not a command
   EXPECT_TRUE(ed.gesture.dragging);
   KeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
@@ -366,24 +371,24 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   });
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {1, 1}});
-  ViewAreaPress(ed, 1, 0, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
+  pointer.Press(1, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
   ASSERT_TRUE(ed.selection.floating.shown);
   EXPECT_TRUE(ed.gesture.draggingBox);
-  ViewAreaMove(ed, 1, 0, Mid(3), Mid(0));  // over the view: three cells right
+  pointer.Move(1, Mid(3), Mid(0));  // over the view: three cells right
   EXPECT_EQ(BoxLeft(), 5 + 16);
-  ViewAreaMove(ed, 1, 0, 400, 400);  // elsewhere: the box stays
+  pointer.Move(1, 400, 400);  // elsewhere: the box stays
   EXPECT_EQ(BoxLeft(), 21);
-  ViewAreaRelease(ed, 1, 0, 0, 400, 400);
+  pointer.Release(1, 0, 400, 400);
   EXPECT_FALSE(ed.gesture.draggingBox);
   const std::string readout = ReadoutText(ed, 0);
-  ViewAreaMove(ed, 0, 0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
+  pointer.Move(0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
   EXPECT_EQ(ReadoutText(ed, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
-  ViewAreaPress(ed, 2, 0, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
-  EXPECT_EQ(std::make_pair(ed.gesture.grabOffsetX, ed.gesture.grabOffsetY), std::make_pair(10.0f, 10.0f));
-  ViewAreaRelease(ed, 2, 0, 0, 0, 0);
+  pointer.Press(2, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
+  EXPECT_TRUE(ed.gesture.draggingBox);
+  pointer.Release(2, 0, 0, 0);
   // A press beside the box drops it where it is.
-  ViewAreaPress(ed, 1, 0, Mid(20), Mid(20));
+  pointer.Press(1, Mid(20), Mid(20));
   EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_EQ(Cells(0, 0, 5, 2), (Art{
                                    "...rr",

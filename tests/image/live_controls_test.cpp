@@ -13,7 +13,7 @@ namespace dotora::test {
 namespace {
 
 TEST_F(EditorTest, LiveControlsFollowTheEditor) {
-  SwatchPress(ed, 12, kRightButton, 0, 1, 1);
+  SwatchPress(ed, 12, kRightButton);
   ToolClick(ed, kLine);
   const LiveControl right = LiveControlOf(ed, ControlOf(ControlRole::RightWell));
   EXPECT_EQ(right.colour, MakeColour(255, 0, 0));
@@ -33,7 +33,7 @@ TEST_F(EditorTest, ReadoutHitAreaIsItsText) {
   const ControlSpec& column = ControlOf(ControlRole::Readout, 0);
   EXPECT_EQ(LiveControlOf(ed, column).spec.width, 6);  // "-"
   EXPECT_EQ(ControlUnderPointer(ed, column.left + 8, column.top + 4), nullptr);
-  ViewAreaMove(ed, 0, 0, 21 * kCellPitch + 2, 3 * kCellPitch + 2);
+  pointer.Move(0, 21 * kCellPitch + 2, 3 * kCellPitch + 2);
   ASSERT_EQ(LiveControlOf(ed, column).text, "21");
   EXPECT_EQ(LiveControlOf(ed, column).spec.width, 12);
   EXPECT_EQ(ControlUnderPointer(ed, column.left + 8, column.top + 4), &column);

@@ -38,8 +38,11 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
       {-8, 12, "-1", "1", -9, 7},
       {300, -5, "37", "0", 295, -1},
   };
+  // A button pressed on the view is held, so the view follows the pointer
+  // beyond its drawing area too.
+  pointer.Press(kLeftButton, 7, 7);
   for (const auto& c : cases) {
-    ViewMove(ed, 0, 0, c.x, c.y);
+    pointer.Move(kLeftButton, c.x, c.y);
     EXPECT_EQ(ReadoutText(ed, 0), c.column);
     EXPECT_EQ(ReadoutText(ed, 1), c.row);
     EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), c.shapeXLeft);

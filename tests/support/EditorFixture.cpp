@@ -65,9 +65,9 @@ Art EditorTest::Cells(int column, int row, int columns, int rows) const {
 }
 
 void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
-  ViewPress(ed, button, 0, Mid(cells.front().first), Mid(cells.front().second));
-  for (size_t i = 1; i < cells.size(); ++i) ViewMove(ed, button, 0, Mid(cells[i].first), Mid(cells[i].second));
-  ViewRelease(ed, button, 0, Mid(cells.back().first), Mid(cells.back().second));
+  pointer.Press(button, Mid(cells.front().first), Mid(cells.front().second));
+  for (size_t i = 1; i < cells.size(); ++i) pointer.Move(button, Mid(cells[i].first), Mid(cells[i].second));
+  pointer.Release(button, 0, Mid(cells.back().first), Mid(cells.back().second));
 }
 
 void EditorTest::ChooseTool(int tool) { ToolClick(ed, tool); }
@@ -89,12 +89,8 @@ void EditorTest::OpenBy(Road road, const std::string& path) {
 }
 
 void EditorTest::ViewPressAt(float x, float y) {
-  ViewPress(ed, 1, 0, x, y);
-  if (ed.gesture.draggingBox) {
-    EndBoxDrag(ed);
-  } else {
-    ViewRelease(ed, 1, 0, x, y);
-  }
+  pointer.Press(1, x, y);
+  pointer.Release(1, 0, x, y);
 }
 
 }  // namespace dotora::test

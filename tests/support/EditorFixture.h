@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "app/ViewPointer.h"
 #include "image/Editor.h"
 #include "platform/FakePlatform.h"
 
@@ -25,7 +26,7 @@ char CharOfColour(ColourWord colour, ColourWord key);
 
 class EditorTest : public ::testing::Test {
  public:
-  EditorTest() : ed(platform) {}
+  EditorTest() : ed(platform), pointer(ed) {}
   void SetUp() override { StartUp(ed, ""); }
 
   // Paints art onto the working image at (column, row).
@@ -55,11 +56,13 @@ class EditorTest : public ::testing::Test {
   // Opens `path` the way the road does: the Open command with the dialog
   // answering it, a drop, or the command line.
   void OpenBy(Road road, const std::string& path);
-  // A press on the view that ends with its button released (a lift's drag ends too).
+  // A press on the view and its release at the same point (a lift's drag ends too).
   void ViewPressAt(float x, float y);
 
   FakePlatform platform;
   Editor ed;
+  // The view's pointer events, in view pixels, as the window routes them.
+  ViewPointer pointer;
 };
 
 }  // namespace dotora::test

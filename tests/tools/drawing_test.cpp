@@ -28,8 +28,8 @@ struct DrawCase {
 // The wells: left red, right blue.
 void RedAndBlue(EditorTest& t, Editor& ed) {
   (void)t;
-  SwatchPress(ed, 12, kLeftButton, 0, 5, 5);
-  SwatchPress(ed, 9, kRightButton, 0, 5, 5);
+  SwatchPress(ed, 12, kLeftButton);
+  SwatchPress(ed, 9, kRightButton);
 }
 
 class Drawing : public EditorTest, public ::testing::WithParamInterface<DrawCase> {};
@@ -56,12 +56,11 @@ struct Step {
   int button;
   float x, y;
 };
-void Run(EditorTest& t, Editor& ed, std::vector<Step> steps) {
-  (void)t;
+void Run(EditorTest& t, std::vector<Step> steps) {
   for (const Step& s : steps) {
-    if (s.kind == Step::Down) ViewPress(ed, s.button, 0, s.x, s.y);
-    if (s.kind == Step::Move) ViewMove(ed, s.button, 0, s.x, s.y);
-    if (s.kind == Step::Up) ViewRelease(ed, s.button, 0, s.x, s.y);
+    if (s.kind == Step::Down) t.pointer.Press(s.button, s.x, s.y);
+    if (s.kind == Step::Move) t.pointer.Move(s.button, s.x, s.y);
+    if (s.kind == Step::Up) t.pointer.Release(s.button, 0, s.x, s.y);
   }
 }
 constexpr float M(int cell) { return static_cast<float>(CellCentre(cell)); }
@@ -113,7 +112,7 @@ const DrawCase kDrawCases[] = {
     {"LeftAndRightHeldPaintsTheLeftWell",
      kPencil,
      [](EditorTest& t) {
-       Run(t, t.ed, {{Step::Down, 1, M(1), M(1)}, {Step::Move, 3, M(2), M(1)}, {Step::Up, 1, M(2), M(1)}});
+       Run(t, {{Step::Down, 1, M(1), M(1)}, {Step::Move, 3, M(2), M(1)}, {Step::Up, 1, M(2), M(1)}});
      },
      {
          "............",
@@ -171,7 +170,7 @@ const DrawCase kDrawCases[] = {
     {"LineReleasedOutsideEndsAtTheLastCellInside",
      kLine,
      [](EditorTest& t) {
-       Run(t, t.ed,
+       Run(t,
            {{Step::Down, 1, M(3), M(2)},
             {Step::Move, 1, M(0), M(2)},
             {Step::Move, 1, -20, M(6)},
@@ -248,7 +247,7 @@ const DrawCase kDrawCases[] = {
     {"SecondButtonRestartsTheDrag",
      kLine,
      [](EditorTest& t) {
-       Run(t, t.ed,
+       Run(t,
            {{Step::Down, 1, M(0), M(0)},
             {Step::Move, 1, M(5), M(0)},
             {Step::Down, 2, M(1), M(3)},
@@ -269,7 +268,7 @@ const DrawCase kDrawCases[] = {
     {"JustLeftOfTheViewCountsAsColumnZero",
      kPencil,
      [](EditorTest& t) {
-       Run(t, t.ed,
+       Run(t,
            {{Step::Down, 1, M(1), M(1)},
             {Step::Move, 1, -7.4f, M(2)},
             {Step::Move, 1, -8, M(3)},
@@ -335,25 +334,25 @@ TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
 
 TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   ChooseTool(kRectangle);
-  ViewPress(ed, 1, 0, M(1), M(1));
-  ViewMove(ed, 1, 0, M(5), M(5));
+  pointer.Press(1, M(1), M(1));
+  pointer.Move(1, M(5), M(5));
   KeyDown(ed, kKeyEscape, 0);
   EXPECT_FALSE(ed.selection.marquee.shown);
-  ViewRelease(ed, 1, 0, M(5), M(5));
+  pointer.Release(1, 0, M(5), M(5));
   EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
   EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());
 }
 
 TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
   ChooseTool(kLine);
-  ViewPress(ed, 1, 0, M(2), M(5));
-  ViewMove(ed, 1, 0, M(9), M(6));
+  pointer.Press(1, M(2), M(5));
+  pointer.Move(1, M(9), M(6));
   EXPECT_TRUE(ed.gesture.rubberBand.shown);
   EXPECT_EQ(RubberBandEnds(), std::make_tuple(19, 43, 75, 51));
-  ViewMove(ed, 1, 0, 400, M(7));
+  pointer.Move(1, 400, M(7));
   EXPECT_EQ(std::get<2>(RubberBandEnds()), 75);
   EXPECT_EQ(ed.gesture.pointerCellX, 50);
-  ViewRelease(ed, 1, 0, 400, M(7));
+  pointer.Release(1, 0, 400, M(7));
   EXPECT_FALSE(ed.gesture.rubberBand.shown);
 }
 
@@ -378,7 +377,7 @@ TEST_F(EditorTest, FillWithTheTargetColourChangesNothingButTakesASnapshot) {
 }
 
 TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
-  BackgroundSwatchPress(ed, kLeftButton, 0, 3, 3);
+  BackgroundSwatchPress(ed, kLeftButton);
   EXPECT_EQ(ed.settings.leftColour, kDesktopColourWord);
   Click(1, 1, 1);
   EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
@@ -393,7 +392,7 @@ TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
   for (const auto& c : cases) {
     ed.settings.leftColour = kBlack;
     ed.settings.rightColour = kWhite;
-    SwatchPress(ed, 12, c.button, 0, 1, 1);
+    SwatchPress(ed, 12, c.button);
     EXPECT_EQ(ed.settings.leftColour, c.left) << c.button;
     EXPECT_EQ(ed.settings.rightColour, c.right) << c.button;
   }

@@ -28,8 +28,8 @@ int main() {
   platform.SetOwnWindow(window);
   dotora::Editor ed(platform);
   dotora::StartUp(ed, "qmap");
-  dotora::ViewPress(ed, 1, 0, 19, 19);  // cell (2, 2)
-  dotora::ViewRelease(ed, 1, 0, 19, 19);
+  dotora::ViewPress(ed, 1, {2, 2}, false);  // a pencil dot on cell (2, 2)
+  dotora::ViewRelease(ed, 1);
   dotora::CloseRequest(ed);
   std::printf("codepage=%u\n", GetACP());
   std::printf("datafolder=%s\n", dotora::win32::Utf8ToAnsi(ed.settings.dataFolder).c_str());

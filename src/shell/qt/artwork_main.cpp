@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     if (!ProgramIconImage(size).save(out.filePath(QString("icons/%1x%1/dotora.png").arg(size)))) return 1;
   }
   // The window as a user sees it after choosing red and drawing a line.
-  SwatchPress(ed, 12, 1, 0, 1, 1);
-  ViewMove(ed, 0, 0, 100, 60);
+  SwatchPress(ed, 12, 1);
+  ViewMove(ed, 0, {12, 7});  // the pointer over cell (12, 7)
   window.SyncFromCore();
   window.resize(kClientWidth, kClientHeight);
   return window.grab().save(out.filePath("dotora-window.png")) ? 0 : 1;
