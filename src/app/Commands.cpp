@@ -18,7 +18,7 @@ bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 // The working image becomes its transformed picture, one undo step; the
 // selection ends.
 void TransformImage(Editor& ed, const Picture& transformed) {
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   for (int y = 0; y < kImageSize; ++y)
     for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, transformed.At(x, y));
   ed.selection.marquee.shown = false;
@@ -64,11 +64,11 @@ void ToolbarClick(Editor& ed, int index) {
       OpenHomePage(ed);
       break;
     case kCmdUndo:
-      Undo(ed);
+      Undo(ed.document);
       break;
     case kCmdCut:
       if (ed.selection.marquee.shown) {
-        SaveUndo(ed);
+        SaveUndo(ed.document);
         CopySelection(ed);
         EraseSelection(ed);
       }
@@ -119,7 +119,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
     case kKeyDelete:
       ed.selection.floating.shown = false;
       if (ed.selection.marquee.shown) {
-        SaveUndo(ed);
+        SaveUndo(ed.document);
         EraseSelection(ed);
       }
       break;
@@ -142,7 +142,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       // toolbar's Cut copies first).
       DropBeforeKey(ed, keyCode, shift);
       if (IsCtrlAlone(shift) && ed.selection.marquee.shown) {
-        SaveUndo(ed);
+        SaveUndo(ed.document);
         EraseSelection(ed);
       }
       break;

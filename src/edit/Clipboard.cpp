@@ -35,7 +35,7 @@ std::optional<std::string> PasteClipboard(Editor& ed) {
   if (content.kind == ClipboardPicture::Kind::TooLarge) {
     ed.selection.floating.column = ed.selection.floating.row = 1;
   } else {
-    floats = ShowFloating(ed, std::move(content.picture), 1, 1);
+    floats = ShowFloating(ed.selection.floating, std::move(content.picture), 1, 1);
   }
   ed.selection.marquee.shown = false;
   ed.gesture.dragging = false;

@@ -51,17 +51,17 @@ void LiftSelection(Editor& ed) {
 
 const char* const kTooLargeToFloat = "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です";
 
-bool ShowFloating(Editor& ed, Picture picture, int column, int row) {
+bool ShowFloating(Floating& floating, Picture picture, int column, int row) {
   const int w = picture.width, h = picture.height;
-  ed.selection.floating.cells = Picture();
-  ed.selection.floating.column = column;
-  ed.selection.floating.row = row;
+  floating.cells = Picture();
+  floating.column = column;
+  floating.row = row;
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||
       static_cast<long long>(w) * h > kMaxFloatingCells) {
     return false;
   }
-  ed.selection.floating.cells = std::move(picture);
-  ed.selection.floating.shown = true;
+  floating.cells = std::move(picture);
+  floating.shown = true;
   return true;
 }
 
@@ -73,7 +73,7 @@ void DropFloating(Editor& ed) {
       ed.document.image.SetPixel(floating.column + i, floating.row + j, floating.cells.At(i, j));
     }
   }
-  ReduceColors(ed);
+  ReduceColors(ed.document.image, KeyColour(ed));
   ClearSelection(ed);
   ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }
@@ -87,13 +87,13 @@ void DropBeforeKey(Editor& ed, int keyCode, int shift) {
 void ReselectDroppedCells(Editor& ed) {
   const Floating& floating = ed.selection.floating;
   ed.gesture.dragging = false;
-  ShowShapeOutline(ed, {floating.column, floating.row, floating.cells.width, floating.cells.height}, kShapeRectangle,
+  ShowShapeOutline(ed.selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height}, kShapeRectangle,
                    kFillTransparent);
 }
 
 void SelectAll(Editor& ed) {
   ed.gesture.dragging = false;
-  ShowShapeOutline(ed, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
+  ShowShapeOutline(ed.selection.marquee, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
 }
 
 void PressOnSelection(Editor& ed, bool insideMarquee) {

@@ -20,7 +20,7 @@ void EraseSelection(Editor& ed);
 void LiftSelection(Editor& ed);
 // Shows `picture` as floating cells, one cell a pixel, with the box's first
 // cell on (column, row); false, and no box, for a picture too large to float.
-bool ShowFloating(Editor& ed, Picture picture, int column, int row);
+bool ShowFloating(Floating& floating, Picture picture, int column, int row);
 // What the user is told of a box that cannot be built (a picture too large to paste).
 extern const char* const kTooLargeToFloat;
 // Writes the floating cells into the working image and ends the selection.

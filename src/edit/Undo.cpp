@@ -1,15 +1,14 @@
 #include "edit/Undo.h"
 
-#include "image/View.h"
 
 namespace dotora {
 
-void SaveUndo(Editor& ed) { ed.document.undoSnapshot.AssignPicture(ed.document.image.Snapshot()); }
+void SaveUndo(Document& document) { document.undoSnapshot.AssignPicture(document.image.Snapshot()); }
 
-void Undo(Editor& ed) {
-  if (!ed.document.undoSnapshot.HasPicture()) return;
-  ed.document.image.AssignPicture(ed.document.undoSnapshot.Snapshot());
-  ed.document.undoSnapshot.AssignPicture(std::nullopt);
+void Undo(Document& document) {
+  if (!document.undoSnapshot.HasPicture()) return;
+  document.image.AssignPicture(document.undoSnapshot.Snapshot());
+  document.undoSnapshot.AssignPicture(std::nullopt);
 }
 
 }  // namespace dotora

@@ -5,8 +5,8 @@
 namespace dotora {
 
 // Copies the working image into the undo snapshot, replacing any earlier one.
-void SaveUndo(Editor& ed);
+void SaveUndo(Document& document);
 // Puts the snapshot back and forgets it; nothing happens without one.
-void Undo(Editor& ed);
+void Undo(Document& document);
 
 }  // namespace dotora

@@ -19,9 +19,9 @@ std::string WindowCaption(const Editor& ed) {
   return ed.document.title.empty() ? "♪ドトラ[qumi soft♪アプリ]" : CaptionFor(ed.document.title);
 }
 
-std::string ReadoutText(const Editor& ed, int index) {
-  if (!ed.gesture.pointerSeen) return "-";
-  return std::to_string(index == 0 ? ed.gesture.pointerCellX : ed.gesture.pointerCellY);
+std::string ReadoutText(const Gesture& gesture, int index) {
+  if (!gesture.pointerSeen) return "-";
+  return std::to_string(index == 0 ? gesture.pointerCellX : gesture.pointerCellY);
 }
 
 }  // namespace dotora

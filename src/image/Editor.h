@@ -139,7 +139,7 @@ std::string CaptionFor(const std::string& docTitle);
 std::string WindowCaption(const Editor& ed);
 // What the readout shows for a column or row: dashes until the pointer
 // has been over the view.
-std::string ReadoutText(const Editor& ed, int index);
+std::string ReadoutText(const Gesture& gesture, int index);
 
 // Hides the hover highlight over the toolbar and tool buttons.
 inline void HideHoverHighlight(Editor& ed) { ed.settings.highlightShown = false; }

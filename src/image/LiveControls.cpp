@@ -17,7 +17,7 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       live.text = ed.settings.bannerText;
       break;
     case ControlRole::Readout:
-      live.text = ReadoutText(ed, spec.index);
+      live.text = ReadoutText(ed.gesture, spec.index);
       break;
     case ControlRole::LeftWell:
       live.colour = ed.settings.leftColour;

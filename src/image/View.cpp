@@ -9,10 +9,10 @@ std::int32_t CellOf(float viewPosition) {
   return rounded / kCellPitch;  // C++ division truncates toward zero
 }
 
-void TrackPointer(Editor& ed, Cell cell) {
-  ed.gesture.pointerCellX = cell.column;
-  ed.gesture.pointerCellY = cell.row;
-  ed.gesture.pointerSeen = true;
+void TrackPointer(Gesture& gesture, Cell cell) {
+  gesture.pointerCellX = cell.column;
+  gesture.pointerCellY = cell.row;
+  gesture.pointerSeen = true;
 }
 
 }  // namespace dotora

@@ -12,7 +12,7 @@ std::int32_t CellOf(float viewPosition);
 
 // First part of every pointer move over the view: the cell under the
 // pointer, which the readout and the cross-hair show.
-void TrackPointer(Editor& ed, Cell cell);
+void TrackPointer(Gesture& gesture, Cell cell);
 
 inline bool CellInsideImage(std::int32_t c, std::int32_t r) {
   return c >= 0 && c < kImageSize && r >= 0 && r < kImageSize;

@@ -21,14 +21,13 @@ ColourWord ReducedColour(ColourWord colour) {
   return MakeColour(r, g, b);
 }
 
-void ReduceColors(Editor& ed) {
-  const ColourWord key = KeyColour(ed);
+void ReduceColors(Surface& image, ColourWord key) {
   for (int x = 0; x < kImageSize; ++x) {
     for (int y = 0; y < kImageSize; ++y) {
-      const auto p = static_cast<ColourWord>(ed.document.image.ReadPixel(x, y));
+      const auto p = static_cast<ColourWord>(image.ReadPixel(x, y));
       const bool isSwatch = std::find(kPaletteColours.begin(), kPaletteColours.end(), p) != kPaletteColours.end();
       if (isSwatch || p == key) continue;
-      ed.document.image.SetPixel(x, y, ReducedColour(p));
+      image.SetPixel(x, y, ReducedColour(p));
     }
   }
 }

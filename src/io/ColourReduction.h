@@ -8,6 +8,6 @@ namespace dotora {
 // The palette colour a foreign colour maps to.
 ColourWord ReducedColour(ColourWord colour);
 // Maps every pixel that is neither a swatch colour nor the key colour.
-void ReduceColors(Editor& ed);
+void ReduceColors(Surface& image, ColourWord key);
 
 }  // namespace dotora

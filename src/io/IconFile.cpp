@@ -21,13 +21,11 @@ std::int32_t RowBytes(std::int32_t width, std::int32_t bits) {
   return (bytes + 3) / 4 * 4;
 }
 
-IconCells ReadIconCells(const Editor& ed) {
+IconCells ReadIconCells(const Picture& image, ColourWord key) {
   IconCells cells;
-  const ColourWord key = KeyColour(ed);
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
-      const int found =
-          PaletteIndexOf(static_cast<ColourWord>(ed.document.image.ReadPixel(c, r)), key, kPaletteColours);
+      const int found = PaletteIndexOf(image.At(c, r), key, kPaletteColours);
       const int e = (31 - r) * 32 + c;
       cells.bits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
       cells.mask[e] = found != -1 ? 0 : 1;
@@ -78,12 +76,12 @@ std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<Rg
   return out;
 }
 
-std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
-  return EncodeIcon(ReadIconCells(ed), IconPalette());
+std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key) {
+  return EncodeIcon(ReadIconCells(image, key), IconPalette());
 }
 
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
-  return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
+  return ed.platform.WriteFileAtomically(path, IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
 }
 
 void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {

@@ -31,12 +31,13 @@ std::int32_t RowBytes(std::int32_t width, std::int32_t bits);
 // key colour beats every swatch (a desktop of a palette colour makes that
 // colour transparent), and of swatches of one colour the highest index wins.
 int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kSwatchCount>& palette);
-// The palette index and transparency of every cell, as the view shows it.
-IconCells ReadIconCells(const Editor& ed);
+// The palette index and transparency of every cell of the 32 x 32 picture,
+// with the key colour as it is now.
+IconCells ReadIconCells(const Picture& image, ColourWord key);
 // The whole file from the cells and the palette.
 std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kSwatchCount>& palette);
-// The icon the view shows, encoded.
-std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
+// The 32 x 32 picture encoded as an icon file.
+std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key);
 // Writes the icon the view shows to `path`, whole or not at all: a failure
 // leaves any existing file untouched.
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path);

@@ -230,7 +230,7 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
   ed.document.dialogFileName = IconNameFor(path);
   ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
-  ReduceColors(ed);
+  ReduceColors(ed.document.image, KeyColour(ed));
 }
 
 void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {

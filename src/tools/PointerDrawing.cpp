@@ -11,7 +11,7 @@ namespace dotora {
 
 void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
   const ToolSpec& tool = ToolOf(ed.settings.tool);
-  if (tool.pressKeepsUndo) SaveUndo(ed);
+  if (tool.pressKeepsUndo) SaveUndo(ed.document);
   if (ed.selection.floating.shown) {
     DropFloating(ed);
     return;
@@ -28,7 +28,7 @@ void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
 }
 
 void ViewMove(Editor& ed, int buttons, Cell cell) {
-  TrackPointer(ed, cell);
+  TrackPointer(ed.gesture, cell);
   if (!ed.gesture.dragging) return;
   if (!CellInsideImage(ed.gesture.pointerCellX, ed.gesture.pointerCellY)) return;
   const ToolSpec& tool = ToolOf(ed.settings.tool);
@@ -41,7 +41,7 @@ void ViewMove(Editor& ed, int buttons, Cell cell) {
                                ed.gesture.pointerCellY};
       break;
     case DragShows::Outline:
-      ShowShapeOutline(ed,
+      ShowShapeOutline(ed.selection.marquee,
                        BlockBetween(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX,
                                     ed.gesture.pointerCellY),
                        tool.shapeKind, tool.fillStyle);
@@ -70,13 +70,13 @@ void ViewRelease(Editor& ed, int button) {
 }
 
 void PencilDab(Editor& ed, int buttons) {
-  const ColourWord colour = DrawingColour(ed, buttons);
+  const ColourWord colour = DrawingColour(ed.settings, buttons);
   ed.document.image.SetPixel(ed.gesture.pointerCellX, ed.gesture.pointerCellY, colour);
 }
 
 void CommitLine(Editor& ed, int button) {
-  SaveUndo(ed);
-  const ColourWord colour = DrawingColour(ed, button);
+  SaveUndo(ed.document);
+  const ColourWord colour = DrawingColour(ed.settings, button);
   const RubberBand& band = ed.gesture.rubberBand;
   ed.document.image.Line(band.fromColumn, band.fromRow, band.toColumn, band.toRow, colour);
   ed.document.image.SetPixel(band.toColumn, band.toRow, colour);
@@ -84,8 +84,8 @@ void CommitLine(Editor& ed, int button) {
 }
 
 void FloodFillAtStart(Editor& ed, int button) {
-  SaveUndo(ed);
-  const ColourWord colour = DrawingColour(ed, button);
+  SaveUndo(ed.document);
+  const ColourWord colour = DrawingColour(ed.settings, button);
   // A start outside the image is refused by the fill and changes nothing.
   ed.document.image.FloodFill(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, colour);
 }

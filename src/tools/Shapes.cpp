@@ -9,7 +9,7 @@
 namespace dotora {
 
 void CommitShape(Editor& ed, int button) {
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   const Marquee& outline = ed.selection.marquee;
   ShapeSpec shape;
   shape.kind = outline.kind;
@@ -17,9 +17,9 @@ void CommitShape(Editor& ed, int button) {
   shape.top = outline.cells.row;
   shape.width = outline.cells.columns;
   shape.height = outline.cells.rows;
-  shape.border = DrawingColour(ed, button);
+  shape.border = DrawingColour(ed.settings, button);
   shape.fillStyle = outline.fillStyle;
-  shape.fill = OtherColour(ed, button);
+  shape.fill = OtherColour(ed.settings, button);
   // The shape is drawn straight into the working image; the result is the
   // image with the shape laid over it, pixel for pixel.
   DrawShape(ed.document.image, shape);

@@ -6,12 +6,12 @@
 
 namespace dotora {
 
-ColourWord DrawingColour(const Editor& ed, int button) {
-  return button == kRightButton ? ed.settings.rightColour : ed.settings.leftColour;
+ColourWord DrawingColour(const Settings& settings, int button) {
+  return button == kRightButton ? settings.rightColour : settings.leftColour;
 }
 
-ColourWord OtherColour(const Editor& ed, int button) {
-  return button == kRightButton ? ed.settings.leftColour : ed.settings.rightColour;
+ColourWord OtherColour(const Settings& settings, int button) {
+  return button == kRightButton ? settings.leftColour : settings.rightColour;
 }
 
 void ToolClick(Editor& ed, int index) {

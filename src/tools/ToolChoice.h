@@ -7,9 +7,9 @@ namespace dotora {
 
 // The colour a drawing operation uses: the right well for exactly the
 // right button, the left well for anything else.
-ColourWord DrawingColour(const Editor& ed, int button);
+ColourWord DrawingColour(const Settings& settings, int button);
 // The other well: the interior of filled shapes.
-ColourWord OtherColour(const Editor& ed, int button);
+ColourWord OtherColour(const Settings& settings, int button);
 
 // Click on tool button `index`.
 void ToolClick(Editor& ed, int index);

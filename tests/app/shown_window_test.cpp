@@ -60,9 +60,9 @@ TEST_F(ShownWindowTest, AMovedHighlightIsWhereItWasAndWhereItIs) {
 // New floating cells of the same size at the same place are repainted
 // too, whatever storage they were given.
 TEST_F(ShownWindowTest, NewFloatingCellsAtTheSamePlaceAreRepainted) {
-  ShowFloating(ed, Picture(4, 4, kBlack), 5, 5);
+  ShowFloating(ed.selection.floating, Picture(4, 4, kBlack), 5, 5);
   shown.TakeChanges(ed);
-  ShowFloating(ed, Picture(4, 4, ColourOfChar('r', KeyColour(ed))), 5, 5);
+  ShowFloating(ed.selection.floating, Picture(4, 4, ColourOfChar('r', KeyColour(ed))), 5, 5);
   const PixelRect changed = shown.TakeChanges(ed);
   const ControlSpec& view = ControlOf(R::View);
   EXPECT_EQ(changed.left, view.left + kViewBorder + CellStart(5));

@@ -115,7 +115,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const Picture image = ed.document.image.Snapshot();
   const Picture undo = ed.document.undoSnapshot.Snapshot();
   const bool undoHeld = ed.document.undoSnapshot.HasPicture();
-  const auto readout = std::make_pair(ReadoutText(ed, 0), ReadoutText(ed, 1));
+  const auto readout = std::make_pair(ReadoutText(ed.gesture, 0), ReadoutText(ed.gesture, 1));
   const auto marquee = ed.selection.marquee.shown;
   const auto band = ed.gesture.rubberBand.shown;
 
@@ -129,7 +129,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   EXPECT_EQ(ed.document.image.Snapshot(), image);
   EXPECT_EQ(ed.document.undoSnapshot.Snapshot(), undo);
   EXPECT_EQ(ed.document.undoSnapshot.HasPicture(), undoHeld);
-  EXPECT_EQ(std::make_pair(ReadoutText(ed, 0), ReadoutText(ed, 1)), readout);
+  EXPECT_EQ(std::make_pair(ReadoutText(ed.gesture, 0), ReadoutText(ed.gesture, 1)), readout);
   EXPECT_EQ(ed.selection.marquee.shown, marquee);
   EXPECT_EQ(ed.gesture.rubberBand.shown, band);
   EXPECT_FALSE(ed.gesture.dragging);
@@ -169,14 +169,14 @@ TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
   ChooseTool(kLine);
   pointer.Press(1, Mid(1), Mid(1));
   pointer.Move(1, 300, Mid(1));
-  EXPECT_EQ(ReadoutText(ed, 0), "37");  // the readout follows outside while captured
+  EXPECT_EQ(ReadoutText(ed.gesture, 0), "37");  // the readout follows outside while captured
   pointer.Move(1, Mid(6), Mid(1));
   pointer.Release(1, 0, Mid(6), Mid(1));
   EXPECT_EQ(Cells(0, 1, 8, 1), (Art{".######."}));
   // Without a button held, moves over the border or outside do not reach the view.
   pointer.Move(0, kViewSize, Mid(3));
   pointer.Move(0, 300, Mid(3));
-  EXPECT_EQ(ReadoutText(ed, 0), "6");
+  EXPECT_EQ(ReadoutText(ed.gesture, 0), "6");
 }
 
 // Independently of the border: a press at the very edge of the drawing area

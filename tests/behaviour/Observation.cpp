@@ -34,7 +34,7 @@ std::uint64_t ObservationDigest(const Editor& ed, const FakePlatform& platform) 
     d.Add(live.colour);
   }
   d.Add(WindowCaption(ed));
-  AddBytes(d, IconFileBytes(ed));
+  AddBytes(d, IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
   d.Add(platform.clipboard.has_value() ? 1u : 0u);
   if (platform.clipboard) AddPicture(d, *platform.clipboard);
   d.Add(static_cast<std::uint64_t>(platform.clipboardWrites));

@@ -309,7 +309,7 @@ TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
 TEST_F(EditorTest, DeleteOnAPastedBoxTakesNoSnapshot) {
   platform.clipboard = Picture(2, 2, 0x000000FF);
   Paint({"g"});
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   Paint({"b"});
   KeyDown(ed, kKeyV, kCtrlFlag);
   KeyDown(ed, kKeyDelete, 0);
@@ -380,9 +380,9 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   EXPECT_EQ(BoxLeft(), 21);
   pointer.Release(1, 0, 400, 400);
   EXPECT_FALSE(ed.gesture.draggingBox);
-  const std::string readout = ReadoutText(ed, 0);
+  const std::string readout = ReadoutText(ed.gesture, 0);
   pointer.Move(0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
-  EXPECT_EQ(ReadoutText(ed, 0), readout);
+  EXPECT_EQ(ReadoutText(ed.gesture, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
   pointer.Press(2, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
   EXPECT_TRUE(ed.gesture.draggingBox);

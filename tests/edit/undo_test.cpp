@@ -16,7 +16,7 @@ TEST_F(UndoTest, RightAfterStartUpDoesNothing) {
 
 TEST_F(UndoTest, RestoresOnceThenDoesNothing) {
   Paint({"r"});
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   Paint({"bb"});
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
@@ -29,7 +29,7 @@ TEST_F(UndoTest, RestoresOnceThenDoesNothing) {
 }
 
 TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   Paint({"rrr"});
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});
@@ -38,7 +38,7 @@ TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
 TEST_F(UndoTest, LeavesToolAndWellsAlone) {
   ed.settings.tool = 4;
   ed.settings.leftColour = 0x000000FF;
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(ed.settings.tool, 4);
   EXPECT_EQ(ed.settings.leftColour, 0x000000FFu);

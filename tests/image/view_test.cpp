@@ -43,16 +43,16 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
   pointer.Press(kLeftButton, 7, 7);
   for (const auto& c : cases) {
     pointer.Move(kLeftButton, c.x, c.y);
-    EXPECT_EQ(ReadoutText(ed, 0), c.column);
-    EXPECT_EQ(ReadoutText(ed, 1), c.row);
+    EXPECT_EQ(ReadoutText(ed.gesture, 0), c.column);
+    EXPECT_EQ(ReadoutText(ed.gesture, 1), c.row);
     EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), c.shapeXLeft);
     EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellY), c.shapeYTop);
   }
 }
 
 TEST_F(ViewTest, StartsWithDashesAndTheCrossHairOnCellZero) {
-  EXPECT_EQ(ReadoutText(ed, 0), "-");
-  EXPECT_EQ(ReadoutText(ed, 1), "-");
+  EXPECT_EQ(ReadoutText(ed.gesture, 0), "-");
+  EXPECT_EQ(ReadoutText(ed.gesture, 1), "-");
   EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), -1);
   EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellY), -1);
 }

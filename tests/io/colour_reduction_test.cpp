@@ -34,7 +34,7 @@ TEST_F(ReductionTest, PaletteAndKeyColoursStay) {
   ed.document.image.SetPixel(1, 0, key);
   ed.document.image.SetPixel(2, 0, key + 1);  // one step off the key colour
   ed.document.image.SetPixel(3, 0, MakeColour(200, 100, 50));
-  ReduceColors(ed);
+  ReduceColors(ed.document.image, KeyColour(ed));
   EXPECT_EQ(Pixel(0, 0), 0x00C0C0C0u);
   EXPECT_EQ(Pixel(1, 0), key);
   EXPECT_EQ(Pixel(2, 0), ReducedColour(key + 1));
@@ -45,14 +45,14 @@ TEST_F(ReductionTest, EveryResultIsAPaletteColourAndReducingTwiceChangesNothing)
   std::mt19937 random(7);
   for (int y = 0; y < kImageSize; ++y)
     for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, random() & 0xFFFFFF);
-  ReduceColors(ed);
+  ReduceColors(ed.document.image, KeyColour(ed));
   const Picture once = ed.document.image.Snapshot();
   for (ColourWord p : once.pixels) {
     bool inPalette = false;
     for (const ColourWord s : kPaletteColours) inPalette |= s == p;
     ASSERT_TRUE(inPalette || p == KeyColour(ed)) << std::hex << p;
   }
-  ReduceColors(ed);
+  ReduceColors(ed.document.image, KeyColour(ed));
   EXPECT_EQ(ed.document.image.Snapshot(), once);
 }
 

@@ -193,7 +193,7 @@ class ImportFiles : public QObject {
     const std::string picture = Path(name).toStdString();
     Drop(Path(name));
     QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
-    const std::vector<std::uint8_t> saved = IconFileBytes(*ed_);
+    const std::vector<std::uint8_t> saved = IconFileBytes(ed_->document.image.Image(), KeyColour(*ed_));
 
     Editor batch(*platform_);
     const std::string icon = Path("batch.ico").toStdString();

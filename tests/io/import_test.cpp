@@ -152,7 +152,7 @@ TEST_F(ImportTest, OnlyTheFirstDroppedFileOpens) {
 
 TEST_F(ImportTest, TakesNoSnapshotAndUndoRestoresTheEarlierOne) {
   Paint({"g"});
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   Paint({"b"});
   AddPicture("/p/red.bmp", Picture(3, 3, 0x000000FF));
   OpenDroppedFile(ed, {"/p/red.bmp"});
@@ -203,7 +203,7 @@ TEST_F(ImportTest, OwnIconRoundTrip) {
       "kbk",
       "ygk",
   });
-  const auto bytes = IconFileBytes(ed);
+  const auto bytes = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
   const Picture drawn = ed.document.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.
   Picture decoded = drawn;
@@ -218,7 +218,7 @@ TEST_F(ImportTest, OwnIconRoundTrip) {
 
 TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
   Paint({"k"});
-  const auto own = IconFileBytes(ed);
+  const auto own = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
   struct Case {
     const char* name;
     std::function<void(std::vector<std::uint8_t>&)> change;
@@ -254,7 +254,7 @@ TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
 // picture nor an icon's mask, and a file that cannot be opened says so.
 TEST_F(ImportTest, JudgedAndDecodedThroughOneOpening) {
   Paint({"k"});
-  platform.files["/p/i.ico"] = IconFileBytes(ed);
+  platform.files["/p/i.ico"] = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
   platform.pictures["/p/i.ico"] = Picture(32, 32, kBlack);
   platform.afterHeadRead = [this](const std::string& path) {
     platform.files[path] = std::vector<std::uint8_t>(766, 0);

@@ -103,7 +103,7 @@ class NewImageCases : public SaveTest, public ::testing::WithParamInterface<NewC
 TEST_P(NewImageCases, ClearsUnlessCancelledOrTheSaveFailed) {
   const NewCase& c = GetParam();
   Click(1, 4, 4);
-  SaveUndo(ed);
+  SaveUndo(ed.document);
   for (auto a : c.answers) Answer(a);
   if (c.savePath) ChooseSave(*c.savePath);
   if (c.unwritable) platform.unwritableFolders.insert("/locked");
