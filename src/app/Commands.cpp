@@ -17,10 +17,9 @@ bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 
 // The working image becomes its transformed picture, one undo step; the
 // selection ends.
-void TransformImage(Editor& ed, const Picture& transformed) {
+void TransformImage(Editor& ed, IndexedPicture transformed) {
   SaveUndo(ed.document);
-  for (int y = 0; y < kImageSize; ++y)
-    for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, transformed.At(x, y));
+  ed.document.image.AssignPicture(std::move(transformed));
   ed.selection.marquee.shown = false;
 }
 
@@ -80,13 +79,13 @@ void ToolbarClick(Editor& ed, int index) {
       Paste(ed);
       break;
     case kCmdRotate:
-      TransformImage(ed, Rotated(ed.document.image.Image()));
+      TransformImage(ed, Rotated(ed.document.image.Snapshot()));
       break;
     case kCmdMirrorLeftRight:
-      TransformImage(ed, Mirrored(ed.document.image.Image(), kMirrorLeftRight));
+      TransformImage(ed, Mirrored(ed.document.image.Snapshot(), kMirrorLeftRight));
       break;
     case kCmdMirrorTopBottom:
-      TransformImage(ed, Mirrored(ed.document.image.Image(), kMirrorTopBottom));
+      TransformImage(ed, Mirrored(ed.document.image.Snapshot(), kMirrorTopBottom));
       break;
     case kCmdSave:
       SaveIconAs(ed);

@@ -1,7 +1,6 @@
 #include "edit/Selection.h"
 
 #include "edit/Undo.h"
-#include "io/ColourReduction.h"
 #include "image/Outline.h"
 #include "image/pixels/Surface.h"
 
@@ -73,7 +72,6 @@ void DropFloating(Editor& ed) {
       ed.document.image.SetPixel(floating.column + i, floating.row + j, floating.cells.At(i, j));
     }
   }
-  ReduceColors(ed.document.image, KeyColour(ed));
   ClearSelection(ed);
   ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }

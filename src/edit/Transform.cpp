@@ -10,8 +10,8 @@ namespace {
 // The picture rebuilt pixel by pixel, each new pixel read from where the
 // mapping says it came from.
 template <class Source>
-Picture Transformed(const Picture& before, Source source) {
-  Picture after = before;
+IndexedPicture Transformed(const IndexedPicture& before, Source source) {
+  IndexedPicture after = before;
   for (int y = 0; y < kImageSize; ++y) {
     for (int x = 0; x < kImageSize; ++x) {
       const auto [sx, sy] = source(x, y);
@@ -22,11 +22,11 @@ Picture Transformed(const Picture& before, Source source) {
 }
 }  // namespace
 
-Picture Rotated(const Picture& picture) {
+IndexedPicture Rotated(const IndexedPicture& picture) {
   return Transformed(picture, [](int x, int y) { return std::make_pair(y, kImageSize - 1 - x); });
 }
 
-Picture Mirrored(const Picture& picture, int direction) {
+IndexedPicture Mirrored(const IndexedPicture& picture, int direction) {
   if (direction == kMirrorLeftRight) {
     return Transformed(picture, [](int x, int y) { return std::make_pair(kImageSize - 1 - x, y); });
   }

@@ -9,8 +9,8 @@ constexpr int kMirrorLeftRight = 0;
 constexpr int kMirrorTopBottom = 1;
 
 // New (x, y) = old (y, 31 - x).
-Picture Rotated(const Picture& picture);
+IndexedPicture Rotated(const IndexedPicture& picture);
 // kMirrorLeftRight: new (x, y) = old (31 - x, y); kMirrorTopBottom: old (x, 31 - y).
-Picture Mirrored(const Picture& picture, int direction);
+IndexedPicture Mirrored(const IndexedPicture& picture, int direction);
 
 }  // namespace dotora

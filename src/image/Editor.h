@@ -16,7 +16,7 @@
 
 namespace dotora {
 
-constexpr int kSwatchCount = 16;
+constexpr int kSwatchCount = kPaletteSize;
 
 extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプリ]"
 

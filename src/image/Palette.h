@@ -1,14 +1,12 @@
 #pragma once
-// The fixed 16-colour palette: the swatches' colours and the colour table
-// every icon file carries.
+// The palette (kPaletteColours, with the colours) as the icon file's
+// colour table.
 #include <array>
 #include <cstdint>
 
 #include "image/Editor.h"
 
 namespace dotora {
-
-extern const std::array<ColourWord, kSwatchCount> kPaletteColours;
 
 // The palette as an icon file's colour table: blue, green, red, 0.
 const std::array<RgbQuad, kSwatchCount>& IconPalette();

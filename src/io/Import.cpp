@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "image/View.h"
-#include "io/ColourReduction.h"
 #include "io/IconFile.h"
 #include "io/PictureProbe.h"
 #include "image/pixels/Scaling.h"
@@ -228,9 +227,10 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
   // Save proposes an icon beside the picture, never the picture itself: a
   // photo is not overwritten by an icon still named .jpg.
   ed.document.dialogFileName = IconNameFor(path);
+  // Each colour is stored as the palette colour it reduces to; one that is
+  // exactly the desktop's colour becomes the key.
   ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
-  ReduceColors(ed.document.image, KeyColour(ed));
 }
 
 void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {
@@ -238,9 +238,8 @@ void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {
   // the loader gave and gets no mask.
   const auto transparent = ReadIconMask(iconBytes);
   if (!transparent) return;
-  const ColourWord key = KeyColour(ed);
   for (int cell = 0; cell < kIconCellCount; ++cell) {
-    if ((*transparent)[cell]) ed.document.image.SetPixel(cell % kImageSize, cell / kImageSize, key);
+    if ((*transparent)[cell]) ed.document.image.SetPixel(cell % kImageSize, cell / kImageSize, kDesktopColourWord);
   }
 }
 

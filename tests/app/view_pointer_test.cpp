@@ -112,8 +112,8 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   Drag(1, {{1, 1}, {4, 3}});
   ed.settings.leftColour = MakeColour(255, 0, 0);
   ed.settings.rightColour = MakeColour(0, 0, 255);
-  const Picture image = ed.document.image.Snapshot();
-  const Picture undo = ed.document.undoSnapshot.Snapshot();
+  const IndexedPicture image = ed.document.image.Snapshot();
+  const IndexedPicture undo = ed.document.undoSnapshot.Snapshot();
   const bool undoHeld = ed.document.undoSnapshot.HasPicture();
   const auto readout = std::make_pair(ReadoutText(ed.gesture, 0), ReadoutText(ed.gesture, 1));
   const auto marquee = ed.selection.marquee.shown;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(EveryToolEverySide, BorderPress,
 TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
   ChooseTool(kRectangle);
   Drag(1, {{1, 1}, {4, 3}});
-  const Picture image = ed.document.image.Snapshot();
+  const IndexedPicture image = ed.document.image.Snapshot();
   pointer.Press(1, kViewSize, 40);
   pointer.Press(2, kViewSize, 40);
   pointer.Move(3, kViewSize, 60);
@@ -157,7 +157,7 @@ TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
 TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
   ChooseTool(kLine);
   Drag(1, {{0, 0}, {5, 0}});
-  const Picture image = ed.document.image.Snapshot();
+  const IndexedPicture image = ed.document.image.Snapshot();
   pointer.Release(1, 0, Mid(9), Mid(9));
   pointer.Release(1, 0, 300, 300);
   EXPECT_EQ(ed.document.image.Snapshot(), image);
@@ -186,7 +186,7 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
     ChooseTool(tool);
     Drag(1, {{1, 1}, {4, 3}});
     ed.settings.leftColour = MakeColour(255, 0, 0);
-    const Picture image = ed.document.image.Snapshot();
+    const IndexedPicture image = ed.document.image.Snapshot();
     pointer.Press(1, kViewSize - 0.4f, Mid(4));
     pointer.Release(1, 0, kViewSize - 0.4f, Mid(4));
     EXPECT_EQ(ed.document.image.Snapshot(), image) << "tool " << tool;

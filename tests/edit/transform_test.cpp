@@ -16,12 +16,12 @@ class TransformTest : public EditorTest {
       for (int x = 0; x < 32; ++x)
         ed.document.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
   }
-  Picture Now() const { return ed.document.image.Snapshot(); }
+  IndexedPicture Now() const { return ed.document.image.Snapshot(); }
 };
 
 // The obvious version of each mapping, for comparison.
-Picture Expected(const Picture& old, int command) {
-  Picture out(32, 32, kWhite);
+IndexedPicture Expected(const IndexedPicture& old, int command) {
+  IndexedPicture out(32, 32, 0);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       if (command == kCmdRotate) out.At(x, y) = old.At(y, 31 - x);
@@ -34,7 +34,7 @@ Picture Expected(const Picture& old, int command) {
 TEST_F(TransformTest, EachMatchesItsMappingAndIsOneUndoStep) {
   for (int command : {kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom}) {
     RandomImage();
-    const Picture before = Now();
+    const IndexedPicture before = Now();
     ToolbarClick(ed, command);
     EXPECT_EQ(Now(), Expected(before, command)) << command;
     ToolbarClick(ed, kCmdUndo);
@@ -44,8 +44,8 @@ TEST_F(TransformTest, EachMatchesItsMappingAndIsOneUndoStep) {
 
 TEST_F(TransformTest, Identities) {
   RandomImage();
-  const Picture start = Now();
-  Picture p = start;
+  const IndexedPicture start = Now();
+  IndexedPicture p = start;
   for (int i = 0; i < 4; ++i) p = Rotated(p);
   EXPECT_EQ(p, start);
   EXPECT_EQ(Mirrored(Mirrored(start, kMirrorLeftRight), kMirrorLeftRight), start);

@@ -2,7 +2,6 @@
 
 #include "image/LiveControls.h"
 #include "image/WindowLayout.h"
-#include "io/ColourReduction.h"
 #include "support/EditorFixture.h"
 #include "tools/PointerDrawing.h"
 #include "tools/ToolChoice.h"

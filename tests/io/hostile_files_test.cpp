@@ -103,7 +103,7 @@ TEST_P(HostileFiles, AreRefusedWithTheReasonAndChangeNothing) {
   platform.pictures[c.path] = Picture(2, 2, kBlack);
   Paint({"g"});
   const std::string caption = WindowCaption(ed);
-  const Picture before = ed.document.image.Snapshot();
+  const IndexedPicture before = ed.document.image.Snapshot();
   OpenBy(road, c.path);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find(c.reason), std::string::npos) << platform.messages[0].text;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(DotoraIco, HostileFilesInABatch, ::testing::ValuesIn(kC
 TEST_F(EditorTest, ADecoderThatFailsChangesNothing) {
   platform.files["/p/x.gif"] = GifBytes(10, 10);
   Paint({"g"});
-  const Picture before = ed.document.image.Snapshot();
+  const IndexedPicture before = ed.document.image.Snapshot();
   OpenDroppedFile(ed, {"/p/x.gif"});  // no picture: the fake decoder refuses it
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("読み込めませんでした"), std::string::npos);

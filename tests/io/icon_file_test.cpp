@@ -112,9 +112,10 @@ TEST(PaletteIndexOf, KeyBeatsSwatchesAndTheHighestOfEqualSwatchesWins) {
   EXPECT_EQ(PaletteIndexOf(blue, key, palette), 11);
 }
 
+// The working image holds palette colours and the key only; a picture of
+// other colours handed to the encoder gets them transparent.
 TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
-  FillImage(0x00123456);
-  const IconCells cells = ReadIconCells(ed.document.image.Image(), KeyColour(ed));
+  const IconCells cells = ReadIconCells(Picture(32, 32, 0x00123456), KeyColour(ed));
   EXPECT_EQ(cells.bits[500], 0);
   EXPECT_EQ(cells.mask[500], 1);
 }

@@ -303,7 +303,7 @@ class ImportFiles : public QObject {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
         ed_->document.image.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
-    const Picture drawn = ed_->document.image.Snapshot();
+    const IndexedPicture drawn = ed_->document.image.Snapshot();
     QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).ok);
     ed_->document.image.Clear();
     Drop(Path("own.ico"));
@@ -766,7 +766,7 @@ class ImportFiles : public QObject {
     QCOMPARE(fromFile.status, LoadedPicture::Status::Ok);
     // Opened as an icon and as the PNG file, the same cells.
     Drop(Path("keyed.png"));
-    Picture dropped = ed_->document.image.Snapshot();
+    IndexedPicture dropped = ed_->document.image.Snapshot();
     Drop(Path("keyed.ico"));
     QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
     QVERIFY(ed_->document.image.Snapshot() == dropped);

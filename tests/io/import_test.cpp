@@ -204,9 +204,9 @@ TEST_F(ImportTest, OwnIconRoundTrip) {
       "ygk",
   });
   const auto bytes = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
-  const Picture drawn = ed.document.image.Snapshot();
+  const IndexedPicture drawn = ed.document.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.
-  Picture decoded = drawn;
+  Picture decoded = ed.document.image.Image();
   for (ColourWord& p : decoded.pixels)
     if (p == KeyColour(ed)) p = kWhite;
   platform.files["/p/own.ico"] = bytes;

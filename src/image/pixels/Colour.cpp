@@ -2,6 +2,26 @@
 
 namespace dotora {
 
+const std::array<ColourWord, kPaletteSize> kPaletteColours = {
+    0x00000000, 0x00800000, 0x00008000, 0x00808000, 0x00000080, 0x00800080, 0x00008080, 0x00C0C0C0,
+    0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00, 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFFFF,
+};
+
+namespace {
+int ReduceChannel(int c) { return c >= 192 ? 255 : c >= 128 ? 128 : 0; }
+}  // namespace
+
+ColourWord ReducedColour(ColourWord colour) {
+  int r = ReduceChannel(RedOf(colour)), g = ReduceChannel(GreenOf(colour)), b = ReduceChannel(BlueOf(colour));
+  if (r == 255 || g == 255 || b == 255) {
+    // A bright colour: half-bright channels join the full ones.
+    if (r == 128) r = 255;
+    if (g == 128) g = 255;
+    if (b == 128) b = 255;
+  }
+  return MakeColour(r, g, b);
+}
+
 ColourWord Resolve(ColourWord word, const SystemColours* system) {
   if (!IsSystemColourWord(word)) return word & 0x00FFFFFFu;
   if (system == nullptr) return kWhite;

@@ -2,11 +2,17 @@
 // Colour words as the editor stores them: 0x00BBGGRR, red in the low byte.
 // Words of the form 0x800000nn name system colour nn and are drawn as the
 // colour the system renders for it at the moment of drawing.
+#include <array>
 #include <cstdint>
 
 namespace dotora {
 
 using ColourWord = std::uint32_t;
+
+// The fixed 16-colour palette: the swatches' colours, the colours a picture
+// is made of and the colour table every icon file carries.
+constexpr int kPaletteSize = 16;
+extern const std::array<ColourWord, kPaletteSize> kPaletteColours;
 
 constexpr ColourWord kBlack = 0x00000000;
 constexpr ColourWord kWhite = 0x00FFFFFF;
@@ -33,6 +39,10 @@ class SystemColours {
 
 // The colour a word is drawn as: system words resolved now, others as they are.
 ColourWord Resolve(ColourWord word, const SystemColours* system);
+
+// The palette colour a foreign colour maps to: a fixed threshold on each
+// channel, not a nearest-colour search.
+ColourWord ReducedColour(ColourWord colour);
 
 // A pixel with an alpha laid over an opaque background, with the rounding
 // of the window toolkit's painter: the source premultiplied, plus the

@@ -21,38 +21,55 @@ void PixelRect::Unite(const PixelRect& other) {
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-Surface::Surface(int width, int height, ColourWord background, const SystemColours* system, bool keepsImage)
-    : background_(background), system_(system), keepsImage_(keepsImage) {
-  image_ = Picture(width, height, Rendered(background));
+Surface::Surface(int width, int height, ColourWord background, const SystemColours* system)
+    : background_(background), system_(system) {
+  cells_ = IndexedPicture(width, height, IndexOf(background));
+}
+
+PaletteIndex Surface::IndexOf(ColourWord colour) const {
+  if (colour == kDesktopColourWord) return kKeyIndex;
+  const ColourWord c = Resolve(colour, system_);
+  for (int i = 0; i < kPaletteSize; ++i) {
+    if (kPaletteColours[static_cast<size_t>(i)] == c) return static_cast<PaletteIndex>(i);
+  }
+  if (c == Resolve(kDesktopColourWord, system_)) return kKeyIndex;
+  const ColourWord reduced = ReducedColour(c);
+  for (int i = 0; i < kPaletteSize; ++i) {
+    if (kPaletteColours[static_cast<size_t>(i)] == reduced) return static_cast<PaletteIndex>(i);
+  }
+  return kKeyIndex;  // not reached: every reduced colour is a palette colour
+}
+
+ColourWord Surface::ColourOf(PaletteIndex index) const {
+  return index < kPaletteSize ? kPaletteColours[index] : Resolve(kDesktopColourWord, system_);
 }
 
 std::int32_t Surface::ReadPixel(int x, int y) const {
-  if (!image_.Contains(x, y)) return -1;
-  if (!keepsImage_) return static_cast<std::int32_t>(Rendered(background_));
-  return static_cast<std::int32_t>(image_.At(x, y));
+  if (!cells_.Contains(x, y)) return -1;
+  return static_cast<std::int32_t>(ColourOf(cells_.At(x, y)));
 }
 
 void Surface::SetPixel(int x, int y, ColourWord colour) {
-  if (!image_.Contains(x, y)) return;
-  image_.At(x, y) = Rendered(colour);
+  if (!cells_.Contains(x, y)) return;
+  cells_.At(x, y) = IndexOf(colour);
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
-  const ColourWord c = Rendered(colour);
+  const PaletteIndex c = IndexOf(colour);
   if (y1 == y2 && x1 != x2) {
     // Horizontal: one run, the end point left out.
-    if (y1 < 0 || y1 >= image_.height) return;
+    if (y1 < 0 || y1 >= cells_.height) return;
     const int from = std::max(std::min(x1, x2 + (x2 < x1 ? 1 : 0)), 0);
-    const int to = std::min(std::max(x1, x2 - (x2 > x1 ? 1 : 0)), image_.width - 1);
-    if (from <= to) std::fill_n(&image_.At(from, y1), to - from + 1, c);
+    const int to = std::min(std::max(x1, x2 - (x2 > x1 ? 1 : 0)), cells_.width - 1);
+    if (from <= to) std::fill_n(&cells_.At(from, y1), to - from + 1, c);
     return;
   }
   if (x1 == x2 && y1 != y2) {
     // Vertical: the same, down a column.
-    if (x1 < 0 || x1 >= image_.width) return;
+    if (x1 < 0 || x1 >= cells_.width) return;
     const int from = std::max(std::min(y1, y2 + (y2 < y1 ? 1 : 0)), 0);
-    const int to = std::min(std::max(y1, y2 - (y2 > y1 ? 1 : 0)), image_.height - 1);
-    for (int y = from; y <= to; ++y) image_.At(x1, y) = c;
+    const int to = std::min(std::max(y1, y2 - (y2 > y1 ? 1 : 0)), cells_.height - 1);
+    for (int y = from; y <= to; ++y) cells_.At(x1, y) = c;
     return;
   }
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
@@ -60,7 +77,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
   int err = dx + dy;
   int x = x1, y = y1;
   while (x != x2 || y != y2) {
-    if (image_.Contains(x, y)) image_.At(x, y) = c;
+    if (cells_.Contains(x, y)) cells_.At(x, y) = c;
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -80,56 +97,32 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord c
   if (top > bottom) std::swap(top, bottom);
   left = std::max(left, 0);
   top = std::max(top, 0);
-  right = std::min(right, image_.width - 1);
-  bottom = std::min(bottom, image_.height - 1);
+  right = std::min(right, cells_.width - 1);
+  bottom = std::min(bottom, cells_.height - 1);
   if (left > right || top > bottom) return;
-  const ColourWord c = Rendered(colour);
+  const PaletteIndex c = IndexOf(colour);
   for (int y = top; y <= bottom; ++y) {
-    std::fill_n(&image_.At(left, y), right - left + 1, c);
+    std::fill_n(&cells_.At(left, y), right - left + 1, c);
   }
 }
 
 void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  if (&source == &image_) {
-    const Picture copy = source;  // copying onto itself reads the old pixels
-    StretchCopy(copy, x, y, w, h, sx, sy, sw, sh);
-    return;
-  }
   // Source column for each target column, sampled at the target pixel's centre.
   std::vector<int> column(static_cast<size_t>(w));
   for (int i = 0; i < w; ++i) {
     column[i] = sx + static_cast<int>((static_cast<std::int64_t>(2 * i + 1) * sw) / (2 * w));
   }
-  // Every target column and source column inside: no checks per pixel.
-  const bool inside = x >= 0 && x + w <= image_.width && column.front() >= 0 && column.back() < source.width;
-  int previousSrcY = -1, previousTy = -1;
-  const bool wholeRows = x == 0 && w == image_.width;
   for (int j = 0; j < h; ++j) {
     const int ty = y + j;
-    if (ty < 0 || ty >= image_.height) continue;
+    if (ty < 0 || ty >= cells_.height) continue;
     const int srcY = sy + static_cast<int>((static_cast<std::int64_t>(2 * j + 1) * sh) / (2 * h));
     if (srcY < 0 || srcY >= source.height) continue;
-    if (wholeRows && srcY == previousSrcY) {
-      // A magnified row repeats the row above it.
-      std::copy_n(&image_.pixels[static_cast<size_t>(previousTy) * image_.width], image_.width,
-                  &image_.pixels[static_cast<size_t>(ty) * image_.width]);
-      previousTy = ty;
-      continue;
-    }
-    previousSrcY = srcY;
-    previousTy = ty;
-    const ColourWord* srcRow = &source.pixels[static_cast<size_t>(srcY) * source.width];
-    ColourWord* dstRow = &image_.pixels[static_cast<size_t>(ty) * image_.width];
-    if (inside) {
-      for (int i = 0; i < w; ++i) dstRow[x + i] = srcRow[column[i]];
-      continue;
-    }
     for (int i = 0; i < w; ++i) {
       const int tx = x + i;
       const int srcX = column[i];
-      if (tx < 0 || tx >= image_.width || srcX < 0 || srcX >= source.width) continue;
-      dstRow[tx] = srcRow[srcX];
+      if (tx < 0 || tx >= cells_.width || srcX < 0 || srcX >= source.width) continue;
+      cells_.At(tx, ty) = IndexOf(source.At(srcX, srcY));
     }
   }
 }
@@ -142,44 +135,56 @@ void Surface::StretchCopy(const Picture& source, int x, int y) {
   StretchCopy(source, x, y, source.width, source.height);
 }
 
-void Surface::Clear() { std::fill(image_.pixels.begin(), image_.pixels.end(), Rendered(background_)); }
+void Surface::Clear() { std::fill(cells_.pixels.begin(), cells_.pixels.end(), IndexOf(background_)); }
 
-void Surface::AssignPicture(std::optional<Picture> picture, bool autoSize) {
-  hasPicture_ = picture.has_value();
-  if (!picture) {
+void Surface::AssignPicture(std::optional<IndexedPicture> cells) {
+  hasPicture_ = cells.has_value();
+  if (!cells) {
     Clear();
     return;
   }
-  if (autoSize) {
-    image_ = std::move(*picture);
-  } else {
-    // The picture is drawn at the top-left; the rest shows the background.
-    Clear();
-    StretchCopy(*picture, 0, 0);
-  }
+  // The cells are laid at the top-left; the rest shows the background.
+  Clear();
+  for (int y = 0; y < std::min(cells->height, cells_.height); ++y)
+    for (int x = 0; x < std::min(cells->width, cells_.width); ++x) cells_.At(x, y) = cells->At(x, y);
 }
 
 bool Surface::FloodFill(int x, int y, ColourWord colour) {
-  if (!image_.Contains(x, y)) return false;
-  const ColourWord target = image_.At(x, y);
-  const ColourWord fill = Rendered(colour);
-  if (target == fill) return true;
+  if (!cells_.Contains(x, y)) return false;
+  // Cells join by the colour they show: with a desktop of a palette colour,
+  // key cells and cells of that colour are one region.
+  const ColourWord key = ColourOf(kKeyIndex);
+  const auto shown = [&](PaletteIndex index) { return index < kPaletteSize ? kPaletteColours[index] : key; };
+  const ColourWord target = shown(cells_.At(x, y));
+  const PaletteIndex fill = IndexOf(colour);
+  if (target == shown(fill)) return true;
+  const auto joins = [&](int px, int py) { return shown(cells_.At(px, py)) == target; };
   // Scanline fill over 4-connected neighbours of exactly the target colour.
   std::vector<std::pair<int, int>> pending{{x, y}};
   while (!pending.empty()) {
     auto [px, py] = pending.back();
     pending.pop_back();
-    if (image_.At(px, py) != target) continue;
+    if (!joins(px, py)) continue;
     int left = px, right = px;
-    while (left > 0 && image_.At(left - 1, py) == target) --left;
-    while (right + 1 < image_.width && image_.At(right + 1, py) == target) ++right;
+    while (left > 0 && joins(left - 1, py)) --left;
+    while (right + 1 < cells_.width && joins(right + 1, py)) ++right;
     for (int i = left; i <= right; ++i) {
-      image_.At(i, py) = fill;
-      if (py > 0 && image_.At(i, py - 1) == target) pending.emplace_back(i, py - 1);
-      if (py + 1 < image_.height && image_.At(i, py + 1) == target) pending.emplace_back(i, py + 1);
+      cells_.At(i, py) = fill;
+      if (py > 0 && joins(i, py - 1)) pending.emplace_back(i, py - 1);
+      if (py + 1 < cells_.height && joins(i, py + 1)) pending.emplace_back(i, py + 1);
     }
   }
   return true;
+}
+
+Picture Surface::Image() const {
+  const ColourWord key = ColourOf(kKeyIndex);
+  Picture picture(cells_.width, cells_.height, kWhite);
+  for (size_t i = 0; i < cells_.pixels.size(); ++i) {
+    const PaletteIndex index = cells_.pixels[i];
+    picture.pixels[i] = index < kPaletteSize ? kPaletteColours[index] : key;
+  }
+  return picture;
 }
 
 }  // namespace dotora

@@ -1,9 +1,10 @@
 #pragma once
-// A picture surface: a fixed-size area of colour words with a background
-// colour, an optional assigned picture and a persistent image that drawing
-// changes: the working image, its undo snapshot and the image before a
-// lift or paste. The view is not one: it is drawn from the working image
-// each time it is shown.
+// The picture the user edits, as the editor keeps it: every cell holds a
+// palette index or the transparent key, never a colour. Colours are
+// produced when the picture is read or shown: a palette index as its
+// palette colour, the key as the desktop's colour of that moment. The
+// working image, its undo snapshot and the image before a lift or paste
+// are each one of these.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,19 +13,29 @@
 
 namespace dotora {
 
-// A picture: pixels of rendered colours, independent of any surface.
-struct Picture {
+// A grid of pixels, row by row.
+template <typename Pixel>
+struct BasicPicture {
   int width = 0;
   int height = 0;
-  std::vector<ColourWord> pixels;
+  std::vector<Pixel> pixels;
 
-  Picture() = default;
-  Picture(int w, int h, ColourWord fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
-  ColourWord At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  ColourWord& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  BasicPicture() = default;
+  BasicPicture(int w, int h, Pixel fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+  Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  bool operator==(const Picture&) const = default;
+  bool operator==(const BasicPicture&) const = default;
 };
+
+// A picture of colours: a decoded or pasted picture, floating cells, what
+// is shown.
+using Picture = BasicPicture<ColourWord>;
+
+// A picture of palette indices (0 ... 15) and the key (kKeyIndex).
+using PaletteIndex = std::uint8_t;
+constexpr PaletteIndex kKeyIndex = kPaletteSize;
+using IndexedPicture = BasicPicture<PaletteIndex>;
 
 // A rectangle of pixels, used to tell the window what needs repainting.
 struct PixelRect {
@@ -38,16 +49,20 @@ int RoundHalfEven(double v);
 
 class Surface {
  public:
-  // keepsImage false: the surface shows only its background colour, resolved
-  // at each read (the desktop-coloured square behind the preview).
-  Surface(int width, int height, ColourWord background, const SystemColours* system, bool keepsImage = true);
+  // `system` tells the desktop's colour: the colour the key is drawn and
+  // read as, and the colour a write of the desktop's colour word stores as
+  // the key. `background` fills the picture when it is cleared.
+  Surface(int width, int height, ColourWord background, const SystemColours* system);
 
-  int Width() const { return image_.width; }
-  int Height() const { return image_.height; }
+  int Width() const { return cells_.width; }
+  int Height() const { return cells_.height; }
 
   // The colour of a pixel; -1 when (x, y) lies outside the surface.
   std::int32_t ReadPixel(int x, int y) const;
-  // Sets one pixel; outside the surface nothing happens.
+  // Sets one pixel; outside the surface nothing happens. Every write stores
+  // an index: a palette colour as its own, the desktop's colour word and
+  // the desktop's colour of the moment as the key, any other colour as the
+  // palette colour it reduces to.
   void SetPixel(int x, int y, ColourWord colour);
   // A 1-pixel line; the end point (x2, y2) is not drawn.
   void Line(int x1, int y1, int x2, int y2, ColourWord colour);
@@ -60,28 +75,27 @@ class Surface {
   void StretchCopy(const Picture& source, int x, int y);
   // Fills the image with the background colour.
   void Clear();
-  ColourWord Background() const { return background_; }
-  // The current image, unaffected by later drawing.
-  Picture Snapshot() const { return image_; }
-  // The image becomes the picture (with autoSize the surface takes its
-  // size); none empties the surface to its background.
-  void AssignPicture(std::optional<Picture> picture, bool autoSize = false);
+  // The cells as they are now, unaffected by later drawing.
+  const IndexedPicture& Snapshot() const { return cells_; }
+  // The cells become the snapshot's; none empties the surface to its background.
+  void AssignPicture(std::optional<IndexedPicture> cells);
   bool HasPicture() const { return hasPicture_; }
   // Surface fill: the pixels joined to (x, y) horizontally and vertically
-  // that have its colour take the new colour. False when (x, y) is outside.
+  // that show its colour take the new colour. False when (x, y) is outside.
   bool FloodFill(int x, int y, ColourWord colour);
 
-  // Raw pixels for painting, row by row.
-  const ColourWord* Pixels() const { return image_.pixels.data(); }
-  const Picture& Image() const { return image_; }
+  // The picture in colours, as it is shown now.
+  Picture Image() const;
 
  private:
-  ColourWord Rendered(ColourWord word) const { return Resolve(word, system_); }
+  // The index a colour is stored as.
+  PaletteIndex IndexOf(ColourWord colour) const;
+  // The colour an index shows now.
+  ColourWord ColourOf(PaletteIndex index) const;
 
-  Picture image_;
+  IndexedPicture cells_;
   ColourWord background_;
   const SystemColours* system_;
-  bool keepsImage_;
   bool hasPicture_ = false;
 };
 

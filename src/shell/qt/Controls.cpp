@@ -1,5 +1,7 @@
 #include "shell/qt/Controls.h"
 
+#include "shell/qt/ArtWork.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -96,17 +98,11 @@ void MaskShape::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), mask_);
 }
 
-QImage SurfaceImage(const Surface& surface) {
-  // Colour words are 0x00BBGGRR: in memory that is R, G, B, X.
-  return QImage(reinterpret_cast<const uchar*>(surface.Pixels()), surface.Width(), surface.Height(),
-                surface.Width() * 4, QImage::Format_RGBX8888);
-}
-
 SurfaceView::SurfaceView(QWidget* parent, const Surface& surface) : QWidget(parent), surface_(surface) {}
 
 void SurfaceView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, SurfaceImage(surface_));
+  p.drawImage(0, 0, ImageOf(surface_.Image()));
 }
 
 }  // namespace dotora

@@ -89,8 +89,6 @@ class SurfaceView : public QWidget {
   const Surface& surface_;
 };
 
-// Wraps a surface's pixels as an image without copying them.
-QImage SurfaceImage(const Surface& surface);
 
 // Fills a control's decoration rectangles, in order.
 void PaintEdges(QPainter& p, std::span<const EdgeRect> edges);

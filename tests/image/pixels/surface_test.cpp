@@ -11,6 +11,7 @@ namespace {
 
 constexpr ColourWord R = 0x000000FF;
 constexpr ColourWord W = kWhite;
+constexpr ColourWord kSilver = 0x00C0C0C0;
 
 // An 8 x 8 white surface, something drawn on it, and the expected picture
 // as art ('#' set to red, '.' white).
@@ -150,9 +151,9 @@ const SurfaceCase kSurfaceCases[] = {
      }},
     {"FloodFillStopsAtAnyOtherColour",
      [](Surface& s) {
-       s.SetPixel(3, 0, 0x00FEFFFF);  // one step off white
-       s.SetPixel(3, 1, 0x00FEFFFF);
-       s.FilledBox(0, 2, 7, 2, 0x00FEFFFF);
+       s.SetPixel(3, 0, kSilver);  // the palette colour nearest white
+       s.SetPixel(3, 1, kSilver);
+       s.FilledBox(0, 2, 7, 2, kSilver);
        s.FloodFill(0, 0, R);
        s.FilledBox(0, 2, 7, 2, W);
        s.SetPixel(3, 0, W);
@@ -187,7 +188,7 @@ TEST(Surface, StretchOf32To256GivesEightByEightBlocks) {
   FakePlatform platform;
   Picture small(32, 32, W);
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) small.At(x, y) = static_cast<ColourWord>(x * 32 + y);
+    for (int x = 0; x < 32; ++x) small.At(x, y) = kPaletteColours[static_cast<size_t>(x * 32 + y) % kPaletteSize];
   Surface view(256, 256, W, &platform);
   view.StretchCopy(small, 0, 0, 256, 256);
   for (int y = 0; y < 256; ++y)
@@ -217,28 +218,43 @@ TEST(Surface, SnapshotIsACopyAndAnAllWhiteOneStillCounts) {
   EXPECT_FALSE(undo.HasPicture());
 }
 
-TEST(Surface, SystemColourWordsResolveAtEachUse) {
+// Every write stores a palette index or the key; the key is read as the
+// desktop's colour of the moment.
+TEST(Surface, ColoursAreStoredAsPaletteIndicesAndTheKey) {
   FakePlatform platform;
   platform.desktopColour = 0x00102030;
-  Surface s(2, 1, W, &platform);
+  Surface s(5, 1, W, &platform);
   s.SetPixel(0, 0, kDesktopColourWord);
-  platform.desktopColour = 0x00405060;
-  s.SetPixel(1, 0, kDesktopColourWord);
-  EXPECT_EQ(s.ReadPixel(0, 0), 0x00102030);
-  EXPECT_EQ(s.ReadPixel(1, 0), 0x00405060);
+  s.SetPixel(1, 0, 0x00102030);               // the desktop's colour: the key
+  s.SetPixel(2, 0, MakeColour(200, 100, 50));  // a foreign colour: reduced (red)
+  s.SetPixel(3, 0, kSilver);                  // a palette colour never produced by reduction
+  s.SetPixel(4, 0, 0x00102031);               // one step off the desktop's colour: reduced (black)
+  const std::int32_t before[] = {0x00102030, 0x00102030, 0x000000FF, 0x00C0C0C0, 0x00000000};
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(s.ReadPixel(x, 0), before[x]) << x;
 
-  Surface square(4, 4, kDesktopColourWord, &platform, /*keepsImage=*/false);
-  platform.desktopColour = 0x00010203;
-  EXPECT_EQ(square.ReadPixel(0, 0), 0x00010203);
+  platform.desktopColour = 0x00405060;  // the key cells follow the desktop
+  EXPECT_EQ(s.ReadPixel(0, 0), 0x00405060);
+  EXPECT_EQ(s.ReadPixel(1, 0), 0x00405060);
+  EXPECT_EQ(s.Image().At(1, 0), 0x00405060u);
 }
 
-TEST(Surface, AssignWithAutoSizeTakesThePicturesSize) {
+TEST(Surface, ADesktopOfAPaletteColourKeepsTheKeyApartFromThatColour) {
   FakePlatform platform;
-  Surface s(81, 81, W, &platform);
-  s.AssignPicture(Picture(3, 2, R), /*autoSize=*/true);
-  EXPECT_EQ(s.Width(), 3);
-  EXPECT_EQ(s.Height(), 2);
-  EXPECT_EQ(s.ReadPixel(2, 1), static_cast<std::int32_t>(R));
+  platform.desktopColour = 0x00FFFF00;  // palette cyan
+  Surface s(3, 1, W, &platform);
+  s.SetPixel(0, 0, kDesktopColourWord);
+  s.SetPixel(1, 0, 0x00FFFF00);
+  EXPECT_EQ(s.ReadPixel(0, 0), s.ReadPixel(1, 0));
+  // Shown alike, the two are one region for a fill.
+  s.FloodFill(0, 0, R);
+  EXPECT_EQ(s.ReadPixel(1, 0), static_cast<std::int32_t>(R));
+  EXPECT_EQ(s.ReadPixel(2, 0), static_cast<std::int32_t>(W));
+  // Once the desktop changes, a key cell follows it and a cyan cell stays cyan.
+  s.SetPixel(0, 0, kDesktopColourWord);
+  s.SetPixel(1, 0, 0x00FFFF00);
+  platform.desktopColour = 0x00010203;
+  EXPECT_EQ(s.ReadPixel(0, 0), 0x00010203);
+  EXPECT_EQ(s.ReadPixel(1, 0), 0x00FFFF00);
 }
 
 TEST(Surface, RoundHalfEven) {
