@@ -83,7 +83,8 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
   const WriteOutcome written =
-      force ? p.WriteFileAtomically(target, IconFileBytes(ed.document.image.Image(), KeyColour(ed))) : p.WriteNewFileAtomically(target, IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
+      force ? p.WriteFileAtomically(target, IconFileBytes(ed.document.image.Image(), KeyColour(ed)))
+            : p.WriteNewFileAtomically(target, IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
   if (!written.ok) return {false, written.error};
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }

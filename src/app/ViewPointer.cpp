@@ -32,7 +32,7 @@ bool PointOverBox(const Editor& ed, float x, float y) {
 
 void ViewPointer::Press(int button, float x, float y) {
   if (!IsHandledButton(button)) return;
-  if (ed_.gesture.draggingBox) return;  // a second button during a box drag
+  if (ed_.gesture.draggingBox) return;   // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
   ed_.gesture.viewHasPointer = true;
   if (PointOverBox(ed_, x, y)) {

@@ -2,7 +2,7 @@
 
 #include "edit/Undo.h"
 #include "image/Outline.h"
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 
@@ -85,8 +85,8 @@ void DropBeforeKey(Editor& ed, int keyCode, int shift) {
 void ReselectDroppedCells(Editor& ed) {
   const Floating& floating = ed.selection.floating;
   ed.gesture.dragging = false;
-  ShowShapeOutline(ed.selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height}, kShapeRectangle,
-                   kFillTransparent);
+  ShowShapeOutline(ed.selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height},
+                   kShapeRectangle, kFillTransparent);
 }
 
 void SelectAll(Editor& ed) {

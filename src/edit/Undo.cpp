@@ -1,6 +1,5 @@
 #include "edit/Undo.h"
 
-
 namespace dotora {
 
 void SaveUndo(Document& document) { document.undoSnapshot.AssignPicture(document.image.Snapshot()); }

@@ -5,7 +5,7 @@
 // The magnified view keeps whole display pixels for every cell, so its
 // cells and grid lines stay sharp: 8 at 100 %, 10 at 125 %, 12 at 150 %,
 // 16 at 200 %. At 96 dots an inch nothing changes by a pixel.
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

@@ -12,7 +12,7 @@
 #include "image/pixels/Colour.h"
 #include "platform/Platform.h"
 #include "image/pixels/ShapeRaster.h"
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 
@@ -70,8 +70,8 @@ struct RgbQuad {
 // colour) the user edits, the one level of undo, and its name.
 struct Document {
   explicit Document(Platform& platform);
-  Surface image;               // the working image, shown at actual size in the preview
-  Surface undoSnapshot;        // the image before the last change; none when spent
+  IndexedImage image;          // the working image, shown at actual size in the preview
+  IndexedImage undoSnapshot;   // the image before the last change; none when spent
   std::string title;           // the document's name in the caption ("無題" when new)
   std::string dialogFileName;  // the file dialogs' proposed name
 };
@@ -82,7 +82,7 @@ struct Selection {
   explicit Selection(Platform& platform);
   Marquee marquee;
   Floating floating;
-  Surface beforeFloat;  // the image before the cells were lifted or pasted
+  IndexedImage beforeFloat;  // the image before the cells were lifted or pasted
 };
 
 // The gesture in progress over the view.

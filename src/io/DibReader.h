@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

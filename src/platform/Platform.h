@@ -12,7 +12,7 @@
 
 #include "image/pixels/Colour.h"
 #include "platform/FileReplace.h"
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

@@ -36,8 +36,6 @@ void SwatchPress(Editor& ed, int index, int button) {
   PickWellColour(ed, button, kPaletteColours[static_cast<std::size_t>(index)]);
 }
 
-void BackgroundSwatchPress(Editor& ed, int button) {
-  PickWellColour(ed, button, kDesktopColourWord);
-}
+void BackgroundSwatchPress(Editor& ed, int button) { PickWellColour(ed, button, kDesktopColourWord); }
 
 }  // namespace dotora

@@ -59,8 +59,8 @@ const SelectionCase kScenarios[] = {
        EXPECT_EQ(t.Cells(1, 1, 2, 2), (Art{
                                           "cc",
                                           "cc",
-                                      }));     // erased under the box
-       BackgroundPress(t.ed, 1);  // press on the window background drops
+                                      }));  // erased under the box
+       BackgroundPress(t.ed, 1);            // press on the window background drops
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Selection, SelectionScenarios, ::testing::ValuesIn(kSce
 
 TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   ChooseTool(kMarquee);
-  Drag(1, {{4, 4}, {9, 4}});  // six cells in a row: the box is 54 x 14 view pixels
+  Drag(1, {{4, 4}, {9, 4}});    // six cells in a row: the box is 54 x 14 view pixels
   ViewPressAt(Mid(4), Mid(4));  // lift
   const float left = static_cast<float>(BoxLeft()), top = static_cast<float>(BoxTop());
   const int column = ed.selection.floating.column, row = ed.selection.floating.row;
@@ -266,7 +266,7 @@ TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   for (const auto& c : cases) {
     ed.selection.floating.column = column;
     const float x = left + 1 + 20, y = top + 1 + 5;  // box pixel (20, 5)
-    pointer.Press(2, x, y);                         // any button
+    pointer.Press(2, x, y);                          // any button
     pointer.Move(2, x + c.dx, y);
     pointer.Release(2, 0, x + c.dx, y);
     EXPECT_EQ(BoxLeft(), static_cast<int>(left) + 8 * c.cells) << c.dx;
@@ -277,7 +277,7 @@ TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   pointer.Move(1, left + 20 + 7, 60);
   EXPECT_EQ(BoxLeft(), static_cast<int>(left));
   EXPECT_EQ(ed.selection.floating.row, row + 3);  // (60 - 5 - 29) / 8
-  pointer.Move(1, left + 20 + 8, 100);  // below the moved box too
+  pointer.Move(1, left + 20 + 8, 100);            // below the moved box too
   EXPECT_EQ(BoxLeft(), static_cast<int>(left) + 8);
   pointer.Release(1, 0, left + 20 + 8, 100);
 }

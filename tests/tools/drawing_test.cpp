@@ -170,11 +170,10 @@ const DrawCase kDrawCases[] = {
     {"LineReleasedOutsideEndsAtTheLastCellInside",
      kLine,
      [](EditorTest& t) {
-       Run(t,
-           {{Step::Down, 1, M(3), M(2)},
-            {Step::Move, 1, M(0), M(2)},
-            {Step::Move, 1, -20, M(6)},
-            {Step::Up, 1, -20, M(6)}});
+       Run(t, {{Step::Down, 1, M(3), M(2)},
+               {Step::Move, 1, M(0), M(2)},
+               {Step::Move, 1, -20, M(6)},
+               {Step::Up, 1, -20, M(6)}});
      },
      {
          "............",
@@ -247,13 +246,12 @@ const DrawCase kDrawCases[] = {
     {"SecondButtonRestartsTheDrag",
      kLine,
      [](EditorTest& t) {
-       Run(t,
-           {{Step::Down, 1, M(0), M(0)},
-            {Step::Move, 1, M(5), M(0)},
-            {Step::Down, 2, M(1), M(3)},
-            {Step::Move, 3, M(3), M(3)},
-            {Step::Up, 2, M(3), M(3)},
-            {Step::Up, 1, M(3), M(3)}});
+       Run(t, {{Step::Down, 1, M(0), M(0)},
+               {Step::Move, 1, M(5), M(0)},
+               {Step::Down, 2, M(1), M(3)},
+               {Step::Move, 3, M(3), M(3)},
+               {Step::Up, 2, M(3), M(3)},
+               {Step::Up, 1, M(3), M(3)}});
      },
      {
          "............",
@@ -268,11 +266,10 @@ const DrawCase kDrawCases[] = {
     {"JustLeftOfTheViewCountsAsColumnZero",
      kPencil,
      [](EditorTest& t) {
-       Run(t,
-           {{Step::Down, 1, M(1), M(1)},
-            {Step::Move, 1, -7.4f, M(2)},
-            {Step::Move, 1, -8, M(3)},
-            {Step::Up, 1, -8, M(3)}});
+       Run(t, {{Step::Down, 1, M(1), M(1)},
+               {Step::Move, 1, -7.4f, M(2)},
+               {Step::Move, 1, -8, M(3)},
+               {Step::Up, 1, -8, M(3)}});
      },
      {
          "............",

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

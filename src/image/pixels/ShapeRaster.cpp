@@ -44,16 +44,16 @@ std::vector<bool> ShapeOutline(int kind, int width, int height) {
   return outline;
 }
 
-void DrawShape(Surface& surface, const ShapeSpec& shape) {
+void DrawShape(IndexedImage& image, const ShapeSpec& shape) {
   const std::vector<bool> area = ShapeArea(shape.kind, shape.width, shape.height);
   const std::vector<bool> outline = ShapeOutline(shape.kind, shape.width, shape.height);
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       const size_t i = static_cast<size_t>(y) * shape.width + x;
       if (outline[i]) {
-        surface.SetPixel(shape.left + x, shape.top + y, shape.border);
+        image.SetPixel(shape.left + x, shape.top + y, shape.border);
       } else if (area[i] && shape.fillStyle == kFillSolid) {
-        surface.SetPixel(shape.left + x, shape.top + y, shape.fill);
+        image.SetPixel(shape.left + x, shape.top + y, shape.fill);
       }
     }
   }

@@ -3,7 +3,7 @@
 // kinds and fill styles keep the editor's numbers.
 #include <vector>
 
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 
@@ -27,8 +27,8 @@ std::vector<bool> ShapeArea(int kind, int width, int height);
 // The outline: pixels of the area with a 4-neighbour outside it.
 std::vector<bool> ShapeOutline(int kind, int width, int height);
 
-// Draws the shape over the surface: 1-pixel border, interior filled when
+// Draws the shape over the image: 1-pixel border, interior filled when
 // the fill style is solid, otherwise left as it was.
-void DrawShape(Surface& surface, const ShapeSpec& shape);
+void DrawShape(IndexedImage& image, const ShapeSpec& shape);
 
 }  // namespace dotora

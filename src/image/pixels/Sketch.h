@@ -6,7 +6,7 @@
 // with (0, 0) at the top-left corner of the first pixel.
 #include <vector>
 
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

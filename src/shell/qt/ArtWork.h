@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <optional>
 
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

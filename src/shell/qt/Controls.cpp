@@ -98,7 +98,7 @@ void MaskShape::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), mask_);
 }
 
-SurfaceView::SurfaceView(QWidget* parent, const Surface& surface) : QWidget(parent), surface_(surface) {}
+SurfaceView::SurfaceView(QWidget* parent, const IndexedImage& surface) : QWidget(parent), surface_(surface) {}
 
 void SurfaceView::paintEvent(QPaintEvent*) {
   QPainter p(this);

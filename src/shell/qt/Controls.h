@@ -80,15 +80,14 @@ class MaskShape : public QWidget {
 // A surface shown at actual size: the working image as its preview.
 class SurfaceView : public QWidget {
  public:
-  SurfaceView(QWidget* parent, const Surface& surface);
+  SurfaceView(QWidget* parent, const IndexedImage& surface);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  const Surface& surface_;
+  const IndexedImage& surface_;
 };
-
 
 // Fills a control's decoration rectangles, in order.
 void PaintEdges(QPainter& p, std::span<const EdgeRect> edges);

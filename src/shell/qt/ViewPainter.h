@@ -5,7 +5,7 @@
 #include <QRect>
 
 #include "image/Editor.h"
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 

@@ -30,7 +30,8 @@ TEST(ReducedColour, EveryResultIsAPaletteColourAndReducingTwiceChangesNothing) {
   std::mt19937 random(7);
   for (int i = 0; i < 4096; ++i) {
     const ColourWord once = ReducedColour(random() & 0xFFFFFF);
-    ASSERT_NE(std::find(kPaletteColours.begin(), kPaletteColours.end(), once), kPaletteColours.end()) << std::hex << once;
+    ASSERT_NE(std::find(kPaletteColours.begin(), kPaletteColours.end(), once), kPaletteColours.end())
+        << std::hex << once;
     ASSERT_EQ(ReducedColour(once), once);
   }
 }

@@ -47,12 +47,12 @@ struct PixelRect {
 // Rounds a fractional pixel coordinate to the nearest pixel, halves to even.
 int RoundHalfEven(double v);
 
-class Surface {
+class IndexedImage {
  public:
   // `system` tells the desktop's colour: the colour the key is drawn and
   // read as, and the colour a write of the desktop's colour word stores as
   // the key. `background` fills the picture when it is cleared.
-  Surface(int width, int height, ColourWord background, const SystemColours* system);
+  IndexedImage(int width, int height, ColourWord background, const SystemColours* system);
 
   int Width() const { return cells_.width; }
   int Height() const { return cells_.height; }

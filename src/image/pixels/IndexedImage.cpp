@@ -1,4 +1,4 @@
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +21,12 @@ void PixelRect::Unite(const PixelRect& other) {
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-Surface::Surface(int width, int height, ColourWord background, const SystemColours* system)
+IndexedImage::IndexedImage(int width, int height, ColourWord background, const SystemColours* system)
     : background_(background), system_(system) {
   cells_ = IndexedPicture(width, height, IndexOf(background));
 }
 
-PaletteIndex Surface::IndexOf(ColourWord colour) const {
+PaletteIndex IndexedImage::IndexOf(ColourWord colour) const {
   if (colour == kDesktopColourWord) return kKeyIndex;
   const ColourWord c = Resolve(colour, system_);
   for (int i = 0; i < kPaletteSize; ++i) {
@@ -40,21 +40,21 @@ PaletteIndex Surface::IndexOf(ColourWord colour) const {
   return kKeyIndex;  // not reached: every reduced colour is a palette colour
 }
 
-ColourWord Surface::ColourOf(PaletteIndex index) const {
+ColourWord IndexedImage::ColourOf(PaletteIndex index) const {
   return index < kPaletteSize ? kPaletteColours[index] : Resolve(kDesktopColourWord, system_);
 }
 
-std::int32_t Surface::ReadPixel(int x, int y) const {
+std::int32_t IndexedImage::ReadPixel(int x, int y) const {
   if (!cells_.Contains(x, y)) return -1;
   return static_cast<std::int32_t>(ColourOf(cells_.At(x, y)));
 }
 
-void Surface::SetPixel(int x, int y, ColourWord colour) {
+void IndexedImage::SetPixel(int x, int y, ColourWord colour) {
   if (!cells_.Contains(x, y)) return;
   cells_.At(x, y) = IndexOf(colour);
 }
 
-void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
+void IndexedImage::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
   const PaletteIndex c = IndexOf(colour);
   if (y1 == y2 && x1 != x2) {
     // Horizontal: one run, the end point left out.
@@ -90,7 +90,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
   }
 }
 
-void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord colour) {
+void IndexedImage::FilledBox(double x1, double y1, double x2, double y2, ColourWord colour) {
   int left = RoundHalfEven(x1), top = RoundHalfEven(y1);
   int right = RoundHalfEven(x2), bottom = RoundHalfEven(y2);
   if (left > right) std::swap(left, right);
@@ -106,7 +106,7 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, ColourWord c
   }
 }
 
-void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   // Source column for each target column, sampled at the target pixel's centre.
   std::vector<int> column(static_cast<size_t>(w));
@@ -127,17 +127,17 @@ void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h, int
   }
 }
 
-void Surface::StretchCopy(const Picture& source, int x, int y, int w, int h) {
+void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h) {
   StretchCopy(source, x, y, w, h, 0, 0, source.width, source.height);
 }
 
-void Surface::StretchCopy(const Picture& source, int x, int y) {
+void IndexedImage::StretchCopy(const Picture& source, int x, int y) {
   StretchCopy(source, x, y, source.width, source.height);
 }
 
-void Surface::Clear() { std::fill(cells_.pixels.begin(), cells_.pixels.end(), IndexOf(background_)); }
+void IndexedImage::Clear() { std::fill(cells_.pixels.begin(), cells_.pixels.end(), IndexOf(background_)); }
 
-void Surface::AssignPicture(std::optional<IndexedPicture> cells) {
+void IndexedImage::AssignPicture(std::optional<IndexedPicture> cells) {
   hasPicture_ = cells.has_value();
   if (!cells) {
     Clear();
@@ -149,7 +149,7 @@ void Surface::AssignPicture(std::optional<IndexedPicture> cells) {
     for (int x = 0; x < std::min(cells->width, cells_.width); ++x) cells_.At(x, y) = cells->At(x, y);
 }
 
-bool Surface::FloodFill(int x, int y, ColourWord colour) {
+bool IndexedImage::FloodFill(int x, int y, ColourWord colour) {
   if (!cells_.Contains(x, y)) return false;
   // Cells join by the colour they show: with a desktop of a palette colour,
   // key cells and cells of that colour are one region.
@@ -177,7 +177,7 @@ bool Surface::FloodFill(int x, int y, ColourWord colour) {
   return true;
 }
 
-Picture Surface::Image() const {
+Picture IndexedImage::Image() const {
   const ColourWord key = ColourOf(kKeyIndex);
   Picture picture(cells_.width, cells_.height, kWhite);
   for (size_t i = 0; i < cells_.pixels.size(); ++i) {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/FakePlatform.h"
-#include "image/pixels/Surface.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 namespace {
@@ -17,13 +17,13 @@ constexpr ColourWord kSilver = 0x00C0C0C0;
 // as art ('#' set to red, '.' white).
 struct SurfaceCase {
   const char* name;
-  std::function<void(Surface&)> draw;
+  std::function<void(IndexedImage&)> draw;
   std::vector<std::string> expected;
   // Tests are named by the case, not by its bytes.
   friend void PrintTo(const SurfaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
-std::vector<std::string> Art(const Surface& s) {
+std::vector<std::string> Art(const IndexedImage& s) {
   std::vector<std::string> rows;
   for (int y = 0; y < s.Height(); ++y) {
     std::string row;
@@ -37,14 +37,14 @@ class SurfaceCases : public ::testing::TestWithParam<SurfaceCase> {};
 
 TEST_P(SurfaceCases, DrawsExactlyTheExpectedPixels) {
   FakePlatform platform;
-  Surface s(8, 8, W, &platform);
+  IndexedImage s(8, 8, W, &platform);
   GetParam().draw(s);
   EXPECT_EQ(Art(s), GetParam().expected);
 }
 
 const SurfaceCase kSurfaceCases[] = {
     {"LineLeavesOutItsEndPoint",
-     [](Surface& s) { s.Line(1, 1, 5, 1, R); },
+     [](IndexedImage& s) { s.Line(1, 1, 5, 1, R); },
      {
          "........",
          ".####...",
@@ -56,7 +56,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"LineOfZeroLengthDrawsNothing",
-     [](Surface& s) { s.Line(3, 3, 3, 3, R); },
+     [](IndexedImage& s) { s.Line(3, 3, 3, 3, R); },
      {
          "........",
          "........",
@@ -68,7 +68,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"DiagonalLine",
-     [](Surface& s) { s.Line(0, 0, 4, 4, R); },
+     [](IndexedImage& s) { s.Line(0, 0, 4, 4, R); },
      {
          "#.......",
          ".#......",
@@ -80,7 +80,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"FilledBoxIncludesBothCorners",
-     [](Surface& s) { s.FilledBox(5, 4, 2, 2, R); },
+     [](IndexedImage& s) { s.FilledBox(5, 4, 2, 2, R); },
      {
          "........",
          "........",
@@ -93,7 +93,7 @@ const SurfaceCase kSurfaceCases[] = {
      }},
     // 0.5 rounds to 0 and 2.5 to 2 (halves to even); 1.625 to 2 and 3.25 to 3.
     {"FilledBoxRoundsHalvesToEven",
-     [](Surface& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, R); },
+     [](IndexedImage& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, R); },
      {
          "........",
          "........",
@@ -105,7 +105,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"FilledBoxIsClipped",
-     [](Surface& s) { s.FilledBox(-3, 6, 1, 20, R); },
+     [](IndexedImage& s) { s.FilledBox(-3, 6, 1, 20, R); },
      {
          "........",
          "........",
@@ -117,7 +117,7 @@ const SurfaceCase kSurfaceCases[] = {
          "##......",
      }},
     {"SetPixelOutsideDoesNothing",
-     [](Surface& s) {
+     [](IndexedImage& s) {
        s.SetPixel(-1, 0, R);
        s.SetPixel(8, 8, R);
        s.SetPixel(7, 0, R);
@@ -133,7 +133,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"FloodFillDoesNotPassDiagonals",
-     [](Surface& s) {
+     [](IndexedImage& s) {
        // A diagonal wall of blue: the fill from the top-left stays on its side.
        for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, 0x00FF0000);
        s.FloodFill(0, 0, R);
@@ -150,7 +150,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"FloodFillStopsAtAnyOtherColour",
-     [](Surface& s) {
+     [](IndexedImage& s) {
        s.SetPixel(3, 0, kSilver);  // the palette colour nearest white
        s.SetPixel(3, 1, kSilver);
        s.FilledBox(0, 2, 7, 2, kSilver);
@@ -171,12 +171,12 @@ const SurfaceCase kSurfaceCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Surface, SurfaceCases, ::testing::ValuesIn(kSurfaceCases),
+INSTANTIATE_TEST_SUITE_P(IndexedImage, SurfaceCases, ::testing::ValuesIn(kSurfaceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Surface, ReadOutsideGivesMinusOne) {
+TEST(IndexedImage, ReadOutsideGivesMinusOne) {
   FakePlatform platform;
-  Surface s(4, 3, W, &platform);
+  IndexedImage s(4, 3, W, &platform);
   EXPECT_EQ(s.ReadPixel(-1, 0), -1);
   EXPECT_EQ(s.ReadPixel(0, -1), -1);
   EXPECT_EQ(s.ReadPixel(4, 0), -1);
@@ -184,31 +184,31 @@ TEST(Surface, ReadOutsideGivesMinusOne) {
   EXPECT_EQ(s.ReadPixel(3, 2), static_cast<std::int32_t>(W));
 }
 
-TEST(Surface, StretchOf32To256GivesEightByEightBlocks) {
+TEST(IndexedImage, StretchOf32To256GivesEightByEightBlocks) {
   FakePlatform platform;
   Picture small(32, 32, W);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) small.At(x, y) = kPaletteColours[static_cast<size_t>(x * 32 + y) % kPaletteSize];
-  Surface view(256, 256, W, &platform);
+  IndexedImage view(256, 256, W, &platform);
   view.StretchCopy(small, 0, 0, 256, 256);
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x)
       ASSERT_EQ(view.ReadPixel(x, y), static_cast<std::int32_t>(small.At(x / 8, y / 8))) << x << "," << y;
 }
 
-TEST(Surface, StretchCopyOfASourceArea) {
+TEST(IndexedImage, StretchCopyOfASourceArea) {
   FakePlatform platform;
   Picture source(4, 4, W);
   source.At(2, 1) = R;
-  Surface s(2, 2, 0x00000000, &platform);
+  IndexedImage s(2, 2, 0x00000000, &platform);
   s.StretchCopy(source, 0, 0, 2, 2, 1, 1, 2, 2);
   EXPECT_EQ(s.ReadPixel(1, 0), static_cast<std::int32_t>(R));
   EXPECT_EQ(s.ReadPixel(0, 0), static_cast<std::int32_t>(W));
 }
 
-TEST(Surface, SnapshotIsACopyAndAnAllWhiteOneStillCounts) {
+TEST(IndexedImage, SnapshotIsACopyAndAnAllWhiteOneStillCounts) {
   FakePlatform platform;
-  Surface source(32, 32, W, &platform), undo(32, 32, W, &platform);
+  IndexedImage source(32, 32, W, &platform), undo(32, 32, W, &platform);
   EXPECT_FALSE(undo.HasPicture());
   undo.AssignPicture(source.Snapshot());
   EXPECT_TRUE(undo.HasPicture());
@@ -220,15 +220,15 @@ TEST(Surface, SnapshotIsACopyAndAnAllWhiteOneStillCounts) {
 
 // Every write stores a palette index or the key; the key is read as the
 // desktop's colour of the moment.
-TEST(Surface, ColoursAreStoredAsPaletteIndicesAndTheKey) {
+TEST(IndexedImage, ColoursAreStoredAsPaletteIndicesAndTheKey) {
   FakePlatform platform;
   platform.desktopColour = 0x00102030;
-  Surface s(5, 1, W, &platform);
+  IndexedImage s(5, 1, W, &platform);
   s.SetPixel(0, 0, kDesktopColourWord);
-  s.SetPixel(1, 0, 0x00102030);               // the desktop's colour: the key
+  s.SetPixel(1, 0, 0x00102030);                // the desktop's colour: the key
   s.SetPixel(2, 0, MakeColour(200, 100, 50));  // a foreign colour: reduced (red)
-  s.SetPixel(3, 0, kSilver);                  // a palette colour never produced by reduction
-  s.SetPixel(4, 0, 0x00102031);               // one step off the desktop's colour: reduced (black)
+  s.SetPixel(3, 0, kSilver);                   // a palette colour never produced by reduction
+  s.SetPixel(4, 0, 0x00102031);                // one step off the desktop's colour: reduced (black)
   const std::int32_t before[] = {0x00102030, 0x00102030, 0x000000FF, 0x00C0C0C0, 0x00000000};
   for (int x = 0; x < 5; ++x) EXPECT_EQ(s.ReadPixel(x, 0), before[x]) << x;
 
@@ -238,10 +238,10 @@ TEST(Surface, ColoursAreStoredAsPaletteIndicesAndTheKey) {
   EXPECT_EQ(s.Image().At(1, 0), 0x00405060u);
 }
 
-TEST(Surface, ADesktopOfAPaletteColourKeepsTheKeyApartFromThatColour) {
+TEST(IndexedImage, ADesktopOfAPaletteColourKeepsTheKeyApartFromThatColour) {
   FakePlatform platform;
   platform.desktopColour = 0x00FFFF00;  // palette cyan
-  Surface s(3, 1, W, &platform);
+  IndexedImage s(3, 1, W, &platform);
   s.SetPixel(0, 0, kDesktopColourWord);
   s.SetPixel(1, 0, 0x00FFFF00);
   EXPECT_EQ(s.ReadPixel(0, 0), s.ReadPixel(1, 0));
@@ -257,7 +257,7 @@ TEST(Surface, ADesktopOfAPaletteColourKeepsTheKeyApartFromThatColour) {
   EXPECT_EQ(s.ReadPixel(1, 0), 0x00FFFF00);
 }
 
-TEST(Surface, RoundHalfEven) {
+TEST(IndexedImage, RoundHalfEven) {
   const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-7.5, -8}, {3.49, 3}};
   for (auto [v, expected] : cases) EXPECT_EQ(RoundHalfEven(v), expected) << v;
 }
