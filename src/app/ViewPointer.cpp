@@ -32,24 +32,24 @@ bool PointOverBox(const Editor& ed, float x, float y) {
 
 void ViewPointer::Press(int button, float x, float y) {
   if (!IsHandledButton(button)) return;
-  if (ed_.gesture.draggingBox) return;   // a second button during a box drag
-  if (!InsideDrawingArea(x, y)) return;  // on the border: not the view's press
+  if (ed_.selection.floating.followsPointer) return;  // a second button during a box drag
+  if (!InsideDrawingArea(x, y)) return;               // on the border: not the view's press
   ed_.gesture.viewHasPointer = true;
   if (PointOverBox(ed_, x, y)) {
     grabX_ = BoxX(ed_, x);
     grabY_ = BoxY(ed_, y);
-    StartBoxDrag(ed_);
+    StartBoxDrag(ed_.selection.floating);
     return;
   }
   ViewPress(ed_, button, CellAt(x, y), InsideShownMarquee(ed_, x, y));
-  if (ed_.gesture.draggingBox) {  // the press lifted the selection
+  if (ed_.selection.floating.followsPointer) {  // the press lifted the selection
     grabX_ = x - static_cast<float>(BoxStart(ed_.selection.floating.column));
     grabY_ = y - static_cast<float>(BoxStart(ed_.selection.floating.row));
   }
 }
 
 void ViewPointer::Move(int heldButtons, float x, float y) {
-  if (ed_.gesture.draggingBox) {
+  if (ed_.selection.floating.followsPointer) {
     if (PointOverBox(ed_, x, y)) {
       DragBoxOverBox(x, y);
     } else if (InsideDrawingArea(x, y)) {
@@ -66,8 +66,8 @@ void ViewPointer::Release(int button, int heldAfter, float x, float y) {
   if (!IsHandledButton(button)) return;
   const bool captured = ed_.gesture.viewHasPointer;
   if (heldAfter == 0) ed_.gesture.viewHasPointer = false;
-  if (ed_.gesture.draggingBox) {
-    if (heldAfter == 0) EndBoxDrag(ed_);
+  if (ed_.selection.floating.followsPointer) {
+    if (heldAfter == 0) EndBoxDrag(ed_.selection.floating);
     return;
   }
   if (!captured && !InsideDrawingArea(x, y)) return;
@@ -75,15 +75,17 @@ void ViewPointer::Release(int button, int heldAfter, float x, float y) {
 }
 
 void ViewPointer::DragBoxOverBox(float x, float y) {
-  const Floating& f = ed_.selection.floating;
-  DragBoxTo(ed_, {f.column + WholeCellsIn(RoundHalfEven(BoxX(ed_, x) - grabX_)),
-                  f.row + WholeCellsIn(RoundHalfEven(BoxY(ed_, y) - grabY_))});
+  Floating& box = ed_.selection.floating;
+  const Cell to{box.column + WholeCellsIn(RoundHalfEven(BoxX(ed_, x) - grabX_)),
+                box.row + WholeCellsIn(RoundHalfEven(BoxY(ed_, y) - grabY_))};
+  DragBoxTo(box, to);
 }
 
 void ViewPointer::DragBoxOverView(float x, float y) {
-  const Floating& f = ed_.selection.floating;
-  DragBoxTo(ed_, {f.column + WholeCellsIn(RoundHalfEven(x - grabX_) - BoxStart(f.column)),
-                  f.row + WholeCellsIn(RoundHalfEven(y - grabY_) - BoxStart(f.row))});
+  Floating& box = ed_.selection.floating;
+  const Cell to{box.column + WholeCellsIn(RoundHalfEven(x - grabX_) - BoxStart(box.column)),
+                box.row + WholeCellsIn(RoundHalfEven(y - grabY_) - BoxStart(box.row))};
+  DragBoxTo(box, to);
 }
 
 }  // namespace dotora

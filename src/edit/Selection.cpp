@@ -8,44 +8,43 @@ namespace dotora {
 
 namespace {
 
-// Fills the marquee's cells with the right well's colour.
-void FillSelectedCells(Editor& ed) {
-  const CellBlock& cells = ed.selection.marquee.cells;
-  ed.document.image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1,
-                              ed.settings.rightColour);
+// Fills the marquee's cells with a colour.
+void FillSelectedCells(const Marquee& marquee, IndexedImage& image, ColourWord colour) {
+  const CellBlock& cells = marquee.cells;
+  image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1, colour);
 }
 }  // namespace
 
 void ClearSelection(Editor& ed) {
   ed.gesture.dragging = false;
-  ed.gesture.draggingBox = false;
+  ed.selection.floating.followsPointer = false;
   ed.selection.marquee.shown = false;
   ed.gesture.rubberBand.shown = false;
   ed.selection.floating.shown = false;
 }
 
 void EraseSelection(Editor& ed) {
-  FillSelectedCells(ed);
+  FillSelectedCells(ed.selection.marquee, ed.document.image, ed.settings.rightColour);
   ClearSelection(ed);
 }
 
-void LiftSelection(Editor& ed) {
-  const CellBlock& cells = ed.selection.marquee.cells;
-  Floating& floating = ed.selection.floating;
+void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseColour) {
+  const CellBlock& cells = selection.marquee.cells;
+  Floating& floating = selection.floating;
   // The floating cells are the picture's colours of the selected cells;
   // cells outside the picture come up white, the box's back colour.
   floating.cells = Picture(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j);
+      const std::int32_t v = image.ReadPixel(cells.column + i, cells.row + j);
       if (v >= 0) floating.cells.At(i, j) = static_cast<ColourWord>(v);
     }
   }
   floating.column = cells.column;
   floating.row = cells.row;
   floating.shown = true;
-  ed.selection.beforeFloat.AssignPicture(ed.document.image.Snapshot());
-  FillSelectedCells(ed);
+  selection.beforeFloat.AssignPicture(image.Snapshot());
+  FillSelectedCells(selection.marquee, image, eraseColour);
 }
 
 const char* const kTooLargeToFloat = "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です";
@@ -96,21 +95,21 @@ void SelectAll(Editor& ed) {
 
 void PressOnSelection(Editor& ed, bool insideMarquee) {
   if (insideMarquee) {
-    LiftSelection(ed);
-    StartBoxDrag(ed);
+    LiftSelection(ed.selection, ed.document.image, ed.settings.rightColour);
+    StartBoxDrag(ed.selection.floating);
   } else {
     ClearSelection(ed);
   }
 }
 
-void StartBoxDrag(Editor& ed) { ed.gesture.draggingBox = true; }
+void StartBoxDrag(Floating& floating) { floating.followsPointer = true; }
 
-void DragBoxTo(Editor& ed, Cell firstCell) {
-  if (!ed.gesture.draggingBox || !ed.selection.floating.shown) return;
-  ed.selection.floating.column = firstCell.column;
-  ed.selection.floating.row = firstCell.row;
+void DragBoxTo(Floating& floating, Cell firstCell) {
+  if (!floating.followsPointer || !floating.shown) return;
+  floating.column = firstCell.column;
+  floating.row = firstCell.row;
 }
 
-void EndBoxDrag(Editor& ed) { ed.gesture.draggingBox = false; }
+void EndBoxDrag(Floating& floating) { floating.followsPointer = false; }
 
 }  // namespace dotora

@@ -16,8 +16,9 @@ constexpr int kMaxFloatingSide = 16384;
 void ClearSelection(Editor& ed);
 // Fills the selected cells with the right well's colour and ends the selection.
 void EraseSelection(Editor& ed);
-// Turns the selected cells into a floating box at the same place.
-void LiftSelection(Editor& ed);
+// Turns the selected cells of `image` into a floating box at the same place;
+// the cells left behind take `eraseColour`.
+void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseColour);
 // Shows `picture` as floating cells, one cell a pixel, with the box's first
 // cell on (column, row); false, and no box, for a picture too large to float.
 bool ShowFloating(Floating& floating, Picture picture, int column, int row);
@@ -36,10 +37,10 @@ void SelectAll(Editor& ed);
 // lifts the cells into a box that follows the pointer; one outside clears it.
 void PressOnSelection(Editor& ed, bool insideMarquee);
 // The floating box follows the pointer until EndBoxDrag.
-void StartBoxDrag(Editor& ed);
+void StartBoxDrag(Floating& floating);
 // While the box follows the pointer: its first cell moves to `firstCell`.
-void DragBoxTo(Editor& ed, Cell firstCell);
+void DragBoxTo(Floating& floating, Cell firstCell);
 // The button is released: the box stays floating where it is.
-void EndBoxDrag(Editor& ed);
+void EndBoxDrag(Floating& floating);
 
 }  // namespace dotora

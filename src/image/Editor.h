@@ -59,6 +59,7 @@ struct Floating {
   bool shown = false;
   int column = 0, row = 0;
   Picture cells;
+  bool followsPointer = false;  // a press took the box; it moves with the pointer until released
 };
 
 // One colour-table entry of an icon file: blue, green, red, 0.
@@ -94,7 +95,6 @@ struct Gesture {
   std::int32_t pointerCellX = 0, pointerCellY = 0;
   bool pointerSeen = false;
   RubberBand rubberBand;
-  bool draggingBox = false;     // the floating box follows the pointer
   bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
 };
 

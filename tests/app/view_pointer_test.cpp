@@ -40,11 +40,11 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
     Drag(1, {{2, 2}, {3, 3}});
     pointer.Press(1, Mid(2), Mid(2));
   }
-  ASSERT_TRUE(ed.gesture.draggingBox);
+  ASSERT_TRUE(ed.selection.floating.followsPointer);
   pointer.Move(1, r.x, r.y);
   EXPECT_EQ(BoxLeft(), r.expectedLeft);
   pointer.Release(1, 0, r.x, r.y);
-  EXPECT_FALSE(ed.gesture.draggingBox);
+  EXPECT_FALSE(ed.selection.floating.followsPointer);
   EXPECT_TRUE(ed.selection.floating.shown);
 }
 

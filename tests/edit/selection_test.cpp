@@ -296,7 +296,7 @@ TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
   Drag(1, {{0, 0}, {0, 0}});
   ed.settings.tool = kPencil;
   pointer.Press(1, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
-  EndBoxDrag(ed);
+  EndBoxDrag(ed.selection.floating);
   pointer.Press(1, Mid(9), Mid(9));  // drops; nothing drawn
   pointer.Release(1, 0, Mid(9), Mid(9));
   EXPECT_EQ(Cells(9, 9, 1, 1), Art{"."});
@@ -334,7 +334,7 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
     pointer.Press(1, Mid(1), Mid(1));
-    EndBoxDrag(ed);
+    EndBoxDrag(ed.selection.floating);
     ASSERT_TRUE(ed.selection.floating.shown);
     KeyDown(ed, c.key, c.shift);
     EXPECT_FALSE(ed.selection.floating.shown) << c.key << "/" << c.shift;
@@ -373,19 +373,19 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   Drag(1, {{0, 0}, {1, 1}});
   pointer.Press(1, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
   ASSERT_TRUE(ed.selection.floating.shown);
-  EXPECT_TRUE(ed.gesture.draggingBox);
+  EXPECT_TRUE(ed.selection.floating.followsPointer);
   pointer.Move(1, Mid(3), Mid(0));  // over the view: three cells right
   EXPECT_EQ(BoxLeft(), 5 + 16);
   pointer.Move(1, 400, 400);  // elsewhere: the box stays
   EXPECT_EQ(BoxLeft(), 21);
   pointer.Release(1, 0, 400, 400);
-  EXPECT_FALSE(ed.gesture.draggingBox);
+  EXPECT_FALSE(ed.selection.floating.followsPointer);
   const std::string readout = ReadoutText(ed.gesture, 0);
   pointer.Move(0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
   EXPECT_EQ(ReadoutText(ed.gesture, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
   pointer.Press(2, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
-  EXPECT_TRUE(ed.gesture.draggingBox);
+  EXPECT_TRUE(ed.selection.floating.followsPointer);
   pointer.Release(2, 0, 0, 0);
   // A press beside the box drops it where it is.
   pointer.Press(1, Mid(20), Mid(20));
