@@ -45,7 +45,7 @@ PixelRect ShownWindow::TakeChanges(const Editor& ed) {
   for (const ControlSpec& spec : layout) controls.push_back(LiveControlOf(ed, spec));
   Picture view;
   DrawViewFrame(ed, view);
-  const Picture& preview = ed.document.image.Image();
+  Picture preview = ed.document.image.Image();
 
   PixelRect changed;
   if (!shownOnce_) {
@@ -64,7 +64,7 @@ PixelRect ShownWindow::TakeChanges(const Editor& ed) {
   shownOnce_ = true;
   controls_ = std::move(controls);
   view_ = std::move(view);
-  preview_ = preview;
+  preview_ = std::move(preview);
   if (!changed.Empty()) ++revision_;
   return changed;
 }

@@ -111,7 +111,7 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
             lastJ = std::min(cells.height - 1, (bottom - y0) / kCellPitch);
   for (int j = firstJ; j <= lastJ; ++j) {
     for (int i = firstI; i <= lastI; ++i) {
-      const ColourWord c = cells.At(i, j);
+      const ColourWord c = Resolve(cells.At(i, j), &ed.platform);  // lifted key cells: the desktop's colour
       const int cx = x0 + CellStart(i), cy = y0 + CellStart(j);
       for (int y = 0; y < kCellPitch; ++y)
         for (int x = 0; x < kCellPitch; ++x) Put(p, cx + x, cy + y, x < square && y < square ? c : kGridColour);

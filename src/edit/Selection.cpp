@@ -36,8 +36,12 @@ void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseCo
   floating.cells = Picture(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = image.ReadPixel(cells.column + i, cells.row + j);
-      if (v >= 0) floating.cells.At(i, j) = static_cast<ColourWord>(v);
+      const int x = cells.column + i, y = cells.row + j;
+      if (image.IsKey(x, y)) {
+        floating.cells.At(i, j) = kDesktopColourWord;
+      } else if (const std::int32_t v = image.ReadPixel(x, y); v >= 0) {
+        floating.cells.At(i, j) = static_cast<ColourWord>(v);
+      }
     }
   }
   floating.column = cells.column;

@@ -54,7 +54,8 @@ struct RubberBand {
 
 // Lifted or pasted cells floating over the view: the cell their first cell
 // lies on (in whole cells, possibly outside the picture) and one colour per
-// cell. The box drawn around them follows from these.
+// cell, lifted key cells as the desktop's colour word, so that they stay the
+// key when dropped. The box drawn around them follows from these.
 struct Floating {
   bool shown = false;
   int column = 0, row = 0;

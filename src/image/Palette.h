@@ -1,6 +1,6 @@
 #pragma once
-// The palette (kPaletteColours, with the colours) as the icon file's
-// colour table.
+// The palette (kPaletteColours in image/pixels/Colour.h) as the colour
+// table every icon file carries.
 #include <array>
 #include <cstdint>
 

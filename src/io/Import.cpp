@@ -227,8 +227,8 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
   // Save proposes an icon beside the picture, never the picture itself: a
   // photo is not overwritten by an icon still named .jpg.
   ed.document.dialogFileName = IconNameFor(path);
-  // Each colour is stored as the palette colour it reduces to; one that is
-  // exactly the desktop's colour becomes the key.
+  // A palette colour is kept; one that is exactly the desktop's colour
+  // becomes the key; any other becomes the palette colour it reduces to.
   ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
 }

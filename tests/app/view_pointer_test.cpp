@@ -52,6 +52,8 @@ const BoxRoute kBoxRoutes[] = {
     // Grabbed at cell 2's middle, 6 pixels into the box; box pixels lie 1
     // inside its border, so 15 pixels right over the box make one cell.
     {"over_the_box_inside_the_view", false, CellCentre(4) - 1, CellCentre(2), 13 + 8},
+    // 8 pixels right over the box are 7 box pixels from the grab: no move.
+    {"eight_pixels_over_the_box", false, CellCentre(3), CellCentre(2), 13},
     {"over_the_rest_of_the_view", false, CellCentre(12), CellCentre(2), 13 + 80},
     {"over_the_right_border", false, kViewSize, CellCentre(2), 13},
     {"over_the_left_border", false, -kViewBorder, CellCentre(2), 13},

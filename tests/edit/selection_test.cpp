@@ -282,6 +282,24 @@ TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   pointer.Release(1, 0, left + 20 + 8, 100);
 }
 
+// Windows' usual desktop is black, a palette colour: lifted and dropped
+// key cells must stay the key, apart from black cells, and follow the
+// desktop's colour when it changes.
+TEST_F(EditorTest, MovedKeyCellsStayTheKeyOnADesktopOfAPaletteColour) {
+  platform.desktopColour = kBlack;
+  Paint({"k#"});
+  ChooseTool(kMarquee);
+  Drag(1, {{0, 0}, {1, 0}});
+  pointer.Press(1, Mid(0), Mid(0));  // lift
+  pointer.Move(1, Mid(0), Mid(2));   // below the box: two cells down
+  pointer.Release(1, 0, Mid(0), Mid(2));
+  KeyDown(ed, kKeyEscape, 0);  // drop
+  ASSERT_FALSE(ed.selection.floating.shown);
+  platform.desktopColour = 0x00102030;
+  EXPECT_EQ(Pixel(0, 2), 0x00102030u);
+  EXPECT_EQ(Pixel(1, 2), kBlack);
+}
+
 TEST_F(EditorTest, PressOnTheMarqueeEdgeIsOutside) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});

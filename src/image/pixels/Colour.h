@@ -1,5 +1,5 @@
 #pragma once
-// Colour words as the editor stores them: 0x00BBGGRR, red in the low byte.
+// Colour words as the editor passes them around: 0x00BBGGRR, red in the low byte.
 // Words of the form 0x800000nn name system colour nn and are drawn as the
 // colour the system renders for it at the moment of drawing.
 #include <array>

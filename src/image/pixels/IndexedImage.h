@@ -57,9 +57,11 @@ class IndexedImage {
   int Width() const { return cells_.width; }
   int Height() const { return cells_.height; }
 
-  // The colour of a pixel; -1 when (x, y) lies outside the surface.
+  // The colour of a pixel; -1 when (x, y) lies outside the picture.
   std::int32_t ReadPixel(int x, int y) const;
-  // Sets one pixel; outside the surface nothing happens. Every write stores
+  // Whether a pixel inside the picture is the transparent key.
+  bool IsKey(int x, int y) const { return cells_.Contains(x, y) && cells_.At(x, y) == kKeyIndex; }
+  // Sets one pixel; outside the picture nothing happens. Every write stores
   // an index: a palette colour as its own, the desktop's colour word and
   // the desktop's colour of the moment as the key, any other colour as the
   // palette colour it reduces to.
@@ -67,7 +69,7 @@ class IndexedImage {
   // A 1-pixel line; the end point (x2, y2) is not drawn.
   void Line(int x1, int y1, int x2, int y2, ColourWord colour);
   // Every pixel of the rectangle, both corners included; fractional corners
-  // go to the nearest pixel (halves to even); clipped to the surface.
+  // go to the nearest pixel (halves to even); clipped to the picture.
   void FilledBox(double x1, double y1, double x2, double y2, ColourWord colour);
   // The source area lands at (x, y) scaled to w x h (nearest sample).
   void StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
@@ -75,12 +77,12 @@ class IndexedImage {
   void StretchCopy(const Picture& source, int x, int y);
   // Fills the image with the background colour.
   void Clear();
-  // The cells as they are now, unaffected by later drawing.
+  // The cells as they are now; a copy of them is unaffected by later drawing.
   const IndexedPicture& Snapshot() const { return cells_; }
-  // The cells become the snapshot's; none empties the surface to its background.
+  // The cells become the snapshot's; none empties the picture to its background.
   void AssignPicture(std::optional<IndexedPicture> cells);
   bool HasPicture() const { return hasPicture_; }
-  // Surface fill: the pixels joined to (x, y) horizontally and vertically
+  // Flood fill: the pixels joined to (x, y) horizontally and vertically
   // that show its colour take the new colour. False when (x, y) is outside.
   bool FloodFill(int x, int y, ColourWord colour);
 
