@@ -123,14 +123,16 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
 // after it on the right and below. A row of cells is drawn once as one
 // view row and copied to the square's other rows; the frame's storage is
 // reused, so a shell drawing at the pointer's pace allocates nothing.
-void DrawCellsAndGrid(const Picture& image, Picture& frame) {
+void DrawCellsAndGrid(const IndexedImage& image, Picture& frame) {
+  const IndexedImage::ShownColours colours = image.Colours();
+  const IndexedPicture& cells = image.Snapshot();
   frame.width = frame.height = kViewSize;
   frame.pixels.resize(static_cast<size_t>(kViewSize) * kViewSize);
   const int square = CellEnd(0) + 1;
   for (int r = 0; r < kImageSize; ++r) {
     ColourWord* const first = &frame.At(0, CellStart(r));
     for (int c = 0; c < kImageSize; ++c) {
-      std::fill_n(first + CellStart(c), square, image.At(c, r));
+      std::fill_n(first + CellStart(c), square, colours[cells.At(c, r)]);
       first[GridLineOf(c)] = kGridColour;
     }
     for (int y = 1; y < square; ++y) std::copy_n(first, kViewSize, &frame.At(0, CellStart(r) + y));
@@ -140,7 +142,7 @@ void DrawCellsAndGrid(const Picture& image, Picture& frame) {
 }  // namespace
 
 void DrawViewFrame(const Editor& ed, Picture& frame) {
-  DrawCellsAndGrid(ed.document.image.Image(), frame);
+  DrawCellsAndGrid(ed.document.image, frame);
   PaintCrossHair(frame, ed);
   PaintMarquee(frame, ed);
   PaintRubberBand(frame, ed);

@@ -44,6 +44,13 @@ ColourWord IndexedImage::ColourOf(PaletteIndex index) const {
   return index < kPaletteSize ? kPaletteColours[index] : Resolve(kDesktopColourWord, system_);
 }
 
+IndexedImage::ShownColours IndexedImage::Colours() const {
+  ShownColours colours{};
+  std::copy(kPaletteColours.begin(), kPaletteColours.end(), colours.begin());
+  colours[kKeyIndex] = ColourOf(kKeyIndex);
+  return colours;
+}
+
 std::int32_t IndexedImage::ReadPixel(int x, int y) const {
   if (!cells_.Contains(x, y)) return -1;
   return static_cast<std::int32_t>(ColourOf(cells_.At(x, y)));
@@ -153,12 +160,11 @@ bool IndexedImage::FloodFill(int x, int y, ColourWord colour) {
   if (!cells_.Contains(x, y)) return false;
   // Cells join by the colour they show: with a desktop of a palette colour,
   // key cells and cells of that colour are one region.
-  const ColourWord key = ColourOf(kKeyIndex);
-  const auto shown = [&](PaletteIndex index) { return index < kPaletteSize ? kPaletteColours[index] : key; };
-  const ColourWord target = shown(cells_.At(x, y));
+  const ShownColours shown = Colours();
+  const ColourWord target = shown[cells_.At(x, y)];
   const PaletteIndex fill = IndexOf(colour);
-  if (target == shown(fill)) return true;
-  const auto joins = [&](int px, int py) { return shown(cells_.At(px, py)) == target; };
+  if (target == shown[fill]) return true;
+  const auto joins = [&](int px, int py) { return shown[cells_.At(px, py)] == target; };
   // Scanline fill over 4-connected neighbours of exactly the target colour.
   std::vector<std::pair<int, int>> pending{{x, y}};
   while (!pending.empty()) {
@@ -178,12 +184,9 @@ bool IndexedImage::FloodFill(int x, int y, ColourWord colour) {
 }
 
 Picture IndexedImage::Image() const {
-  const ColourWord key = ColourOf(kKeyIndex);
+  const ShownColours colours = Colours();
   Picture picture(cells_.width, cells_.height, kWhite);
-  for (size_t i = 0; i < cells_.pixels.size(); ++i) {
-    const PaletteIndex index = cells_.pixels[i];
-    picture.pixels[i] = index < kPaletteSize ? kPaletteColours[index] : key;
-  }
+  for (size_t i = 0; i < cells_.pixels.size(); ++i) picture.pixels[i] = colours[cells_.pixels[i]];
   return picture;
 }
 

@@ -5,6 +5,7 @@
 // palette colour, the key as the desktop's colour of that moment. The
 // working image, its undo snapshot and the image before a lift or paste
 // are each one of these.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -88,6 +89,9 @@ class IndexedImage {
 
   // The picture in colours, as it is shown now.
   Picture Image() const;
+  // The colour each index shows now, the key's last.
+  using ShownColours = std::array<ColourWord, kPaletteSize + 1>;
+  ShownColours Colours() const;
 
  private:
   // The index a colour is stored as.
