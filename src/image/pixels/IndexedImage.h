@@ -63,9 +63,9 @@ class IndexedImage {
   // Whether a pixel inside the picture is the transparent key.
   bool IsKey(int x, int y) const { return cells_.Contains(x, y) && cells_.At(x, y) == kKeyIndex; }
   // Sets one pixel; outside the picture nothing happens. Every write stores
-  // an index: a palette colour as its own, the desktop's colour word and
-  // the desktop's colour of the moment as the key, any other colour as the
-  // palette colour it reduces to.
+  // an index: a palette colour as its own; the desktop's colour word, and
+  // the desktop's colour of the moment when it is no palette colour, as the
+  // key; any other colour as the palette colour it reduces to.
   void SetPixel(int x, int y, ColourWord colour);
   // A 1-pixel line; the end point (x2, y2) is not drawn.
   void Line(int x1, int y1, int x2, int y2, ColourWord colour);
