@@ -18,7 +18,7 @@ void CloseRequest(Editor& ed) {
   if (ed.settings.commandLine != kCompanionToken) return;
   Platform& p = ed.platform;
   p.ActivateWindowByTitle(kCompanionTitle);
-  const std::vector<std::uint8_t> icon = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
+  const std::vector<std::uint8_t> icon = IconFileBytes(ed);
   // The companion reads the files as soon as it hears from us: it is told
   // only when both are complete. Both are checked first, so that a file
   // that cannot be replaced leaves both as they were, not one new and one old.

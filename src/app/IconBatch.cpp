@@ -82,9 +82,8 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   if (opened.kind == ImportOutcome::Kind::Refused) return {false, opened.refusal.message};
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
-  const WriteOutcome written =
-      force ? p.WriteFileAtomically(target, IconFileBytes(ed.document.image.Image(), KeyColour(ed)))
-            : p.WriteNewFileAtomically(target, IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
+  const std::vector<std::uint8_t> icon = IconFileBytes(ed);
+  const WriteOutcome written = force ? p.WriteFileAtomically(target, icon) : p.WriteNewFileAtomically(target, icon);
   if (!written.ok) return {false, written.error};
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }

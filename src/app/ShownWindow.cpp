@@ -45,7 +45,7 @@ PixelRect ShownWindow::TakeChanges(const Editor& ed) {
   for (const ControlSpec& spec : layout) controls.push_back(LiveControlOf(ed, spec));
   Picture view;
   DrawViewFrame(ed, view);
-  Picture preview = ed.document.image.Image();
+  Picture preview = PreviewFrame(ed);
 
   PixelRect changed;
   if (!shownOnce_) {

@@ -123,8 +123,8 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
 // after it on the right and below. A row of cells is drawn once as one
 // view row and copied to the square's other rows; the frame's storage is
 // reused, so a shell drawing at the pointer's pace allocates nothing.
-void DrawCellsAndGrid(const IndexedImage& image, Picture& frame) {
-  const IndexedImage::ShownColours colours = image.Colours();
+void DrawCellsAndGrid(const IndexedImage& image, ColourWord key, Picture& frame) {
+  const ShownColours colours = ColoursShownWith(key);
   const IndexedPicture& cells = image.Snapshot();
   frame.width = frame.height = kViewSize;
   frame.pixels.resize(static_cast<size_t>(kViewSize) * kViewSize);
@@ -142,7 +142,7 @@ void DrawCellsAndGrid(const IndexedImage& image, Picture& frame) {
 }  // namespace
 
 void DrawViewFrame(const Editor& ed, Picture& frame) {
-  DrawCellsAndGrid(ed.document.image, frame);
+  DrawCellsAndGrid(ed.document.image, KeyColour(ed), frame);
   PaintCrossHair(frame, ed);
   PaintMarquee(frame, ed);
   PaintRubberBand(frame, ed);
@@ -154,5 +154,7 @@ Picture ViewFrame(const Editor& ed) {
   DrawViewFrame(ed, frame);
   return frame;
 }
+
+Picture PreviewFrame(const Editor& ed) { return ed.document.image.Image(KeyColour(ed)); }
 
 }  // namespace dotora

@@ -14,4 +14,8 @@ Picture ViewFrame(const Editor& ed);
 // The same into `frame`, reusing its storage.
 void DrawViewFrame(const Editor& ed, Picture& frame);
 
+// The preview: the working image at actual size, transparent cells in the
+// desktop's colour of the moment.
+Picture PreviewFrame(const Editor& ed);
+
 }  // namespace dotora

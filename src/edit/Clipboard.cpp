@@ -13,7 +13,7 @@ void CopySelection(Editor& ed) {
   Picture copy(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j);
+      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j, KeyColour(ed));
       if (v >= 0) copy.At(i, j) = static_cast<ColourWord>(v);
     }
   }

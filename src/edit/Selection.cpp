@@ -37,11 +37,7 @@ void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseCo
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
       const int x = cells.column + i, y = cells.row + j;
-      if (image.IsKey(x, y)) {
-        floating.cells.At(i, j) = kDesktopColourWord;
-      } else if (const std::int32_t v = image.ReadPixel(x, y); v >= 0) {
-        floating.cells.At(i, j) = static_cast<ColourWord>(v);
-      }
+      if (image.Contains(x, y)) floating.cells.At(i, j) = image.WordAt(x, y);
     }
   }
   floating.column = cells.column;
@@ -70,11 +66,7 @@ bool ShowFloating(Floating& floating, Picture picture, int column, int row) {
 void DropFloating(Editor& ed) {
   const Floating& floating = ed.selection.floating;
   // Cells that land outside the picture are cut off at its edge.
-  for (int j = 0; j < floating.cells.height; ++j) {
-    for (int i = 0; i < floating.cells.width; ++i) {
-      ed.document.image.SetPixel(floating.column + i, floating.row + j, floating.cells.At(i, j));
-    }
-  }
+  ed.document.image.StretchCopy(floating.cells, floating.column, floating.row, KeyColour(ed));
   ClearSelection(ed);
   ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }

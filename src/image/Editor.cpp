@@ -4,12 +4,7 @@ namespace dotora {
 
 const char* const kCaptionSuffix = " - ♪ドトラ[qumi soft♪アプリ]";
 
-Document::Document(Platform& p)
-    : image(kImageSize, kImageSize, kWhite, &p), undoSnapshot(kImageSize, kImageSize, kWhite, &p) {}
-
-Selection::Selection(Platform& p) : beforeFloat(kImageSize, kImageSize, kWhite, &p) {}
-
-Editor::Editor(Platform& p) : platform(p), document(p), selection(p) {}
+Editor::Editor(Platform& p) : platform(p) {}
 
 ColourWord KeyColour(const Editor& ed) { return Resolve(kDesktopColourWord, &ed.platform); }
 

@@ -71,20 +71,18 @@ struct RgbQuad {
 // The document: the 32 x 32 picture of palette colours (and the key
 // colour) the user edits, the one level of undo, and its name.
 struct Document {
-  explicit Document(Platform& platform);
-  IndexedImage image;          // the working image, shown at actual size in the preview
-  IndexedImage undoSnapshot;   // the image before the last change; none when spent
-  std::string title;           // the document's name in the caption ("無題" when new)
-  std::string dialogFileName;  // the file dialogs' proposed name
+  IndexedImage image{kImageSize, kImageSize, kWhite};         // the working image, shown at actual size in the preview
+  IndexedImage undoSnapshot{kImageSize, kImageSize, kWhite};  // the image before the last change; none when spent
+  std::string title;                                          // the document's name in the caption ("無題" when new)
+  std::string dialogFileName;                                 // the file dialogs' proposed name
 };
 
 // The selection: the marquee over the view (also the outline of a shape
 // being dragged) and the cells floating over the picture.
 struct Selection {
-  explicit Selection(Platform& platform);
   Marquee marquee;
   Floating floating;
-  IndexedImage beforeFloat;  // the image before the cells were lifted or pasted
+  IndexedImage beforeFloat{kImageSize, kImageSize, kWhite};  // the image before the cells were lifted or pasted
 };
 
 // The gesture in progress over the view.

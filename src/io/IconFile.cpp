@@ -80,8 +80,13 @@ std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key) {
   return EncodeIcon(ReadIconCells(image, key), IconPalette());
 }
 
+std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
+  const ColourWord key = KeyColour(ed);
+  return IconFileBytes(ed.document.image.Image(key), key);
+}
+
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
-  return ed.platform.WriteFileAtomically(path, IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
+  return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
 }
 
 void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {

@@ -38,6 +38,8 @@ IconCells ReadIconCells(const Picture& image, ColourWord key);
 std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kSwatchCount>& palette);
 // The 32 x 32 picture encoded as an icon file.
 std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key);
+// The document's picture encoded as an icon file, as the view shows it now.
+std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
 // Writes the icon the view shows to `path`, whole or not at all: a failure
 // leaves any existing file untouched.
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path);

@@ -229,7 +229,7 @@ void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
   ed.document.dialogFileName = IconNameFor(path);
   // A palette colour is kept; one that is exactly the desktop's colour
   // becomes the key; any other becomes the palette colour it reduces to.
-  ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0);
+  ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0, KeyColour(ed));
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
 }
 

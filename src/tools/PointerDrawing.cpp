@@ -87,7 +87,7 @@ void FloodFillAtStart(Editor& ed, int button) {
   SaveUndo(ed.document);
   const ColourWord colour = DrawingColour(ed.settings, button);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.document.image.FloodFill(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, colour);
+  ed.document.image.FloodFill(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, colour, KeyColour(ed));
 }
 
 }  // namespace dotora

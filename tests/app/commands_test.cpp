@@ -129,7 +129,7 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
                 platform.openDialogRequests.size(),
                 platform.messages.size()};
   for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.document.image.ReadPixel(c, r));
+    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.document.image.ReadPixel(c, r, KeyColour(ed)));
   return seen;
 }
 

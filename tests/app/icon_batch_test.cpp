@@ -101,7 +101,7 @@ TEST_F(IconBatchTest, TheSameBytesAsTheEditor) {
   Editor window(windowPlatform);
   StartUp(window, "");
   OpenDroppedFile(window, {"/p/photo.png"});
-  const std::vector<std::uint8_t> saved = IconFileBytes(window.document.image.Image(), KeyColour(window));
+  const std::vector<std::uint8_t> saved = IconFileBytes(window);
 
   const Conversion done = ConvertToIcon(ed, "/p/photo.png", "/p/photo.ico", false);
   EXPECT_TRUE(done.ok) << done.why;

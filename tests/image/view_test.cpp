@@ -79,7 +79,7 @@ TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
       const bool grid = x % 8 == 7 || y % 8 == 7, crossHair = x == 7 || y == 7;
       const auto expected = crossHair ? kCrossHairColour
                             : grid    ? kGridColour
-                                      : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8));
+                                   : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8, KeyColour(ed)));
       ASSERT_EQ(frame.At(x, y), expected) << x << "," << y;
     }
   }

@@ -101,7 +101,7 @@ TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {
   NewImage(ed);
   platform.messages.erase(platform.messages.begin());  // the question
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(static_cast<ColourWord>(ed.document.image.ReadPixel(5, 5)), MakeColour(255, 0, 0));
+  EXPECT_EQ(static_cast<ColourWord>(ed.document.image.ReadPixel(5, 5, KeyColour(ed))), MakeColour(255, 0, 0));
 }
 
 TEST_F(FullDisk, CompanionHandOffWritesNothingAndSendsNothing) {

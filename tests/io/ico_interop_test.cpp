@@ -33,7 +33,7 @@ class IcoInterop : public QObject {
     StartUp(ed, "");
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 32; ++c) ed.document.image.SetPixel(c, r, Expected(c, r));
-    return IconFileBytes(ed.document.image.Image(), KeyColour(ed));
+    return IconFileBytes(ed);
   }
 
   static QString Word(int c, int r) {

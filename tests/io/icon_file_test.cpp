@@ -10,7 +10,7 @@ namespace {
 
 class IconFileTest : public EditorTest {
  public:
-  std::vector<std::uint8_t> Bytes() { return IconFileBytes(ed.document.image.Image(), KeyColour(ed)); }
+  std::vector<std::uint8_t> Bytes() { return IconFileBytes(ed); }
   void FillImage(ColourWord colour) { ed.document.image.FilledBox(0, 0, 31, 31, colour); }
 };
 
@@ -93,7 +93,7 @@ TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) 
   platform.desktopColour = 0x00FFFF00;  // palette cyan
   FillImage(kWhite);
   ed.document.image.SetPixel(3, 0, 0x00FFFF00);
-  const IconCells cells = ReadIconCells(ed.document.image.Image(), KeyColour(ed));
+  const IconCells cells = ReadIconCells(ed.document.image.Image(KeyColour(ed)), KeyColour(ed));
   const int e = 31 * 32 + 3;
   EXPECT_EQ(cells.bits[e], 0);
   EXPECT_EQ(cells.mask[e], 1);
@@ -124,7 +124,7 @@ TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
 // save, with no view to repaint first.
 TEST_F(IconFileTest, ReadsTheWorkingImage) {
   ed.document.image.SetPixel(0, 0, 0x000000FF);
-  EXPECT_EQ(ReadIconCells(ed.document.image.Image(), KeyColour(ed)).bits[992], 12);
+  EXPECT_EQ(ReadIconCells(ed.document.image.Image(KeyColour(ed)), KeyColour(ed)).bits[992], 12);
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
@@ -164,7 +164,7 @@ TEST_F(IconFileTest, ProgramIconIsWhatTheEditorSavesOfIt) {
   const auto& rows = AppIconRows();
   for (int y = 0; y < kImageSize; ++y)
     for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, AppIconColour(rows[y][x]));
-  EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed.document.image.Image(), KeyColour(ed)));
+  EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed));
 }
 
 }  // namespace

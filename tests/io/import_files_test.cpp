@@ -154,7 +154,9 @@ class ImportFiles : public QObject {
   std::unique_ptr<Editor> ed_;
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
-  QString Cell(int c, int r) const { return Hex(static_cast<ColourWord>(ed_->document.image.ReadPixel(c, r))); }
+  QString Cell(int c, int r) const {
+    return Hex(static_cast<ColourWord>(ed_->document.image.ReadPixel(c, r, KeyColour(*ed_))));
+  }
   void Drop(const QString& path) { OpenDroppedFile(*ed_, {path.toStdString()}); }
   void WriteBytes(const QString& name, const QByteArray& bytes) {
     QFile f(Path(name));
@@ -193,7 +195,7 @@ class ImportFiles : public QObject {
     const std::string picture = Path(name).toStdString();
     Drop(Path(name));
     QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
-    const std::vector<std::uint8_t> saved = IconFileBytes(ed_->document.image.Image(), KeyColour(*ed_));
+    const std::vector<std::uint8_t> saved = IconFileBytes(*ed_);
 
     Editor batch(*platform_);
     const std::string icon = Path("batch.ico").toStdString();

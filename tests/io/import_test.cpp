@@ -203,12 +203,10 @@ TEST_F(ImportTest, OwnIconRoundTrip) {
       "kbk",
       "ygk",
   });
-  const auto bytes = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
+  const auto bytes = IconFileBytes(ed);
   const IndexedPicture drawn = ed.document.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.
-  Picture decoded = ed.document.image.Image();
-  for (ColourWord& p : decoded.pixels)
-    if (p == KeyColour(ed)) p = kWhite;
+  const Picture decoded = ed.document.image.Image(kWhite);
   platform.files["/p/own.ico"] = bytes;
   platform.pictures["/p/own.ico"] = decoded;
   ed.document.image.Clear();
@@ -218,7 +216,7 @@ TEST_F(ImportTest, OwnIconRoundTrip) {
 
 TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
   Paint({"k"});
-  const auto own = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
+  const auto own = IconFileBytes(ed);
   struct Case {
     const char* name;
     std::function<void(std::vector<std::uint8_t>&)> change;
@@ -254,7 +252,7 @@ TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
 // picture nor an icon's mask, and a file that cannot be opened says so.
 TEST_F(ImportTest, JudgedAndDecodedThroughOneOpening) {
   Paint({"k"});
-  platform.files["/p/i.ico"] = IconFileBytes(ed.document.image.Image(), KeyColour(ed));
+  platform.files["/p/i.ico"] = IconFileBytes(ed);
   platform.pictures["/p/i.ico"] = Picture(32, 32, kBlack);
   platform.afterHeadRead = [this](const std::string& path) {
     platform.files[path] = std::vector<std::uint8_t>(766, 0);

@@ -35,7 +35,9 @@ class EditorTest : public ::testing::Test {
   Art Cells(int column, int row, int columns, int rows) const;
   // The whole working image as art.
   Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
-  ColourWord Pixel(int c, int r) const { return static_cast<ColourWord>(ed.document.image.ReadPixel(c, r)); }
+  ColourWord Pixel(int c, int r) const {
+    return static_cast<ColourWord>(ed.document.image.ReadPixel(c, r, KeyColour(ed)));
+  }
   // A pixel of the view as the shells show it (cells, grid and overlays).
   std::int32_t ViewPixel(int x, int y) const;
   // Where the view draws the overlays, in view pixels: the marquee's

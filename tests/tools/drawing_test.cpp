@@ -45,7 +45,8 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.document.image.ReadPixel(c, r)) << c << "," << r;
+      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.document.image.ReadPixel(c, r, KeyColour(ed)))
+          << c << "," << r;
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(Image(), before);
 }

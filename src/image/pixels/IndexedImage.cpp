@@ -21,39 +21,48 @@ void PixelRect::Unite(const PixelRect& other) {
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-IndexedImage::IndexedImage(int width, int height, ColourWord background, const SystemColours* system)
-    : background_(background), system_(system) {
-  cells_ = IndexedPicture(width, height, IndexOf(background));
+namespace {
+// The palette index of a colour; none for a colour outside the palette.
+std::optional<PaletteIndex> IndexInPalette(ColourWord colour) {
+  const auto found = std::find(kPaletteColours.begin(), kPaletteColours.end(), colour);
+  if (found == kPaletteColours.end()) return std::nullopt;
+  return static_cast<PaletteIndex>(found - kPaletteColours.begin());
 }
 
-PaletteIndex IndexedImage::IndexOf(ColourWord colour) const {
+// The index a drawing colour is stored as.
+PaletteIndex IndexOf(ColourWord colour) {
   if (colour == kDesktopColourWord) return kKeyIndex;
-  const ColourWord c = Resolve(colour, system_);
-  for (int i = 0; i < kPaletteSize; ++i) {
-    if (kPaletteColours[static_cast<size_t>(i)] == c) return static_cast<PaletteIndex>(i);
-  }
-  if (c == Resolve(kDesktopColourWord, system_)) return kKeyIndex;
-  const ColourWord reduced = ReducedColour(c);
-  for (int i = 0; i < kPaletteSize; ++i) {
-    if (kPaletteColours[static_cast<size_t>(i)] == reduced) return static_cast<PaletteIndex>(i);
-  }
-  return kKeyIndex;  // not reached: every reduced colour is a palette colour
+  const ColourWord c = Resolve(colour, nullptr);  // no other system colour is drawn with: white
+  if (const auto index = IndexInPalette(c)) return *index;
+  return IndexInPalette(ReducedColour(c)).value_or(kKeyIndex);  // every reduced colour is a palette colour
 }
 
-ColourWord IndexedImage::ColourOf(PaletteIndex index) const {
-  return index < kPaletteSize ? kPaletteColours[index] : Resolve(kDesktopColourWord, system_);
+// The index a colour of a laid-in picture is stored as: the key's colour
+// of the moment, when it is no palette colour, stays the key.
+PaletteIndex IndexOf(ColourWord colour, ColourWord key) {
+  if (colour != kDesktopColourWord && !IndexInPalette(colour) && colour == key) return kKeyIndex;
+  return IndexOf(colour);
 }
+}  // namespace
 
-IndexedImage::ShownColours IndexedImage::Colours() const {
+ShownColours ColoursShownWith(ColourWord key) {
   ShownColours colours{};
   std::copy(kPaletteColours.begin(), kPaletteColours.end(), colours.begin());
-  colours[kKeyIndex] = ColourOf(kKeyIndex);
+  colours[kKeyIndex] = key;
   return colours;
 }
 
-std::int32_t IndexedImage::ReadPixel(int x, int y) const {
+IndexedImage::IndexedImage(int width, int height, ColourWord background)
+    : cells_(width, height, IndexOf(background)), background_(IndexOf(background)) {}
+
+ColourWord IndexedImage::WordAt(int x, int y) const {
+  const PaletteIndex index = cells_.At(x, y);
+  return index < kPaletteSize ? kPaletteColours[index] : kDesktopColourWord;
+}
+
+std::int32_t IndexedImage::ReadPixel(int x, int y, ColourWord key) const {
   if (!cells_.Contains(x, y)) return -1;
-  return static_cast<std::int32_t>(ColourOf(cells_.At(x, y)));
+  return static_cast<std::int32_t>(ColoursShownWith(key)[cells_.At(x, y)]);
 }
 
 void IndexedImage::SetPixel(int x, int y, ColourWord colour) {
@@ -113,7 +122,8 @@ void IndexedImage::FilledBox(double x1, double y1, double x2, double y2, ColourW
   }
 }
 
-void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                               ColourWord key) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   // Source column for each target column, sampled at the target pixel's centre.
   std::vector<int> column(static_cast<size_t>(w));
@@ -129,20 +139,20 @@ void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h
       const int tx = x + i;
       const int srcX = column[i];
       if (tx < 0 || tx >= cells_.width || srcX < 0 || srcX >= source.width) continue;
-      cells_.At(tx, ty) = IndexOf(source.At(srcX, srcY));
+      cells_.At(tx, ty) = IndexOf(source.At(srcX, srcY), key);
     }
   }
 }
 
-void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h) {
-  StretchCopy(source, x, y, w, h, 0, 0, source.width, source.height);
+void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h, ColourWord key) {
+  StretchCopy(source, x, y, w, h, 0, 0, source.width, source.height, key);
 }
 
-void IndexedImage::StretchCopy(const Picture& source, int x, int y) {
-  StretchCopy(source, x, y, source.width, source.height);
+void IndexedImage::StretchCopy(const Picture& source, int x, int y, ColourWord key) {
+  StretchCopy(source, x, y, source.width, source.height, key);
 }
 
-void IndexedImage::Clear() { std::fill(cells_.pixels.begin(), cells_.pixels.end(), IndexOf(background_)); }
+void IndexedImage::Clear() { std::fill(cells_.pixels.begin(), cells_.pixels.end(), background_); }
 
 void IndexedImage::AssignPicture(std::optional<IndexedPicture> cells) {
   hasPicture_ = cells.has_value();
@@ -156,11 +166,11 @@ void IndexedImage::AssignPicture(std::optional<IndexedPicture> cells) {
     for (int x = 0; x < std::min(cells->width, cells_.width); ++x) cells_.At(x, y) = cells->At(x, y);
 }
 
-bool IndexedImage::FloodFill(int x, int y, ColourWord colour) {
+bool IndexedImage::FloodFill(int x, int y, ColourWord colour, ColourWord key) {
   if (!cells_.Contains(x, y)) return false;
   // Cells join by the colour they show: with a desktop of a palette colour,
   // key cells and cells of that colour are one region.
-  const ShownColours shown = Colours();
+  const ShownColours shown = ColoursShownWith(key);
   const ColourWord target = shown[cells_.At(x, y)];
   const PaletteIndex fill = IndexOf(colour);
   if (target == shown[fill]) return true;
@@ -183,8 +193,8 @@ bool IndexedImage::FloodFill(int x, int y, ColourWord colour) {
   return true;
 }
 
-Picture IndexedImage::Image() const {
-  const ShownColours colours = Colours();
+Picture IndexedImage::Image(ColourWord key) const {
+  const ShownColours colours = ColoursShownWith(key);
   Picture picture(cells_.width, cells_.height, kWhite);
   for (size_t i = 0; i < cells_.pixels.size(); ++i) picture.pixels[i] = colours[cells_.pixels[i]];
   return picture;

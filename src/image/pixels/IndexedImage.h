@@ -2,7 +2,8 @@
 // The picture the user edits, as the editor keeps it: every cell holds a
 // palette index or the transparent key, never a colour. Colours are
 // produced when the picture is read or shown: a palette index as its
-// palette colour, the key as the desktop's colour of that moment. The
+// palette colour, the key as the desktop's colour the reader gives (the
+// desktop's colour may change, and the key cells follow it). The
 // working image, its undo snapshot and the image before a lift or paste
 // are each one of these.
 #include <array>
@@ -48,60 +49,67 @@ struct PixelRect {
 // Rounds a fractional pixel coordinate to the nearest pixel, halves to even.
 int RoundHalfEven(double v);
 
+// The colour each index shows, the key's last, when the key shows as `key`
+// (the desktop's colour of the moment).
+using ShownColours = std::array<ColourWord, kPaletteSize + 1>;
+ShownColours ColoursShownWith(ColourWord key);
+
 class IndexedImage {
  public:
-  // `system` tells the desktop's colour: the colour the key is drawn and
-  // read as, and the colour a write of the desktop's colour word stores as
-  // the key. `background` fills the picture when it is cleared.
-  IndexedImage(int width, int height, ColourWord background, const SystemColours* system);
+  // `background` (a palette colour or the desktop's colour word) fills the
+  // picture when it is cleared.
+  IndexedImage(int width, int height, ColourWord background);
 
   int Width() const { return cells_.width; }
   int Height() const { return cells_.height; }
+  bool Contains(int x, int y) const { return cells_.Contains(x, y); }
 
-  // The colour of a pixel; -1 when (x, y) lies outside the picture.
-  std::int32_t ReadPixel(int x, int y) const;
+  // The colour word a pixel inside the picture holds: its palette colour,
+  // or the desktop's colour word for the key.
+  ColourWord WordAt(int x, int y) const;
+  // The colour a pixel shows when the key shows as `key`; -1 when (x, y)
+  // lies outside the picture.
+  std::int32_t ReadPixel(int x, int y, ColourWord key) const;
   // Whether a pixel inside the picture is the transparent key.
   bool IsKey(int x, int y) const { return cells_.Contains(x, y) && cells_.At(x, y) == kKeyIndex; }
-  // Sets one pixel; outside the picture nothing happens. Every write stores
-  // an index: a palette colour as its own; the desktop's colour word, and
-  // the desktop's colour of the moment when it is no palette colour, as the
-  // key; any other colour as the palette colour it reduces to.
+
+  // The drawing steps take a drawing colour: a palette colour is stored as
+  // its own index, the desktop's colour word as the key, any other colour
+  // as the palette colour it reduces to. Outside the picture nothing happens.
   void SetPixel(int x, int y, ColourWord colour);
   // A 1-pixel line; the end point (x2, y2) is not drawn.
   void Line(int x1, int y1, int x2, int y2, ColourWord colour);
   // Every pixel of the rectangle, both corners included; fractional corners
   // go to the nearest pixel (halves to even); clipped to the picture.
   void FilledBox(double x1, double y1, double x2, double y2, ColourWord colour);
-  // The source area lands at (x, y) scaled to w x h (nearest sample).
-  void StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
-  void StretchCopy(const Picture& source, int x, int y, int w, int h);
-  void StretchCopy(const Picture& source, int x, int y);
+  // Flood fill: the pixels joined to (x, y) horizontally and vertically
+  // that show its colour, with the key shown as `key`, take the new colour.
+  // False when (x, y) is outside.
+  bool FloodFill(int x, int y, ColourWord colour, ColourWord key);
   // Fills the image with the background colour.
   void Clear();
+
+  // A picture of any colours laid in: the source area lands at (x, y)
+  // scaled to w x h (nearest sample). Its colours are stored as a drawing
+  // colour is, except that a colour equal to `key`, the desktop's colour of
+  // the moment, and no palette colour becomes the key.
+  void StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh, ColourWord key);
+  void StretchCopy(const Picture& source, int x, int y, int w, int h, ColourWord key);
+  // The same, one source pixel a cell; cells that land outside are cut off.
+  void StretchCopy(const Picture& source, int x, int y, ColourWord key);
+
   // The cells as they are now; a copy of them is unaffected by later drawing.
   const IndexedPicture& Snapshot() const { return cells_; }
   // The cells become the snapshot's; none empties the picture to its background.
   void AssignPicture(std::optional<IndexedPicture> cells);
   bool HasPicture() const { return hasPicture_; }
-  // Flood fill: the pixels joined to (x, y) horizontally and vertically
-  // that show its colour take the new colour. False when (x, y) is outside.
-  bool FloodFill(int x, int y, ColourWord colour);
 
-  // The picture in colours, as it is shown now.
-  Picture Image() const;
-  // The colour each index shows now, the key's last.
-  using ShownColours = std::array<ColourWord, kPaletteSize + 1>;
-  ShownColours Colours() const;
+  // The picture in colours, with the key shown as `key`.
+  Picture Image(ColourWord key) const;
 
  private:
-  // The index a colour is stored as.
-  PaletteIndex IndexOf(ColourWord colour) const;
-  // The colour an index shows now.
-  ColourWord ColourOf(PaletteIndex index) const;
-
   IndexedPicture cells_;
-  ColourWord background_;
-  const SystemColours* system_;
+  PaletteIndex background_;
   bool hasPicture_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/qt/Controls.h"
 
+#include "app/ViewFrame.h"
 #include "shell/qt/ArtWork.h"
 
 #include <QFontMetrics>
@@ -98,11 +99,11 @@ void MaskShape::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), mask_);
 }
 
-SurfaceView::SurfaceView(QWidget* parent, const IndexedImage& surface) : QWidget(parent), surface_(surface) {}
+PreviewView::PreviewView(QWidget* parent, const Editor& ed) : QWidget(parent), ed_(ed) {}
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void PreviewView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, ImageOf(surface_.Image()));
+  p.drawImage(0, 0, ImageOf(PreviewFrame(ed_)));
 }
 
 }  // namespace dotora

@@ -78,15 +78,15 @@ class MaskShape : public QWidget {
 };
 
 // A surface shown at actual size: the working image as its preview.
-class SurfaceView : public QWidget {
+class PreviewView : public QWidget {
  public:
-  SurfaceView(QWidget* parent, const IndexedImage& surface);
+  PreviewView(QWidget* parent, const Editor& ed);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  const IndexedImage& surface_;
+  const Editor& ed_;
 };
 
 // Fills a control's decoration rectangles, in order.

@@ -76,7 +76,7 @@ QWidget* MainWindow::MakeControl(const ControlSpec& spec) {
         view_ = new ViewWidget(this, ed_);
         return view_;
       }
-      return new SurfaceView(this, ed_.document.image);
+      return new PreviewView(this, ed_);
     case ControlKind::Text:
       return MakeLabel(spec);
     case ControlKind::ColourBox: {

@@ -14,6 +14,7 @@
 #include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
+#include "app/ViewFrame.h"
 #include "image/WindowLayout.h"
 #include "image/View.h"
 #include "io/IconFile.h"
@@ -56,8 +57,8 @@ int main(int argc, char** argv) {
   MainWindow window(ed);
   StartUp(ed, "");
   PaintIcon(ed);
-  if (!Save(out.filePath("dotora.ico"), IconFileBytes(ed.document.image.Image(), KeyColour(ed)))) return 1;
-  if (!ImageOf(ed.document.image.Image(), KeyColour(ed)).save(out.filePath("dotora.png"))) return 1;
+  if (!Save(out.filePath("dotora.ico"), IconFileBytes(ed))) return 1;
+  if (!ImageOf(PreviewFrame(ed), KeyColour(ed)).save(out.filePath("dotora.png"))) return 1;
   // The desktop's icon sizes: the picture made for 16 pixels, and above it
   // each pixel of the 32 x 32 icon drawn as a block.
   for (const int size : kProgramIconSizes) {

@@ -308,7 +308,7 @@ void EditorWindow::PaintControl(const ControlSpec& spec) {
           place(drawn.left, drawn.top, scaledFrame_);
         }
       } else {
-        picture(c.left, c.top, ed_.document.image.Image());
+        picture(c.left, c.top, PreviewFrame(ed_));
       }
       break;
     case ControlKind::Text:

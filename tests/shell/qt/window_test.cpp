@@ -226,9 +226,9 @@ class WindowTest : public QObject {
     editor_->document.image.SetPixel(0, 0, kBlack);
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, rotate);
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, Background());
-    QCOMPARE(editor_->document.image.Image().At(0, 0), kBlack);  // not rotated
+    QCOMPARE(editor_->document.image.WordAt(0, 0), kBlack);  // not rotated
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, rotate);
-    QVERIFY(editor_->document.image.Image().At(0, 0) != kBlack);  // a click rotates
+    QVERIFY(editor_->document.image.WordAt(0, 0) != kBlack);  // a click rotates
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, ViewPixel(CellStart(3) + 2, CellStart(3) + 2));
     QVERIFY(editor_->gesture.viewHasPointer);
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(-20, -20));
