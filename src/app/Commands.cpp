@@ -20,7 +20,7 @@ bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 void TransformImage(Editor& ed, IndexedPicture transformed) {
   SaveUndo(ed.document);
   ed.document.image.AssignPicture(std::move(transformed));
-  ed.selection.marquee.shown = false;
+  HideOutlines(ed);
 }
 
 // Pastes the clipboard's picture, or tells the user why it cannot be.
@@ -66,14 +66,14 @@ void ToolbarClick(Editor& ed, int index) {
       Undo(ed.document);
       break;
     case kCmdCut:
-      if (ed.selection.marquee.shown) {
+      if (SelectedCells(ed)) {
         SaveUndo(ed.document);
         CopySelection(ed);
         EraseSelection(ed);
       }
       break;
     case kCmdCopy:
-      if (ed.selection.marquee.shown) CopySelection(ed);
+      if (SelectedCells(ed)) CopySelection(ed);
       break;
     case kCmdPaste:
       Paste(ed);
@@ -117,7 +117,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyDelete:
       ed.selection.floating.shown = false;
-      if (ed.selection.marquee.shown) {
+      if (SelectedCells(ed)) {
         SaveUndo(ed.document);
         EraseSelection(ed);
       }
@@ -129,7 +129,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       break;
     case kKeyC:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.selection.marquee.shown) CopySelection(ed);
+      if (IsCtrlAlone(shift) && SelectedCells(ed)) CopySelection(ed);
       break;
     case kKeyV:
       // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
@@ -140,7 +140,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       // Intended: Ctrl+X erases the selection without copying it (the
       // toolbar's Cut copies first).
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && ed.selection.marquee.shown) {
+      if (IsCtrlAlone(shift) && SelectedCells(ed)) {
         SaveUndo(ed.document);
         EraseSelection(ed);
       }

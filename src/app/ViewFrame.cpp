@@ -53,8 +53,7 @@ void PaintCrossHair(Picture& p, const Editor& ed) {
   }
 }
 
-void PaintMarquee(Picture& p, const Editor& ed) {
-  const Marquee& m = ed.selection.marquee;
+void PaintOutline(Picture& p, const Outline& m) {
   if (!m.shown) return;
   const int left = MarqueeStart(m.cells.column), top = MarqueeStart(m.cells.row);
   const int width = MarqueeExtent(m.cells.columns), height = MarqueeExtent(m.cells.rows);
@@ -144,7 +143,8 @@ void DrawCellsAndGrid(const IndexedImage& image, ColourWord key, Picture& frame)
 void DrawViewFrame(const Editor& ed, Picture& frame) {
   DrawCellsAndGrid(ed.document.image, KeyColour(ed), frame);
   PaintCrossHair(frame, ed);
-  PaintMarquee(frame, ed);
+  PaintOutline(frame, ed.selection.marquee);
+  PaintOutline(frame, ed.gesture.shapePreview);
   PaintRubberBand(frame, ed);
   PaintFloatingBox(frame, ed);
 }

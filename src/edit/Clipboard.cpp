@@ -9,7 +9,9 @@ namespace dotora {
 void CopySelection(Editor& ed) {
   // The selected cells as a picture of one pixel a cell; cells outside the
   // picture are white.
-  const CellBlock& cells = ed.selection.marquee.cells;
+  const std::optional<CellBlock> selected = SelectedCells(ed);
+  if (!selected) return;
+  const CellBlock& cells = *selected;
   Picture copy(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
@@ -37,7 +39,7 @@ std::optional<std::string> PasteClipboard(Editor& ed) {
   } else {
     floats = ShowFloating(ed.selection.floating, std::move(content.picture), 1, 1);
   }
-  ed.selection.marquee.shown = false;
+  HideOutlines(ed);
   ed.gesture.dragging = false;
   if (!floats) return kTooLargeToFloat;
   return std::nullopt;

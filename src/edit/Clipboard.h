@@ -8,7 +8,7 @@
 
 namespace dotora {
 
-// Puts the selected cells on the clipboard (the marquee is shown).
+// Puts the selected cells on the clipboard; without a selection, nothing.
 void CopySelection(Editor& ed);
 // Floats the clipboard's picture at view pixel (5, 5), over cell (1, 1);
 // the working image is untouched until the box is dropped. When a picture

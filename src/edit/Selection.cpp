@@ -8,23 +8,33 @@ namespace dotora {
 
 namespace {
 
-// Fills the marquee's cells with a colour.
-void FillSelectedCells(const Marquee& marquee, IndexedImage& image, ColourWord colour) {
-  const CellBlock& cells = marquee.cells;
+// Fills a block of cells with a colour.
+void FillCells(const CellBlock& cells, IndexedImage& image, ColourWord colour) {
   image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1, colour);
 }
 }  // namespace
 
+std::optional<CellBlock> SelectedCells(const Editor& ed) {
+  if (ed.gesture.shapePreview.shown) return ed.gesture.shapePreview.cells;
+  if (ed.selection.marquee.shown) return ed.selection.marquee.cells;
+  return std::nullopt;
+}
+
+void HideOutlines(Editor& ed) {
+  ed.selection.marquee.shown = false;
+  ed.gesture.shapePreview.shown = false;
+}
+
 void ClearSelection(Editor& ed) {
   ed.gesture.dragging = false;
   ed.selection.floating.followsPointer = false;
-  ed.selection.marquee.shown = false;
+  HideOutlines(ed);
   ed.gesture.rubberBand.shown = false;
   ed.selection.floating.shown = false;
 }
 
 void EraseSelection(Editor& ed) {
-  FillSelectedCells(ed.selection.marquee, ed.document.image, ed.settings.rightColour);
+  if (const auto cells = SelectedCells(ed)) FillCells(*cells, ed.document.image, ed.settings.rightColour);
   ClearSelection(ed);
 }
 
@@ -44,7 +54,7 @@ void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseCo
   floating.row = cells.row;
   floating.shown = true;
   selection.beforeFloat.AssignPicture(image.Snapshot());
-  FillSelectedCells(selection.marquee, image, eraseColour);
+  FillCells(cells, image, eraseColour);
 }
 
 const char* const kTooLargeToFloat = "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です";

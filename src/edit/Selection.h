@@ -3,6 +3,8 @@
 // box that carries lifted or pasted cells over the view in whole cells.
 // Everything here is in cells; where a pointer lies in the view's pixels
 // is worked out before (app/ViewPointer).
+#include <optional>
+
 #include "image/Editor.h"
 
 namespace dotora {
@@ -12,7 +14,14 @@ namespace dotora {
 constexpr long long kMaxFloatingCells = 4096LL * 1024;
 constexpr int kMaxFloatingSide = 16384;
 
-// Ends any drag and hides the marquee, the rubber band and the box.
+// The cells the commands on a selection (Cut, Copy, Delete, Ctrl+X) act
+// on: the marquee's, or, during a shape drag, those its preview outlines
+// (the window shows one outline, and these commands take whatever it
+// outlines as the selection). None when no outline is shown.
+std::optional<CellBlock> SelectedCells(const Editor& ed);
+// Hides the marquee and a shape's preview.
+void HideOutlines(Editor& ed);
+// Ends any drag and hides the outlines, the rubber band and the box.
 void ClearSelection(Editor& ed);
 // Fills the selected cells with the right well's colour and ends the selection.
 void EraseSelection(Editor& ed);

@@ -37,9 +37,10 @@ struct CellBlock {
   bool operator==(const CellBlock&) const = default;
 };
 
-// The outline over the view: the cells a selection or a shape drag covers,
-// the shape it outlines there and, for a shape, how it will be filled.
-struct Marquee {
+// An outline over the view around a block of cells: the marquee around the
+// selection, or the preview of a shape being dragged, with the shape it
+// outlines there and, for a shape, how it will be filled.
+struct Outline {
   bool shown = false;
   CellBlock cells;
   int kind = kShapeRectangle;
@@ -77,10 +78,10 @@ struct Document {
   std::string dialogFileName;                                 // the file dialogs' proposed name
 };
 
-// The selection: the marquee over the view (also the outline of a shape
-// being dragged) and the cells floating over the picture.
+// The selection: the marquee over the view (a rectangle around the selected
+// cells) and the cells floating over the picture.
 struct Selection {
-  Marquee marquee;
+  Outline marquee;
   Floating floating;
   IndexedImage beforeFloat{kImageSize, kImageSize, kWhite};  // the image before the cells were lifted or pasted
 };
@@ -94,6 +95,7 @@ struct Gesture {
   std::int32_t pointerCellX = 0, pointerCellY = 0;
   bool pointerSeen = false;
   RubberBand rubberBand;
+  Outline shapePreview;         // the shape a rectangle or ellipse drag will draw
   bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The outline over the view that follows a shape or marquee drag, and the
-// cell shape it stands for: shown by drags, by select-all and by the
+// The outlines over the view that follow a marquee or shape drag, and the
+// cell shape they stand for: shown by drags, by select-all and by the
 // reselection of dropped cells.
 #include "image/Editor.h"
 
@@ -8,7 +8,7 @@ namespace dotora {
 
 // The block of cells with these two cells at opposite corners.
 CellBlock BlockBetween(int column1, int row1, int column2, int row2);
-// Shows the marquee around `cells` as the outline of a shape of this kind.
-void ShowShapeOutline(Marquee& marquee, const CellBlock& cells, int shapeKind, int fillStyle);
+// Shows `outline` around `cells` as the outline of a shape of this kind.
+void ShowShapeOutline(Outline& outline, const CellBlock& cells, int shapeKind, int fillStyle);
 
 }  // namespace dotora

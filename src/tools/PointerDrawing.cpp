@@ -9,6 +9,13 @@
 
 namespace dotora {
 
+namespace {
+// The cells between the drag's start and the pointer.
+CellBlock DraggedBlock(const Gesture& gesture) {
+  return BlockBetween(gesture.dragStartColumn, gesture.dragStartRow, gesture.pointerCellX, gesture.pointerCellY);
+}
+}  // namespace
+
 void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
   const ToolSpec& tool = ToolOf(ed.settings.tool);
   if (tool.pressKeepsUndo) SaveUndo(ed.document);
@@ -40,11 +47,11 @@ void ViewMove(Editor& ed, int buttons, Cell cell) {
       ed.gesture.rubberBand = {true, ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX,
                                ed.gesture.pointerCellY};
       break;
-    case DragShows::Outline:
-      ShowShapeOutline(ed.selection.marquee,
-                       BlockBetween(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX,
-                                    ed.gesture.pointerCellY),
-                       tool.shapeKind, tool.fillStyle);
+    case DragShows::Marquee:
+      ShowShapeOutline(ed.selection.marquee, DraggedBlock(ed.gesture), tool.shapeKind, tool.fillStyle);
+      break;
+    case DragShows::ShapePreview:
+      ShowShapeOutline(ed.gesture.shapePreview, DraggedBlock(ed.gesture), tool.shapeKind, tool.fillStyle);
       break;
     case DragShows::Nothing:
       break;
@@ -62,7 +69,7 @@ void ViewRelease(Editor& ed, int button) {
       if (ed.gesture.rubberBand.shown) CommitLine(ed, button);
       break;
     case ReleaseCommits::Shape:
-      if (ed.selection.marquee.shown) CommitShape(ed, button);
+      if (ed.gesture.shapePreview.shown) CommitShape(ed, button);
       break;
     case ReleaseCommits::Nothing:
       break;

@@ -10,7 +10,7 @@ namespace dotora {
 
 void CommitShape(Editor& ed, int button) {
   SaveUndo(ed.document);
-  const Marquee& outline = ed.selection.marquee;
+  const Outline& outline = ed.gesture.shapePreview;
   ShapeSpec shape;
   shape.kind = outline.kind;
   shape.left = outline.cells.column;
@@ -23,7 +23,7 @@ void CommitShape(Editor& ed, int button) {
   // The shape is drawn straight into the working image; the result is the
   // image with the shape laid over it, pixel for pixel.
   DrawShape(ed.document.image, shape);
-  ed.selection.marquee.shown = false;
+  ed.gesture.shapePreview.shown = false;
 }
 
 }  // namespace dotora

@@ -22,9 +22,10 @@ constexpr int kToolCount = 8;
 
 enum class DragShows {
   Nothing,
-  PencilCells,  // every cell the pointer crosses is painted at once
-  RubberBand,   // a line from the start cell to the pointer cell
-  Outline,      // the marquee around the cells between start and pointer
+  PencilCells,   // every cell the pointer crosses is painted at once
+  RubberBand,    // a line from the start cell to the pointer cell
+  Marquee,       // the selection's marquee around the cells between start and pointer
+  ShapePreview,  // the shape's outline around the cells between start and pointer
 };
 
 enum class ReleaseCommits {
@@ -34,12 +35,12 @@ enum class ReleaseCommits {
 };
 
 struct ToolSpec {
-  bool pressKeepsUndo;  // the press takes the undo snapshot (the pencil's stroke)
-  bool pressFills;      // the press floods the start cell's region
-  DragShows drag;
-  int shapeKind;  // for outlines: kShapeRectangle or kShapeEllipse
-  int fillStyle;  // kFillTransparent, or kFillSolid: the other well fills it
-  ReleaseCommits release;
+  bool pressKeepsUndo = false;  // the press takes the undo snapshot (the pencil's stroke)
+  bool pressFills = false;      // the press floods the start cell's region
+  DragShows drag = DragShows::Nothing;
+  int shapeKind = kShapeRectangle;   // for outlines: kShapeRectangle or kShapeEllipse
+  int fillStyle = kFillTransparent;  // kFillTransparent, or kFillSolid: the other well fills it
+  ReleaseCommits release = ReleaseCommits::Nothing;
 };
 
 // The row of a tool; a number outside the table gives a tool that does nothing.

@@ -372,6 +372,37 @@ TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   EXPECT_TRUE(ed.document.undoSnapshot.HasPicture());
 }
 
+// The window shows one outline: during a shape drag the commands on a
+// selection act on the cells the shape's preview outlines, and no marquee
+// is left behind.
+TEST_F(EditorTest, ShapePreviewCountsAsTheSelectionForItsCommands) {
+  Paint(
+      {
+          "rr",
+          "rr",
+      },
+      1, 1);
+  ChooseTool(kEllipse);
+  pointer.Press(1, Mid(1), Mid(1));
+  pointer.Move(1, Mid(2), Mid(3));
+  EXPECT_FALSE(ed.selection.marquee.shown);
+  KeyDown(ed, kKeyC, kCtrlFlag);
+  ASSERT_TRUE(platform.clipboard);
+  EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(2, 3));
+  EXPECT_TRUE(ed.gesture.dragging);  // copying leaves the drag going on
+  KeyDown(ed, kKeyDelete, 0);        // fills the preview's box with the right well's colour
+  pointer.Release(1, 0, Mid(2), Mid(3));
+  EXPECT_EQ(Cells(0, 0, 4, 5), (Art{
+                                   "....",
+                                   "....",
+                                   "....",
+                                   "....",
+                                   "....",
+                               }));
+  EXPECT_FALSE(ed.selection.marquee.shown);
+  EXPECT_FALSE(ed.gesture.shapePreview.shown);
+}
+
 }  // namespace
 }  // namespace dotora::test
 
