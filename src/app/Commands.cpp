@@ -20,7 +20,7 @@ bool IsCtrlAlone(int shift) { return shift == kCtrlFlag; }
 void TransformImage(Editor& ed, IndexedPicture transformed) {
   SaveUndo(ed.document);
   ed.document.image.AssignPicture(std::move(transformed));
-  HideOutlines(ed);
+  HideOutlines(ed.selection, ed.gesture);
 }
 
 // Pastes the clipboard's picture, or tells the user why it cannot be.
@@ -52,9 +52,9 @@ void ToolbarClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
   if (ed.selection.floating.shown) {
     DropFloating(ed);
-    if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed);
+    if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed.selection, ed.gesture);
   }
-  if (!WorksOnTheSelection(index)) ClearSelection(ed);
+  if (!WorksOnTheSelection(index)) ClearSelection(ed.selection, ed.gesture);
   switch (index) {
     case kCmdManual:
       OpenManual(ed);
@@ -66,14 +66,14 @@ void ToolbarClick(Editor& ed, int index) {
       Undo(ed.document);
       break;
     case kCmdCut:
-      if (SelectedCells(ed)) {
+      if (SelectedCells(ed.selection, ed.gesture)) {
         SaveUndo(ed.document);
         CopySelection(ed);
         EraseSelection(ed);
       }
       break;
     case kCmdCopy:
-      if (SelectedCells(ed)) CopySelection(ed);
+      if (SelectedCells(ed.selection, ed.gesture)) CopySelection(ed);
       break;
     case kCmdPaste:
       Paste(ed);
@@ -113,23 +113,23 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
   switch (keyCode) {
     case kKeyEscape:
       DropBeforeKey(ed, keyCode, shift);
-      ClearSelection(ed);
+      ClearSelection(ed.selection, ed.gesture);
       break;
     case kKeyDelete:
       ed.selection.floating.shown = false;
-      if (SelectedCells(ed)) {
+      if (SelectedCells(ed.selection, ed.gesture)) {
         SaveUndo(ed.document);
         EraseSelection(ed);
       }
       break;
     case kKeyA:
       DropBeforeKey(ed, keyCode, shift);
-      ClearSelection(ed);
-      if (IsCtrlAlone(shift)) SelectAll(ed);
+      ClearSelection(ed.selection, ed.gesture);
+      if (IsCtrlAlone(shift)) SelectAll(ed.selection, ed.gesture);
       break;
     case kKeyC:
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && SelectedCells(ed)) CopySelection(ed);
+      if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) CopySelection(ed);
       break;
     case kKeyV:
       // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
@@ -140,7 +140,7 @@ void KeyDown(Editor& ed, int keyCode, int shift) {
       // Intended: Ctrl+X erases the selection without copying it (the
       // toolbar's Cut copies first).
       DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && SelectedCells(ed)) {
+      if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) {
         SaveUndo(ed.document);
         EraseSelection(ed);
       }

@@ -9,7 +9,7 @@ namespace dotora {
 void CopySelection(Editor& ed) {
   // The selected cells as a picture of one pixel a cell; cells outside the
   // picture are white.
-  const std::optional<CellBlock> selected = SelectedCells(ed);
+  const std::optional<CellBlock> selected = SelectedCells(ed.selection, ed.gesture);
   if (!selected) return;
   const CellBlock& cells = *selected;
   Picture copy(cells.columns, cells.rows, kWhite);
@@ -39,7 +39,7 @@ std::optional<std::string> PasteClipboard(Editor& ed) {
   } else {
     floats = ShowFloating(ed.selection.floating, std::move(content.picture), 1, 1);
   }
-  HideOutlines(ed);
+  HideOutlines(ed.selection, ed.gesture);
   ed.gesture.dragging = false;
   if (!floats) return kTooLargeToFloat;
   return std::nullopt;

@@ -14,28 +14,29 @@ void FillCells(const CellBlock& cells, IndexedImage& image, ColourWord colour) {
 }
 }  // namespace
 
-std::optional<CellBlock> SelectedCells(const Editor& ed) {
-  if (ed.gesture.shapePreview.shown) return ed.gesture.shapePreview.cells;
-  if (ed.selection.marquee.shown) return ed.selection.marquee.cells;
+std::optional<CellBlock> SelectedCells(const Selection& selection, const Gesture& gesture) {
+  if (gesture.shapePreview.shown) return gesture.shapePreview.cells;
+  if (selection.marquee.shown) return selection.marquee.cells;
   return std::nullopt;
 }
 
-void HideOutlines(Editor& ed) {
-  ed.selection.marquee.shown = false;
-  ed.gesture.shapePreview.shown = false;
+void HideOutlines(Selection& selection, Gesture& gesture) {
+  selection.marquee.shown = false;
+  gesture.shapePreview.shown = false;
 }
 
-void ClearSelection(Editor& ed) {
-  ed.gesture.dragging = false;
-  ed.selection.floating.followsPointer = false;
-  HideOutlines(ed);
-  ed.gesture.rubberBand.shown = false;
-  ed.selection.floating.shown = false;
+void ClearSelection(Selection& selection, Gesture& gesture) {
+  gesture.dragging = false;
+  selection.floating.followsPointer = false;
+  HideOutlines(selection, gesture);
+  gesture.rubberBand.shown = false;
+  selection.floating.shown = false;
 }
 
 void EraseSelection(Editor& ed) {
-  if (const auto cells = SelectedCells(ed)) FillCells(*cells, ed.document.image, ed.settings.rightColour);
-  ClearSelection(ed);
+  if (const auto cells = SelectedCells(ed.selection, ed.gesture))
+    FillCells(*cells, ed.document.image, ed.settings.rightColour);
+  ClearSelection(ed.selection, ed.gesture);
 }
 
 void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseColour) {
@@ -77,26 +78,26 @@ void DropFloating(Editor& ed) {
   const Floating& floating = ed.selection.floating;
   // Cells that land outside the picture are cut off at its edge.
   ed.document.image.StretchCopy(floating.cells, floating.column, floating.row, KeyColour(ed));
-  ClearSelection(ed);
+  ClearSelection(ed.selection, ed.gesture);
   ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }
 
 void DropBeforeKey(Editor& ed, int keyCode, int shift) {
   if (!ed.selection.floating.shown) return;
   DropFloating(ed);
-  if ((keyCode == kKeyC || keyCode == kKeyX) && shift == kCtrlFlag) ReselectDroppedCells(ed);
+  if ((keyCode == kKeyC || keyCode == kKeyX) && shift == kCtrlFlag) ReselectDroppedCells(ed.selection, ed.gesture);
 }
 
-void ReselectDroppedCells(Editor& ed) {
-  const Floating& floating = ed.selection.floating;
-  ed.gesture.dragging = false;
-  ShowShapeOutline(ed.selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height},
+void ReselectDroppedCells(Selection& selection, Gesture& gesture) {
+  const Floating& floating = selection.floating;
+  gesture.dragging = false;
+  ShowShapeOutline(selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height},
                    kShapeRectangle, kFillTransparent);
 }
 
-void SelectAll(Editor& ed) {
-  ed.gesture.dragging = false;
-  ShowShapeOutline(ed.selection.marquee, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
+void SelectAll(Selection& selection, Gesture& gesture) {
+  gesture.dragging = false;
+  ShowShapeOutline(selection.marquee, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
 }
 
 void PressOnSelection(Editor& ed, bool insideMarquee) {
@@ -104,7 +105,7 @@ void PressOnSelection(Editor& ed, bool insideMarquee) {
     LiftSelection(ed.selection, ed.document.image, ed.settings.rightColour);
     StartBoxDrag(ed.selection.floating);
   } else {
-    ClearSelection(ed);
+    ClearSelection(ed.selection, ed.gesture);
   }
 }
 

@@ -18,11 +18,11 @@ constexpr int kMaxFloatingSide = 16384;
 // on: the marquee's, or, during a shape drag, those its preview outlines
 // (the window shows one outline, and these commands take whatever it
 // outlines as the selection). None when no outline is shown.
-std::optional<CellBlock> SelectedCells(const Editor& ed);
+std::optional<CellBlock> SelectedCells(const Selection& selection, const Gesture& gesture);
 // Hides the marquee and a shape's preview.
-void HideOutlines(Editor& ed);
+void HideOutlines(Selection& selection, Gesture& gesture);
 // Ends any drag and hides the outlines, the rubber band and the box.
-void ClearSelection(Editor& ed);
+void ClearSelection(Selection& selection, Gesture& gesture);
 // Fills the selected cells with the right well's colour and ends the selection.
 void EraseSelection(Editor& ed);
 // Turns the selected cells of `image` into a floating box at the same place;
@@ -38,9 +38,9 @@ void DropFloating(Editor& ed);
 // Drops a shown box before a key command; Ctrl+C and Ctrl+X reselect it.
 void DropBeforeKey(Editor& ed, int keyCode, int shift);
 // After a drop: the marquee outlines exactly the dropped cells.
-void ReselectDroppedCells(Editor& ed);
+void ReselectDroppedCells(Selection& selection, Gesture& gesture);
 // The whole image becomes the selection.
-void SelectAll(Editor& ed);
+void SelectAll(Selection& selection, Gesture& gesture);
 
 // A press on the view while the marquee is shown: one inside its outline
 // lifts the cells into a box that follows the pointer; one outside clears it.

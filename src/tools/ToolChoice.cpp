@@ -17,7 +17,7 @@ ColourWord OtherColour(const Settings& settings, int button) {
 void ToolClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
   if (ed.selection.floating.shown) DropFloating(ed);
-  ClearSelection(ed);
+  ClearSelection(ed.selection, ed.gesture);
   ed.settings.tool = static_cast<std::uint8_t>(index);
 }
 

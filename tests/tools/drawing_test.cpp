@@ -316,7 +316,7 @@ TEST_F(EditorTest, DragFromEitherCornerGivesTheSameShapeAndOutline) {
   ChooseTool(kMarquee);
   Drag(1, {{9, 9}, {2, 4}});
   const auto a = MarqueeRect();
-  ClearSelection(ed);
+  ClearSelection(ed.selection, ed.gesture);
   Drag(1, {{2, 4}, {9, 9}});
   EXPECT_EQ(a, MarqueeRect());
   EXPECT_EQ(a, std::make_tuple(13, 29, 69, 53));
