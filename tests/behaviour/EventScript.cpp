@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/Commands.h"
@@ -252,6 +254,52 @@ WindowPoint OverTheView(const FrontDoor& door, float x, float y) {
   }
   return at;
 }
+
+// A point where the window hands the pointer to this control rather than
+// to one lying over it (the bands lie under the buttons); none where there
+// is no such point now. A point found is kept for the next time.
+std::optional<WindowPoint> PointOn(const FrontDoor& door, const ControlSpec& control) {
+  static std::map<const ControlSpec*, WindowPoint> found;
+  if (const auto kept = found.find(&control); kept != found.end() && door.ControlUnder(kept->second) == &control)
+    return kept->second;
+  for (int dy = 0; dy < control.height; ++dy) {
+    const int y = control.top + (control.height / 2 + dy) % control.height;
+    for (int x = control.left; x < control.left + control.width; x += 2) {
+      const WindowPoint at{static_cast<float>(x), static_cast<float>(y)};
+      if (door.ControlUnder(at) == &control) return found[&control] = at;
+    }
+  }
+  return std::nullopt;
+}
+
+WindowPoint Bare() {
+  int x = 0, y = 0;
+  BackgroundPoint(&x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// The control of a role and index; none for a command without a button.
+const ControlSpec* FindControl(ControlRole role, int index) {
+  for (const ControlSpec& c : WindowLayout())
+    if (c.role == role && c.index == index) return &c;
+  return nullptr;
+}
+
+// A click on a control, through the door as the window hands it over.
+// Where the window could not deliver it, the click stands for its
+// operation, called directly: while a press on the view is still held (the
+// view keeps the pointer), and for the command that has no button.
+template <typename Operation>
+void ClickOn(FrontDoor& door, ControlRole role, int index, int button, Operation operation) {
+  const ControlSpec* control = FindControl(role, index);
+  const std::optional<WindowPoint> at = control != nullptr ? PointOn(door, *control) : std::nullopt;
+  if (!at || door.HoldsPointer()) {
+    operation();
+    return;
+  }
+  door.PointerPressed(*at, button, 0);
+  door.PointerReleased(*at, button, 0, 0);
+}
 }  // namespace
 
 void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
@@ -267,37 +315,49 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       door.PointerReleased(OverTheView(door, e.x, e.y), e.button, e.held, e.modifiers);
       break;
     case Event::Kind::Tool:
-      ToolClick(ed, e.index);
+      ClickOn(door, ControlRole::ToolButton, e.index, kLeftButton, [&] { ToolClick(ed, e.index); });
       break;
     case Event::Kind::Swatch:
-      SwatchPress(ed, e.index, e.button);
+      ClickOn(door, ControlRole::Swatch, e.index, e.button, [&] { SwatchPress(ed, e.index, e.button); });
       break;
     case Event::Kind::BackgroundSwatch:
-      BackgroundSwatchPress(ed, e.button);
+      ClickOn(door, ControlRole::BackgroundSwatch, 0, e.button, [&] { BackgroundSwatchPress(ed, e.button); });
       break;
     case Event::Kind::Toolbar:
-      ToolbarClick(ed, e.index);
+      ClickOn(door, ControlRole::ToolbarButton, e.index, kLeftButton, [&] { ToolbarClick(ed, e.index); });
       break;
     case Event::Kind::Key:
       door.KeyPressed(e.key, e.modifiers);
       break;
     case Event::Kind::BackgroundPress:
-      BackgroundPress(ed, e.button);
+      if (door.HoldsPointer()) {
+        BackgroundPress(ed, e.button);
+      } else {
+        door.PointerPressed(Bare(), e.button, 0);
+        door.PointerReleased(Bare(), e.button, 0, 0);
+      }
       break;
     case Event::Kind::OverControl: {
       const ControlSpec& spec = WindowLayout()[static_cast<std::size_t>(e.index)];
-      PointerOverControl(ed, spec.role, spec.index);
+      // A move over the view is a view move, which sessions make of their own.
+      const std::optional<WindowPoint> at = PointOn(door, spec);
+      if (door.HoldsPointer() || spec.role == ControlRole::View || !at) {
+        PointerOverControl(ed, spec.role, spec.index);
+      } else {
+        door.PointerMoved(*at, 0, 0);
+      }
       break;
     }
     case Event::Kind::BackgroundMove:
-      BackgroundMove(ed);
+      if (door.HoldsPointer()) {
+        BackgroundMove(ed);
+      } else {
+        door.PointerMoved(Bare(), 0, 0);
+      }
       break;
-    case Event::Kind::Drop: {
-      int x = 0, y = 0;
-      BackgroundPoint(&x, &y);  // dropped on the bare window
-      door.FilesDropped({static_cast<float>(x), static_cast<float>(y)}, {e.path});
+    case Event::Kind::Drop:
+      door.FilesDropped(Bare(), {e.path});  // dropped on the bare window
       break;
-    }
     case Event::Kind::ClipboardPicture: {
       Dice dice(static_cast<std::uint32_t>(e.seed));
       platform.clipboard = RandomPicture(dice, e.width, e.height, KeyColour(ed));

@@ -1,7 +1,7 @@
 #pragma once
-// Seeded random sessions with the editor, through its entry points only
-// (the pointer over the view, keys and the close request through the front
-// door the shells use, clicks on the other controls as the door makes them):
+// Seeded random sessions with the editor, through the front door the
+// shells use (a click or a hover is a press, release or move at a point of
+// the control; only what the window could not deliver calls its operation):
 // presses, moves and releases over the view's area (inside, on its border
 // and outside, with every button and modifier), tool, swatch and toolbar
 // clicks, keys, hovering, pictures dropped and pasted, Save and New with
@@ -62,7 +62,7 @@ struct Session {
 
 // The session of one seed; the files it uses are put on the platform.
 Session MakeSession(std::uint32_t seed, FakePlatform& platform);
-// Runs one event through the editor's entry points.
+// Runs one event through the front door, as the window would hand it over.
 void Apply(FrontDoor& door, FakePlatform& platform, const Event& event);
 // One line describing the event, for a report.
 std::string Describe(const Event& event);
