@@ -3,6 +3,10 @@
 # Every position comes from the window's layout table (DOTORA_LAYOUT, a
 # file the build writes from it).
 set -euo pipefail
+# The window's texts are read back (xprop, xdotool) as UTF-8 whatever the
+# machine's own locale: without a UTF-8 locale they come out escaped. A
+# Wine program that needs another code page is started with its own LC_ALL.
+export LC_ALL=C.UTF-8
 # shellcheck disable=SC1090
 source "${DOTORA_LAYOUT:?the build writes the layout file; run the tests through ctest}"
 

@@ -194,11 +194,11 @@ done
 
 echo "wine editor: companion hand-off"
 rm -f "$WORK/peer.txt" "$WORK/peer.txt.ready"
-LANG=ja_JP.UTF-8 wine "$PEER" "$(winpath "$WORK/peer.txt")" 30 &
+LC_ALL=ja_JP.UTF-8 wine "$PEER" "$(winpath "$WORK/peer.txt")" 30 &
 PIDS+=($!)
 for _ in $(seq 100); do [ -f "$WORK/peer.txt.ready" ] && break; sleep 0.1; done
 [ -f "$WORK/peer.txt.ready" ] || fail "the stand-in companion did not start"
-LANG=ja_JP.UTF-8 start_editor qmap
+LC_ALL=ja_JP.UTF-8 start_editor qmap
 # The window manager's close, asked again every 2 s until the hand-off
 # comes: Wine on a loaded machine has been seen to drop a close that
 # arrives while the new window is still settling. The editor hands over
@@ -210,14 +210,14 @@ for _ in $(seq 10); do
 done
 [ "$(tr -d '\r' <"$WORK/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
   fail "the companion got '$(cat "$WORK/peer.txt" 2>/dev/null)'"
-data=$(winepath -u "$(LANG=ja_JP.UTF-8 wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/$(basename "$(dirname "$EXE")")
+data=$(winepath -u "$(LC_ALL=ja_JP.UTF-8 wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/$(basename "$(dirname "$EXE")")
 [ "$(stat -c %s "$data/wmap.sys" 2>/dev/null)" = 766 ] || fail "no wmap.sys in $data"
 cmp -s "$data/wmap.sys" "$data/qapp5m.sys" || fail "the two hand-off files differ"
 rm -f "$data"/*.sys
 end_wine_session
 
 echo "wine editor: the end of the Windows session hands the icon over"
-LANG=ja_JP.UTF-8 start_editor qmap
+LC_ALL=ja_JP.UTF-8 start_editor qmap
 drag_cells 1 4 4 5 4
 wineboot --end-session
 for _ in $(seq 100); do [ -s "$data/qapp5m.sys" ] && break; sleep 0.1; done

@@ -5,7 +5,7 @@
 #   2. dotora-ico.exe on the table of pictures and on PNGs with odd
 #      chunks, each icon the Linux dotora-ico's byte for byte;
 #   3. the companion hand-off as a Windows program in the Japanese code
-#      page (LANG=ja_JP.UTF-8 gives 932): both hand-off files in
+#      page (LC_ALL=ja_JP.UTF-8 gives 932): both hand-off files in
 #      %APPDATA%\<program folder>, and the stand-in companion receives
 #      dwData 0, cbData 6, "123_1" and its NUL, with a non-zero wParam;
 #   4. the same in the C locale (code page 1252, where the Japanese title
@@ -32,14 +32,14 @@ trap cleanup EXIT
 fail() { echo "FAIL (wine, $arch): $*" >&2; exit 1; }
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
 
-handoff() {  # LANG seconds -> runs peer and check of $build, leaves $work/peer.txt and $work/check.txt
+handoff() {  # locale seconds -> runs peer and check of $build, leaves $work/peer.txt and $work/check.txt
   rm -f "$work/peer.txt" "$work/peer.txt.ready"
-  LANG=$1 wine "$build/tests/peer_win32.exe" "$(winepath -w "$work/peer.txt")" "$2" &
+  LC_ALL=$1 wine "$build/tests/peer_win32.exe" "$(winepath -w "$work/peer.txt")" "$2" &
   pids+=($!)
   local peer=$!
   for _ in $(seq 300); do [ -f "$work/peer.txt.ready" ] && break; sleep 0.1; done
   [ -f "$work/peer.txt.ready" ] || fail "the peer window did not start"
-  LANG=$1 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" || fail "hand-off check ($1)"
+  LC_ALL=$1 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" || fail "hand-off check ($1)"
   wait "$peer" || true
   tr -d '\r' <"$work/check.txt" >"$work/check.clean"
   data=$(winepath -u "$(sed -n 's/^datafolder=//p' "$work/check.clean")")
@@ -87,7 +87,7 @@ timeout 60 wine "$build/dotora/dotora-ico.exe" >/dev/null 2>&1 || status=$?
 echo "wine ($arch): companion hand-off, Japanese code page"
 handoff ja_JP.UTF-8 20
 grep -qx "codepage=932" "$work/check.clean" ||
-  fail "LANG=ja_JP.UTF-8 did not give code page 932 (is the ja_JP.UTF-8 locale generated?)"
+  fail "LC_ALL=ja_JP.UTF-8 did not give code page 932 (is the ja_JP.UTF-8 locale generated?)"
 [ "$(tr -d '\r' <"$work/peer.txt")" = "dwData=0 cbData=6 wParamNonZero=1 text=123_1 nul=1" ] ||
   fail "the companion got '$(cat "$work/peer.txt" 2>/dev/null)'"
 
@@ -117,8 +117,8 @@ cp -a "$WINEPREFIX"/*.reg "$WINEPREFIX-ja/"
   shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
   profile=$(winepath -u "$(wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')")
   mkdir -p "$profile/データ"
-  LANG=C.UTF-8 wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\データ' /f >/dev/null 2>&1
-  LANG=C.UTF-8 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" ||
+  LC_ALL=C.UTF-8 wine reg add "$shell_folders" /v AppData /t REG_EXPAND_SZ /d '%USERPROFILE%\データ' /f >/dev/null 2>&1
+  LC_ALL=C.UTF-8 timeout 60 wine "$build/dotora/handoff_check.exe" >"$work/check.txt" ||
     fail "hand-off check (Japanese %APPDATA%)"
   tr -d '\r' <"$work/check.txt" | grep -qx "codepage=1252" || fail "C.UTF-8 did not give code page 1252"
   ! grep -q '^message:' "$work/check.txt" || fail "the hand-off into a Japanese %APPDATA% failed: $(cat "$work/check.txt")"
