@@ -16,6 +16,11 @@
 # (scripts/wine32.sh). Where neither can be had, the run fails and says why.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# Wine names files and reads the window's texts in the locale's encoding:
+# UTF-8 here whatever the machine's own locale (without it a Japanese name
+# of 80 characters no longer fits a Linux name). A run that needs the
+# Japanese code page asks for it with its own LC_ALL.
+export LC_ALL=C.UTF-8
 # The Linux programs the Windows ones are compared with, and the layout and
 # stand-ins the end-to-end run uses (already built when ./test.sh calls this).
 scripts/build.sh
