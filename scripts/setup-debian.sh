@@ -78,7 +78,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The Japanese locale, so that Windows programs under Wine get the Japanese
-# ANSI code page (932) with LANG=ja_JP.UTF-8.
+# ANSI code page (932) with LC_ALL=ja_JP.UTF-8.
 if [ "$part" = tests ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
   echo "Generating the ja_JP.UTF-8 locale"
   "${sudo_cmd[@]}" sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen

@@ -1,8 +1,9 @@
 #pragma once
 // The magnified view as a shell shows it, in one picture, drawn from the
-// state: the working image's cells and the grid, the cross-hair, the inverting marquee and rubber band,
-// then the floating box over everything, in that order. A shell without
-// its own painter blits this picture.
+// state: the working image's cells and the grid, the cross-hair, the
+// inverting marquee, shape preview and rubber band, then the floating box
+// over everything, in that order. A shell without its own painter blits
+// this picture.
 #include "image/Editor.h"
 
 namespace dotora {

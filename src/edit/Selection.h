@@ -14,7 +14,7 @@ namespace dotora {
 constexpr long long kMaxFloatingCells = 4096LL * 1024;
 constexpr int kMaxFloatingSide = 16384;
 
-// The cells the commands on a selection (Cut, Copy, Delete, Ctrl+X) act
+// The cells the commands on a selection (Cut, Copy, Delete, Ctrl+C, Ctrl+X) act
 // on: the marquee's, or, during a shape drag, those its preview outlines
 // (the window shows one outline, and these commands take whatever it
 // outlines as the selection). None when no outline is shown.

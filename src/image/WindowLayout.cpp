@@ -279,10 +279,16 @@ const char* RoleName(ControlRole role) {
   return "UNKNOWN";
 }
 
-const ControlSpec& ControlOf(ControlRole role, int index) {
+const ControlSpec* FindControl(ControlRole role, int index) {
   for (const ControlSpec& c : kLayout)
-    if (c.role == role && c.index == index) return c;
-  std::abort();  // every role and index the program asks for is in the table
+    if (c.role == role && c.index == index) return &c;
+  return nullptr;
+}
+
+const ControlSpec& ControlOf(ControlRole role, int index) {
+  const ControlSpec* control = FindControl(role, index);
+  if (control == nullptr) std::abort();  // every role and index the program asks for is in the table
+  return *control;
 }
 
 std::array<EdgeRect, 8> SunkenBorder(int w, int h) {

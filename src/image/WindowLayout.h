@@ -118,6 +118,9 @@ std::span<const ControlSpec> WindowLayout();
 
 // The control of a role and index; the table holds each exactly once.
 const ControlSpec& ControlOf(ControlRole role, int index = 0);
+// The same, or none where the table holds no such control (the hidden
+// command has no button).
+const ControlSpec* FindControl(ControlRole role, int index = 0);
 // The topmost control shown at start that covers window pixel (x, y) and
 // is seen there (the hidden highlight is not); none over the bare window.
 const ControlSpec* ControlAt(int x, int y);

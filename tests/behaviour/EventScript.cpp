@@ -278,13 +278,6 @@ WindowPoint Bare() {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-// The control of a role and index; none for a command without a button.
-const ControlSpec* FindControl(ControlRole role, int index) {
-  for (const ControlSpec& c : WindowLayout())
-    if (c.role == role && c.index == index) return &c;
-  return nullptr;
-}
-
 // A click on a control, through the door as the window hands it over.
 // Where the window could not deliver it, the click stands for its
 // operation, called directly: while a press on the view is still held (the

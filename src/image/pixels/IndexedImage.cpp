@@ -32,7 +32,9 @@ std::optional<PaletteIndex> IndexInPalette(ColourWord colour) {
 // The index a drawing colour is stored as.
 PaletteIndex IndexOf(ColourWord colour) {
   if (colour == kDesktopColourWord) return kKeyIndex;
-  const ColourWord c = Resolve(colour, nullptr);  // no other system colour is drawn with: white
+  // Drawing colours are palette colours or the desktop's word; any other
+  // system colour word would count as white.
+  const ColourWord c = Resolve(colour, nullptr);
   if (const auto index = IndexInPalette(c)) return *index;
   return IndexInPalette(ReducedColour(c)).value_or(kKeyIndex);  // every reduced colour is a palette colour
 }

@@ -70,8 +70,6 @@ class IndexedImage {
   // The colour a pixel shows when the key shows as `key`; -1 when (x, y)
   // lies outside the picture.
   std::int32_t ReadPixel(int x, int y, ColourWord key) const;
-  // Whether a pixel inside the picture is the transparent key.
-  bool IsKey(int x, int y) const { return cells_.Contains(x, y) && cells_.At(x, y) == kKeyIndex; }
 
   // The drawing steps take a drawing colour: a palette colour is stored as
   // its own index, the desktop's colour word as the key, any other colour

@@ -77,7 +77,7 @@ class MaskShape : public QWidget {
   QColor mask_;
 };
 
-// A surface shown at actual size: the working image as its preview.
+// The preview: the working image at actual size, as the core draws it.
 class PreviewView : public QWidget {
  public:
   PreviewView(QWidget* parent, const Editor& ed);

@@ -220,9 +220,12 @@ TEST(IndexedImage, ColoursAreStoredAsPaletteIndicesAndTheKey) {
   s.SetPixel(0, 0, kDesktopColourWord);
   s.SetPixel(2, 0, MakeColour(200, 100, 50));  // a foreign colour: reduced (red)
   s.SetPixel(3, 0, kSilver);                   // a palette colour never produced by reduction
-  s.SetPixel(4, 0, kDesktop + 1);              // one step off the desktop's colour: reduced (black)
-  // A laid-in picture's pixel of exactly the desktop's colour is the key.
-  s.StretchCopy(Picture(1, 1, kDesktop), 1, 0, kDesktop);
+  // A laid-in picture's pixel of exactly the desktop's colour is the key;
+  // one a step off it is reduced (black).
+  Picture laidIn(2, 1, kDesktop);
+  laidIn.At(1, 0) = kDesktop + 1;
+  s.StretchCopy(laidIn, 1, 0, 1, 1, 0, 0, 1, 1, kDesktop);
+  s.StretchCopy(laidIn, 4, 0, 1, 1, 1, 0, 1, 1, kDesktop);
   const std::int32_t before[] = {0x00102030, 0x00102030, 0x000000FF, 0x00C0C0C0, 0x00000000};
   for (int x = 0; x < 5; ++x) EXPECT_EQ(s.ReadPixel(x, 0, kDesktop), before[x]) << x;
   EXPECT_EQ(s.WordAt(1, 0), kDesktopColourWord);
@@ -239,6 +242,7 @@ TEST(IndexedImage, ADesktopOfAPaletteColourKeepsTheKeyApartFromThatColour) {
   IndexedImage s(3, 1, W);
   s.SetPixel(0, 0, kDesktopColourWord);
   s.StretchCopy(Picture(1, 1, kCyan), 1, 0, kCyan);  // a palette colour stays itself
+  EXPECT_EQ(s.WordAt(1, 0), kCyan);
   EXPECT_EQ(s.ReadPixel(0, 0, kCyan), s.ReadPixel(1, 0, kCyan));
   // Shown alike, the two are one region for a fill.
   s.FloodFill(0, 0, R, kCyan);
