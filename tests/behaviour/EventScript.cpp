@@ -278,6 +278,12 @@ WindowPoint Bare() {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+// A button pressed and released at one point, as a click arrives.
+void PressAndRelease(FrontDoor& door, WindowPoint at, int button) {
+  door.PointerPressed(at, button, 0);
+  door.PointerReleased(at, button, 0, 0);
+}
+
 // A click on a control, through the door as the window hands it over.
 // Where the window could not deliver it, the click stands for its
 // operation, called directly: while a press on the view is still held (the
@@ -290,8 +296,7 @@ void ClickOn(FrontDoor& door, ControlRole role, int index, int button, Operation
     operation();
     return;
   }
-  door.PointerPressed(*at, button, 0);
-  door.PointerReleased(*at, button, 0, 0);
+  PressAndRelease(door, *at, button);
 }
 }  // namespace
 
@@ -326,8 +331,7 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       if (door.HoldsPointer()) {
         BackgroundPress(ed, e.button);
       } else {
-        door.PointerPressed(Bare(), e.button, 0);
-        door.PointerReleased(Bare(), e.button, 0, 0);
+        PressAndRelease(door, Bare(), e.button);
       }
       break;
     case Event::Kind::OverControl: {

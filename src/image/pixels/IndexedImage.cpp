@@ -42,7 +42,7 @@ PaletteIndex IndexOf(ColourWord colour) {
 // The index a colour of a laid-in picture is stored as: the key's colour
 // of the moment, when it is no palette colour, stays the key.
 PaletteIndex IndexOf(ColourWord colour, ColourWord key) {
-  if (colour != kDesktopColourWord && !IndexInPalette(colour) && colour == key) return kKeyIndex;
+  if (colour == key && !IndexInPalette(colour)) return kKeyIndex;
   return IndexOf(colour);
 }
 }  // namespace
@@ -64,7 +64,8 @@ ColourWord IndexedImage::WordAt(int x, int y) const {
 
 std::int32_t IndexedImage::ReadPixel(int x, int y, ColourWord key) const {
   if (!cells_.Contains(x, y)) return -1;
-  return static_cast<std::int32_t>(ColoursShownWith(key)[cells_.At(x, y)]);
+  const PaletteIndex index = cells_.At(x, y);
+  return static_cast<std::int32_t>(index < kPaletteSize ? kPaletteColours[index] : key);
 }
 
 void IndexedImage::SetPixel(int x, int y, ColourWord colour) {
