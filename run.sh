@@ -10,10 +10,22 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/dotora/dotora "$@"
 fi
 echo "No display found (DISPLAY is not set): starting dotora under Xvfb."
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+rm -f build/screenshot.png
+# The session on Xvfb gets a runtime folder of its own, as a desktop
+# session has, so the toolkit has one to use and says nothing about it.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+status=0
+XDG_RUNTIME_DIR=$runtime xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   build/dotora/dotora "$@" & pid=$!
   sleep 3
+  if ! kill -0 $pid 2>/dev/null; then
+    wait $pid && code=0 || code=$?
+    echo "The editor did not come up: it ended with status $code before the screenshot; none was taken." >&2
+    exit 1
+  fi
   import -window root build/screenshot.png
-  kill $pid 2>/dev/null' _ "$@"
+  kill $pid 2>/dev/null' _ "$@" || status=$?
+[ "$status" -eq 0 ] && [ -s build/screenshot.png ] || exit 1
 echo "Screenshot saved to $(pwd)/build/screenshot.png"
 echo "To use the editor, run ./run.sh on a desktop session, or set DISPLAY to an X server."

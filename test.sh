@@ -4,7 +4,8 @@
 # end-to-end tests of the real program under Xvfb, then the core's tests
 # again built with AddressSanitizer and UndefinedBehaviorSanitizer, the
 # Debian package's checks, and the Windows builds (32- and 64-bit) with
-# their checks under Wine. Each step says how long it took.
+# their checks under Wine. The set-up and the builds show one line a phase
+# (their output is in build/log/); each step of tests says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")"
 step() {  # name command...
@@ -12,9 +13,9 @@ step() {  # name command...
   "${@:2}"
   echo "test.sh: $1 took $((SECONDS - start)) s"
 }
-step "set-up" scripts/setup-debian.sh tests
+scripts/setup-debian.sh tests
 export DOTORA_SETUP_DONE=tests
-step "the build" scripts/build.sh
+scripts/build.sh
 step "the tests" bash -c 'cd build && ctest --output-on-failure -j 2 "$@"' _ "$@"
 step "the sanitized core tests" scripts/test-sanitized.sh
 step "the package checks" tests/package/run.sh

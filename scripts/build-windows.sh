@@ -16,14 +16,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh tests
+source scripts/phase.sh
 # The icon and the manual's screenshot come from the native build.
 scripts/build.sh dotora_program_icon dotora_manual
 build/src/dotora_program_icon build/dotora-program.ico
 for arch in i686 x86_64; do
-  cmake -S . -B "build-windows/$arch" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" \
+  phase "configuring the $arch Windows build" \
+    cmake -S . -B "build-windows/$arch" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DDOTORA_BUILD_GUI=OFF -DDOTORA_BUILD_TESTS=ON -DDOTORA_BUILD_BENCH=OFF \
-    -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico" >/dev/null
-  cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora dotora_ico
+    -DDOTORA_WINDOWS_ICON="$PWD/build/dotora-program.ico"
+  phase "building dotora.exe and dotora-ico.exe ($arch)" \
+    cmake --build "build-windows/$arch" -j "$(nproc)" --target dotora dotora_ico
 done
 # The readme in the code page Japanese Windows editors open (932), with
 # CRLF lines.

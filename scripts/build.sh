@@ -7,8 +7,11 @@
 #                                  the benchmarks
 #        scripts/build.sh editor   the editor, its manual and dotora-ico
 #        scripts/build.sh TARGET...  those targets only
+# The compiler's output goes to build/log/; the terminal shows one line a
+# phase with its time, and the log's end when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phase.sh
 part=${1:-all}
 targets=("$@")
 [ "$part" = editor ] && targets=(dotora dotora_ico dotora_manual)
@@ -23,14 +26,20 @@ fi
 # CMake file changed; the whole build asks again, so that tests whose
 # tools were installed since are added.
 if [ "$part" = all ] || [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTORA_WARNINGS_AS_ERRORS=ON >/dev/null
+  phase "configuring the build in build/" \
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTORA_WARNINGS_AS_ERRORS=ON
 fi
+case "$part" in
+  all) what="building the editor, dotora-ico, the tests and the benchmarks" ;;
+  editor) what="building the editor, its manual and dotora-ico" ;;
+  *) what="building ${targets[*]}" ;;
+esac
 # When the editor's part was last built whole, for the check above.
 started=build/.build-started
 touch "$started"
 if [ "$part" = all ]; then
-  cmake --build build -j "$(nproc)"
+  phase "$what" cmake --build build -j "$(nproc)"
 else
-  cmake --build build -j "$(nproc)" --target "${targets[@]}"
+  phase "$what" cmake --build build -j "$(nproc)" --target "${targets[@]}"
 fi
 if [ "$part" = all ] || [ "$part" = editor ]; then mv "$started" "$stamp"; else rm -f "$started"; fi

@@ -3,20 +3,27 @@
 # present; never removes anything. Safe to run again.
 #   scripts/setup-debian.sh editor   building and running the Linux editor
 #                                     and dotora-ico (./run.sh)
+#   scripts/setup-debian.sh package  building the Debian package
+#                                     (scripts/build-deb.sh): the editor's
+#                                     part and Debian's package tools
 #   scripts/setup-debian.sh tests    everything ./test.sh needs: the editor's
 #                                     part, the test tools, Xvfb, the Debian
-#                                     package tools, mingw-w64 and Wine for
-#                                     the Windows builds (the default)
+#                                     package tools and checkers, mingw-w64
+#                                     and Wine for the Windows builds (the
+#                                     default)
+# The package manager's output goes to build/log/; the terminal shows one
+# line a phase with its time (scripts/phase.sh).
 # A command that has done a part exports DOTORA_SETUP_DONE, so the scripts
 # it calls (scripts/build.sh, scripts/build-windows.sh, ...) do not check
 # again.
 set -euo pipefail
 part=${1:-tests}
 case "$part" in
-  editor | tests) ;;
-  *) echo "usage: setup-debian.sh [editor|tests]" >&2; exit 2 ;;
+  editor | package | tests) ;;
+  *) echo "usage: setup-debian.sh [editor|package|tests]" >&2; exit 2 ;;
 esac
 if [ "${DOTORA_SETUP_DONE:-}" = tests ] || [ "${DOTORA_SETUP_DONE:-}" = "$part" ]; then exit 0; fi
+source "$(dirname "$0")/phase.sh"
 
 editor_packages=(
   build-essential cmake pkg-config
@@ -29,10 +36,14 @@ test_packages=(
   sway xwayland wtype wl-clipboard grim
   python3 python3-pil
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev patch xz-utils wine wine64 locales debootstrap
-  dpkg-dev desktop-file-utils appstream lintian icoutils
+  desktop-file-utils appstream lintian icoutils
 )
+# dpkg-buildflags, dpkg-shlibdeps and dpkg-deb, and file, with which CPack's
+# package finds the programs whose libraries it depends on.
+package_packages=(dpkg-dev file)
 packages=("${editor_packages[@]}")
-[ "$part" = tests ] && packages+=("${test_packages[@]}")
+[ "$part" = package ] && packages+=("${package_packages[@]}")
+[ "$part" = tests ] && packages+=("${package_packages[@]}" "${test_packages[@]}")
 # Without a display ./run.sh shows the editor on Xvfb and keeps a screenshot.
 if [ "$part" = editor ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then packages+=(xvfb xauth imagemagick); fi
 
@@ -59,8 +70,7 @@ runs_32_bit_programs() {
 if [ "$part" = tests ] && runs_32_bit_programs; then
   packages+=(wine32:i386)
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    echo "Adding the i386 architecture for 32-bit Wine"
-    "${sudo_cmd[@]}" dpkg --add-architecture i386
+    phase "adding the i386 architecture for 32-bit Wine" "${sudo_cmd[@]}" dpkg --add-architecture i386
   fi
 fi
 
@@ -71,17 +81,21 @@ for p in "${packages[@]}"; do
   grep -qxF -e "$p" -e "$p:amd64" -e "${p%:*}:${p#*:}" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  case "$part" in
+    editor) for_what="the editor" ;;
+    package) for_what="the editor and its Debian package" ;;
+    tests) for_what="the editor, the tests and the Windows builds" ;;
+  esac
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  phase "reading Debian's package lists" "${sudo_cmd[@]}" apt-get update
+  phase "installing ${#missing[@]} packages for $for_what" \
+    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The Japanese locale, so that Windows programs under Wine get the Japanese
 # ANSI code page (932) with LC_ALL=ja_JP.UTF-8.
 if [ "$part" = tests ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
-  echo "Generating the ja_JP.UTF-8 locale"
   "${sudo_cmd[@]}" sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo_cmd[@]}" locale-gen >/dev/null
+  phase "generating the ja_JP.UTF-8 locale" "${sudo_cmd[@]}" locale-gen
 fi

@@ -23,8 +23,9 @@ const char kUsage[] =
     "  --version     バージョンを表示して終了します\n"
     "\n"
     "キー: Ctrl+Z 元に戻す, Ctrl+S 保存, Ctrl+O 開く, Ctrl+N 新規,\n"
-    "      Ctrl+A 全体を選択, Ctrl+C コピー, Ctrl+X 消去, V 貼り付け,\n"
-    "      Delete 選択範囲を消去, Esc 選択を解除\n"
+    "      Ctrl+A 全体を選択, Ctrl+C コピー,\n"
+    "      Ctrl+X 選択範囲を消去 (クリップボードにはコピーしません),\n"
+    "      Ctrl+V または V 貼り付け, Delete 選択範囲を消去, Esc 選択を解除\n"
     "説明書: ツールバーの本のボタン (man dotora)\n";
 }  // namespace
 

@@ -138,25 +138,70 @@ Conversion CheckIconFolder(Platform& platform, const std::string& folder) {
 }
 
 std::string OneLine(const std::string& text) {
-  std::string out;
+  std::string line;
   for (const char c : text) {
-    if (c == '\r') continue;
-    out += c == '\n' ? std::string(" ") : Printable(std::string(1, c));
+    if (c != '\r') line += c == '\n' ? ' ' : c;
   }
-  return out;
+  return Printable(line);
 }
+
+namespace {
+// The length of the well-formed UTF-8 sequence at `at` and its code point;
+// 0 where the byte there starts none.
+std::size_t Utf8SequenceAt(const std::string& text, std::size_t at, char32_t& codePoint) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2, least = 0x80, codePoint = lead & 0x1F;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, least = 0x800, codePoint = lead & 0x0F;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, least = 0x10000, codePoint = lead & 0x07;
+  else return 0;
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    codePoint = codePoint << 6 | (byte(at + i) & 0x3F);
+  }
+  if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+  return length;
+}
+
+// Characters a terminal acts on rather than shows: the C1 controls and the
+// marks that reorder the text around them (a name could otherwise show
+// "gnp.exe" as "exe.png").
+bool ActsOnTerminal(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+}  // namespace
 
 std::string Printable(const std::string& name) {
   static const char kHex[] = "0123456789ABCDEF";
+  const auto hex = [](std::string& out, unsigned value, int digits) {
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+  };
   std::string out;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
+  for (std::size_t at = 0; at < name.size();) {
+    char32_t codePoint = 0;
+    if (const std::size_t length = Utf8SequenceAt(name, at, codePoint)) {
+      if (ActsOnTerminal(codePoint)) {
+        out += "\\u";
+        hex(out, static_cast<unsigned>(codePoint), 4);
+      } else {
+        out.append(name, at, length);
+      }
+      at += length;
+      continue;
+    }
+    // A lone byte: the C0 controls, DEL, and the bytes that an 8-bit
+    // terminal takes as C1 controls are escaped; other bytes of a name
+    // that is not UTF-8 (Shift_JIS) pass as they are.
+    const auto byte = static_cast<unsigned char>(name[at++]);
+    if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
       out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+      hex(out, byte, 2);
     } else {
-      out += c;
+      out += static_cast<char>(byte);
     }
   }
   return out;

@@ -68,7 +68,9 @@ Conversion CheckIconFolder(Platform& platform, const std::string& folder);
 // spaces, other control characters are escaped.
 std::string OneLine(const std::string& text);
 // A name as a terminal may show it: control characters (which could move
-// the cursor or recolour the terminal) as \xNN.
+// the cursor or recolour the terminal) as \xNN, the C1 controls and the
+// marks that reorder text (U+202E) written in UTF-8 as \uNNNN, and a lone
+// byte 0x80-0x9F (a C1 control to an 8-bit terminal) as \xNN.
 std::string Printable(const std::string& name);
 
 }  // namespace dotora

@@ -1,5 +1,6 @@
 #include "image/DisplayScale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "image/WindowLayout.h"
 
 namespace dotora {
+
+DisplayScale DisplayScale::ForDpi(int dpi) { return {std::clamp(dpi, kLeastDpi, kMostDpi)}; }
 
 int DisplayScale::ToDisplay(int layout) const {
   const long long scaled = static_cast<long long>(layout) * dpi;
@@ -22,7 +25,7 @@ DisplayScale::Area DisplayScale::ViewDrawingArea() const {
   return {ToDisplay(view.left + kViewBorder), ToDisplay(view.top + kViewBorder), kImageSize * CellPitch()};
 }
 
-int DisplayScale::CellPitch() const { return ToDisplay(kCellPitch) < 1 ? 1 : ToDisplay(kCellPitch); }
+int DisplayScale::CellPitch() const { return std::max(1, kCellPitch * dpi / kBaseDpi); }
 
 float DisplayScale::ToViewPixel(float offset) const {
   const auto pitch = static_cast<float>(CellPitch());

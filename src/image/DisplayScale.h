@@ -10,16 +10,26 @@
 namespace dotora {
 
 constexpr int kBaseDpi = 96;
+// The scales a monitor can have, 100 % to 500 %: a message claiming more
+// would make the window's canvas hundreds of megabytes.
+constexpr int kLeastDpi = kBaseDpi, kMostDpi = 480;
 
 struct DisplayScale {
   int dpi = kBaseDpi;
+
+  // The scale of a display that says it has `dpi` dots an inch, kept to
+  // the scales a monitor can have.
+  static DisplayScale ForDpi(int dpi);
 
   // A position or length of the layout table in display pixels, rounded
   // to the nearest (a half rounds up).
   int ToDisplay(int layout) const;
   // A display point in the layout table's pixels, with its fraction.
   float ToLayout(float display) const;
-  // A view cell's width in display pixels, grid line included.
+  // A view cell's width in display pixels, grid line included: the
+  // scaled width rounded down, so that the 32 cells always fit inside the
+  // view's scaled frame (rounded up, they would overrun it by up to 31
+  // pixels at 102 dots an inch).
   int CellPitch() const;
   // A display point `offset` pixels right of (or below) the view's drawing
   // area's corner as a point of the view at 100 %: the cell it shows is

@@ -56,10 +56,26 @@ std::int64_t PngDecodedBytes(Bytes b, std::int64_t w, std::int64_t h) {
   return w * h * (alpha ? 4 : 3) * (depth == 16 ? 2 : 1);
 }
 
-ProbeResult ProbePng(Bytes b) {
+// Whether every chunk that starts in `b` ends within the `available` bytes
+// of the picture: a chunk claiming more than the file holds is a file cut
+// short, whatever size it claims.
+bool PngChunksEndInside(Bytes b, std::uint64_t available) {
+  std::uint64_t at = 8;
+  while (at + 8 <= b.size()) {
+    const std::uint32_t length = Be32(b, static_cast<std::size_t>(at));
+    if (at + 12 + length > available) return false;
+    if (Be32(b, static_cast<std::size_t>(at) + 4) == 0x49454E44u) return true;  // IEND
+    at += 12 + static_cast<std::uint64_t>(length);
+  }
+  return true;
+}
+
+// `b` is the picture's head (or all of it); `available` its whole size.
+ProbeResult ProbePng(Bytes b, std::uint64_t available) {
   if (b.size() < 24 || Be32(b, 12) != 0x49484452u) return Damaged(PictureType::Png, "PNG のヘッダーが壊れています。");
   const ProbeResult sized = Sized(PictureType::Png, Be32(b, 16), Be32(b, 20), kMaxStreamedPixels);
   if (sized.verdict != ProbeVerdict::Ok) return sized;
+  if (!PngChunksEndInside(b, available)) return Damaged(PictureType::Png, "PNG の途中でファイルが終わっています。");
   // The pixel bound alone would let a 16-bit picture with transparency
   // make a decoder deliver 800 MB of rows, many seconds of work.
   const std::int64_t bytes = PngDecodedBytes(b, sized.width, sized.height);
@@ -419,9 +435,12 @@ ProbeResult ProbeIco(Bytes b, std::uint64_t fileSize) {
     judgedBytes += size;
     if (judged.size() > 1 && judgedBytes > fileSize) return Damaged(kType, "アイコンの画像が重なり合っています。");
     ProbeResult inner;
-    const Bytes image = b.subspan(static_cast<std::size_t>(offset));
+    // An image is judged from its own bytes alone: entries that all point
+    // into one shared tail would otherwise walk it once each.
+    const std::uint64_t own = std::min<std::uint64_t>(size, b.size() - offset);
+    const Bytes image = b.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(own));
     if (StartsWith(image, {137, 80, 78, 71, 13, 10, 26, 10})) {
-      inner = ProbePng(image);
+      inner = ProbePng(image, size);
       inner.type = kType;
       if (inner.verdict == ProbeVerdict::Ok) inner = Sized(kType, inner.width, inner.height, kMaxDecodedPixels);
     } else {
@@ -492,7 +511,7 @@ std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::ui
 ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {
   switch (PictureTypeOf(bytes)) {
     case PictureType::Png:
-      return ProbePng(bytes);
+      return ProbePng(bytes, fileSize);
     case PictureType::Jpeg:
       return ProbeJpeg(bytes);
     case PictureType::Gif:

@@ -26,6 +26,8 @@ std::string FileFailureText(const FileFailure& failure) {
       return "保存しましたが、ディスクへの書き込みを確かめられませんでした。";
     case FileError::AlreadyExists:
       return "同じ名前のファイルが既にあります。";
+    case FileError::Interrupted:
+      return "中断されたため書き込みませんでした。";
     case FileError::Other:
       break;
   }
@@ -59,9 +61,16 @@ FileFailure PutFileContents(FileSteps& steps, const std::string& path, const std
   std::string target;
   if (const FileFailure refused = steps.CheckTarget(path, &target)) return refused;
   TemporaryFile temporary;
-  if (const FileFailure failure = steps.CreateTemporaryBeside(target, &temporary)) return failure;
-  // Known to the interruption handlers until it has its final name or is gone.
-  const int noted = NoteTemporaryFile(temporary.path);
+  // Created and noted in one step an interruption cannot split, and known
+  // to it until the file has its final name or is gone; once the program
+  // is being interrupted no temporary file is begun.
+  int noted = -1;
+  {
+    const TemporaryFileCreation creation;
+    if (!creation.Allowed()) return {FileError::Interrupted, 0};
+    if (const FileFailure failure = steps.CreateTemporaryBeside(target, &temporary)) return failure;
+    noted = NoteTemporaryFile(temporary.path);
+  }
 
   FileFailure failure = WriteAll(steps, temporary.handle, bytes);
   if (!failure) failure = steps.Sync(temporary.handle);

@@ -25,6 +25,7 @@ enum class FileError {
   DiskError,           // the device reported an input/output error
   NotFlushed,          // written and in place, but the folder could not be flushed to the disk
   AlreadyExists,       // a file of that name appeared where none was to be replaced
+  Interrupted,         // the program is ending (Ctrl+C, a kill): no new file is begun
   Other,
 };
 

@@ -16,7 +16,20 @@ struct Slot {
 
 // More than the workers of any batch (one temporary file each at a time).
 std::array<Slot, 256> slots;
+
+std::mutex creationLock;
+bool stopped = false;  // guarded by creationLock
 }  // namespace
+
+TemporaryFileCreation::TemporaryFileCreation() : lock_(creationLock), allowed_(!stopped) {}
+
+TemporaryFileCreation::~TemporaryFileCreation() = default;
+
+void StopTemporaryFiles(void (*removeFile)(const char* path)) {
+  const std::lock_guard<std::mutex> hold(creationLock);
+  stopped = true;
+  ForEachTemporaryFile(removeFile);
+}
 
 int NoteTemporaryFile(const std::string& path) {
   if (path.size() >= sizeof(Slot::path)) return -1;

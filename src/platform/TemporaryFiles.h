@@ -4,9 +4,31 @@
 // can remove them instead of leaving them behind. A fixed table that any
 // thread adds to and that a signal handler may read: no lock, no
 // allocation in ForEachTemporaryFile.
+#include <mutex>
 #include <string>
 
 namespace dotora {
+
+// Held while a temporary file is created and noted: an interruption waits
+// for a creation under way, and none is allowed once it has begun.
+class TemporaryFileCreation {
+ public:
+  TemporaryFileCreation();
+  ~TemporaryFileCreation();
+  TemporaryFileCreation(const TemporaryFileCreation&) = delete;
+  TemporaryFileCreation& operator=(const TemporaryFileCreation&) = delete;
+  // False once the program is being interrupted: create nothing.
+  bool Allowed() const { return allowed_; }
+
+ private:
+  std::unique_lock<std::mutex> lock_;
+  bool allowed_ = false;
+};
+
+// For the interruption, outside a signal handler (it takes a lock): waits
+// for a creation under way, allows none after it, and removes every
+// temporary file noted and not forgotten. The program then ends.
+void StopTemporaryFiles(void (*removeFile)(const char* path));
 
 // Notes a temporary file; the slot to give back, or -1 when the table is
 // full or the path too long (the file is then only not removed on an

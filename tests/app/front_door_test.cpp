@@ -209,6 +209,39 @@ TEST_F(FrontDoorTest, DisplayPointsLandOnTheCellDrawnUnderThem) {
   }
 }
 
+// At every scale a monitor can have, odd ones included (102 and 130 dots
+// an inch once rounded the cells up past the frame), the 32 cells lie
+// inside the view's scaled frame, and a click on the first or last display
+// pixel of a corner cell, on either axis, draws that cell and no other.
+TEST_F(FrontDoorTest, EveryScaleKeepsTheCellsInsideTheFrameAndUnderThePointer) {
+  const ControlSpec& view = ControlOf(R::View);
+  for (int dpi = kLeastDpi; dpi <= kMostDpi; ++dpi) {
+    const DisplayScale scale = DisplayScale::ForDpi(dpi);
+    door.UseDisplayScale(scale);
+    const DisplayScale::Area area = scale.ViewDrawingArea();
+    const int pitch = scale.CellPitch();
+    ASSERT_LE(area.left + area.side, scale.ToDisplay(view.left + view.width - kViewBorder)) << dpi;
+    ASSERT_LE(area.top + area.side, scale.ToDisplay(view.top + view.height - kViewBorder)) << dpi;
+    for (const int column : {0, 31}) {
+      for (const int row : {0, 31}) {
+        for (const int dx : {0, pitch - 1}) {
+          for (const int dy : {0, pitch - 1}) {
+            ed.document.image.Clear();
+            Click({static_cast<float>(area.left + column * pitch + dx),
+                   static_cast<float>(area.top + row * pitch + dy)});
+            Art expected(kImageSize, std::string(kImageSize, '.'));
+            expected[static_cast<size_t>(row)][static_cast<size_t>(column)] = '#';
+            ASSERT_EQ(Image(), expected) << dpi << " dpi, cell " << column << "," << row << " +" << dx << "," << dy;
+          }
+        }
+      }
+    }
+  }
+  // A scale no monitor has is kept to one a monitor can have.
+  EXPECT_EQ(DisplayScale::ForDpi(2000).dpi, kMostDpi);
+  EXPECT_EQ(DisplayScale::ForDpi(0).dpi, kLeastDpi);
+}
+
 // --- files ---
 
 TEST_F(FrontDoorTest, FilesAreOpenedOnlyWhereTheWindowTakesThem) {

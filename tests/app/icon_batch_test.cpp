@@ -72,10 +72,31 @@ TEST(IconBatch, PlanByNameKey) {
 }
 
 TEST(IconBatch, NamesOnATerminal) {
-  EXPECT_EQ(Printable("photo.png"), "photo.png");
-  EXPECT_EQ(Printable("a\x1B[31mred\x7F.png"), "a\\x1B[31mred\\x7F.png");
-  EXPECT_EQ(Printable("写真.png"), "写真.png");
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {
+      {"photo.png", "photo.png"},
+      {"a\x1B[31mred\x7F.png", "a\\x1B[31mred\\x7F.png"},
+      {"写真.png", "写真.png"},
+      // U+0085 and U+009B (an 8-bit CSI) in UTF-8, and the same raw bytes.
+      {"a\xC2\x85" "b\xC2\x9B.png", "a\\u0085b\\u009B.png"},
+      {"a\x85" "b\x9B.png", "a\\x85b\\x9B.png"},
+      // A right-to-left override would show "gnp.exe" as "exe.png".
+      {"\xE2\x80\xAEgnp.exe", "\\u202Egnp.exe"},
+      {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},
+      // Shift_JIS "写真" (bytes 0x8E 0xCA 0x90 0x5E): the lone byte a
+      // terminal could take as a control is escaped; 0xCA 0x90 reads as
+      // UTF-8 (U+0290) and passes.
+      {"\x8E\xCA\x90\x5E.png", "\\x8E\xCA\x90^.png"},
+      // Shift_JIS "ソ" (0x83 0x5C): its lead byte is escaped.
+      {"\x83\x5C.png", "\\x83\\.png"},
+      // A sequence cut short is bytes, not a character.
+      {"\xE2\x80", "\xE2\\x80"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Printable(c.name), c.shown) << c.name;
   EXPECT_EQ(OneLine("a\r\nb\tc"), "a b\\x09c");
+  EXPECT_EQ(OneLine("写真\r\nです"), "写真 です");
 }
 
 class IconBatchTest : public ::testing::Test {

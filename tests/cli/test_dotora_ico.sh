@@ -130,6 +130,41 @@ for signal in INT TERM HUP; do
   rmdir "$work/stopped"
 done
 
+# Interrupted at a random moment of a batch of many pictures, while other
+# workers are beginning their icons: none begins a temporary file once the
+# interruption has started, so none is left behind.
+mkdir -p "$work/many-small"
+for i in $(seq 40); do cp "$work/photo.png" "$work/many-small/p$i.png"; done
+for round in $(seq 30); do
+  signal=$([ $((round % 2)) = 0 ] && echo TERM || echo INT)
+  mkdir -p "$work/racing"
+  "$ICO" -o "$work/racing" "$work/many-small/"*.png 2>/dev/null & batch=$!
+  sleep "0.0$((RANDOM % 10))"
+  kill -s "$signal" "$batch" 2>/dev/null || true
+  wait "$batch" 2>/dev/null || true
+  ! compgen -G "$work/racing/.dotora-*" >/dev/null || fail "SIG$signal in round $round left $(ls -A "$work/racing" | grep dotora-)"
+  rm -rf "$work/racing"
+done
+
+# A closed pipe (a reader that stopped) and a file size limit fail the
+# writes that meet them, which are reported, instead of ending the batch
+# unannounced with a temporary file left.
+mkdir -p "$work/piped"
+for i in 1 2 3; do printf 'not a picture' >"$work/piped/bad$i.png"; done
+cp "$work/photo.png" "$work/piped/good.png"
+("$ICO" "$work/piped/"*.png 2>&1; echo "status $?" >"$work/piped-status") | head -c1 >/dev/null || true
+grep -qx "status 1" "$work/piped-status" || fail "into a closed pipe dotora-ico ended with $(cat "$work/piped-status")"
+[ "$(stat -c %s "$work/piped/good.ico")" = 766 ] || fail "into a closed pipe the good picture was not converted"
+! compgen -G "$work/piped/.dotora-*" >/dev/null || fail "into a closed pipe a temporary file was left"
+mkdir -p "$work/limited"
+# (Its messages go through a pipe: the limit holds for every file it writes.)
+( (ulimit -f 0 && exec "$ICO" -o "$work/limited" "$work/photo.png") 2>&1; echo "$?" >"$work/limited-status") |
+  cat >"$work/err"
+status=$(cat "$work/limited-status")
+[ "$status" = 1 ] || fail "over the file size limit dotora-ico exited $status, not 1: $(cat "$work/err")"
+grep -q "photo.png" "$work/err" || fail "over the file size limit the failed icon is not named: $(cat "$work/err")"
+[ -z "$(ls -A "$work/limited")" ] || fail "over the file size limit $(ls -A "$work/limited") was left"
+
 # The icons' folder moved away while an icon is being written: the batch
 # goes on in its new place, and one stopped there leaves nothing behind.
 mkdir -p "$work/moving"

@@ -704,6 +704,61 @@ class ImportFiles : public QObject {
              platform_->messages[0].text.c_str());
   }
 
+  // Image data is bounded by what the rows can need: a picture whose
+  // stream comes one byte a chunk, or padded with empty chunks, is refused
+  // once past the bound, before the rest is read; real files that split
+  // their stream into small chunks still open.
+  void pngImageDataBeyondTheRowsIsRefused_data() {
+    QTest::addColumn<int>("bytesPerChunk");
+    QTest::addColumn<int>("emptyChunksAfter");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one chunk") << 0 << 0 << true;
+    QTest::newRow("100-byte chunks") << 100 << 0 << true;
+    QTest::newRow("1-byte chunks") << 1 << 0 << true;
+    QTest::newRow("then 100,000 empty chunks") << 0 << 100'000 << false;
+    QTest::newRow("1-byte chunks, then 100,000 empty ones") << 1 << 100'000 << false;
+  }
+  void pngImageDataBeyondTheRowsIsRefused() {
+    QFETCH(int, bytesPerChunk);
+    QFETCH(int, emptyChunksAfter);
+    QFETCH(bool, opens);
+    // A 64 x 64 picture of noise, so its stream is a few kilobytes.
+    const int side = 64;
+    QByteArray rows;
+    QRandomGenerator noise(7);
+    for (int y = 0; y < side; ++y) {
+      rows.append('\0');
+      for (int x = 0; x < side * 3; ++x) rows.append(static_cast<char>(noise.generate() & 0xFF));
+    }
+    QByteArray stream(static_cast<qsizetype>(compressBound(static_cast<uLong>(rows.size()))), '\0');
+    uLongf packed = static_cast<uLongf>(stream.size());
+    QCOMPARE(compress2(reinterpret_cast<Bytef*>(stream.data()), &packed, reinterpret_cast<const Bytef*>(rows.data()),
+                       static_cast<uLong>(rows.size()), 9),
+             Z_OK);
+    stream.resize(static_cast<qsizetype>(packed));
+    QByteArray header("\0\0\0\x40\0\0\0\x40\x08\x02\0\0\0", 13);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header);
+    const int step = bytesPerChunk > 0 ? bytesPerChunk : static_cast<int>(stream.size());
+    for (qsizetype at = 0; at < stream.size(); at += step) png += PngChunk("IDAT", stream.mid(at, step));
+    const QByteArray empty = PngChunk("IDAT", {});
+    png.reserve(png.size() + empty.size() * emptyChunksAfter + 12);
+    for (int i = 0; i < emptyChunksAfter; ++i) png += empty;
+    png += PngChunk("IEND", {});
+
+    PictureRequest request;
+    request.format = PictureFormat::Png;
+    request.cropWidth = request.cropHeight = side;
+    const LoadedPicture loaded = AveragePngBytes(
+        {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())}, request,
+        kWhite);
+    if (opens) {
+      QVERIFY2(loaded.status == LoadedPicture::Status::Ok, loaded.error.c_str());
+    } else {
+      QCOMPARE(loaded.status, LoadedPicture::Status::TooLarge);
+      QVERIFY2(QString::fromStdString(loaded.error).contains("画像データ"), loaded.error.c_str());
+    }
+  }
+
   // libjpeg's own memory ceiling stops a JPEG whose coefficients would
   // need more than the probe allows, should one ever reach it.
   void libjpegHasAMemoryCeiling() {

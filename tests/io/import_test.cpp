@@ -14,8 +14,8 @@
 namespace dotora::test {
 namespace {
 
-const std::vector<std::uint8_t> kPngHead = {137, 80,  78,  71,  13, 10, 26, 10, 0, 0, 0, 13,
-                                            'I', 'H', 'D', 'R', 0,  0,  0,  2,  0, 0, 0, 2};
+// A whole 2 x 2 PNG: its chunks end where the file does.
+const std::vector<std::uint8_t> kPngHead = PngBytes(2, 2);
 
 struct RoadCase {
   const char* name;

@@ -39,6 +39,45 @@ Bytes WithEntries(const Bytes& ico, std::size_t count, std::uint32_t shift = 0) 
   return b;
 }
 
+// A PNG whose chunk after the header claims `length` bytes, with only a
+// few of them in the file.
+Bytes PngWithChunkClaiming(std::uint32_t length) {
+  Bytes b = PngBytes(1, 1);
+  b.resize(33);  // the signature and the header chunk
+  for (int k = 3; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(length >> (8 * k)));
+  b.insert(b.end(), {'t', 'E', 'X', 't'});
+  b.resize(100, 'a');
+  return b;
+}
+
+// An icon whose `count` entries each name a small PNG of their own whose
+// first chunk after the header jumps into one tail of empty chunks that
+// all of them share: walking the tail once per entry would cost the tail's
+// size times the entries.
+Bytes IconOfPngsSharingATail(std::size_t count, std::size_t tailChunks) {
+  const Bytes png = PngBytes(16, 16);
+  const std::size_t own = 33 + 12;  // the signature, the header, one chunk header
+  const std::size_t tailAt = 6 + 16 * count + own * count;
+  Bytes b = {0, 0, 1, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8)};
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = 6 + 16 * count + own * i;
+    const std::uint32_t size = static_cast<std::uint32_t>(own);
+    b.insert(b.end(), {16, 16, 0, 0, 1, 0, 32, 0});
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(size >> (8 * k)));
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(at >> (8 * k)));
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = 6 + 16 * count + own * i;
+    b.insert(b.end(), png.begin(), png.begin() + 33);
+    // A chunk whose data runs from here to the shared tail.
+    const std::uint32_t jump = static_cast<std::uint32_t>(tailAt - (at + own));
+    for (int k = 3; k >= 0; --k) b.push_back(static_cast<std::uint8_t>(jump >> (8 * k)));
+    b.insert(b.end(), {'t', 'E', 'X', 't'});
+  }
+  for (std::size_t i = 0; i < tailChunks; ++i) b.insert(b.end(), {0, 0, 0, 0, 'a', 'b', 'C', 'd', 0, 0, 0, 0});
+  return b;
+}
+
 struct ProbeCase {
   const char* name;
   Bytes bytes;
@@ -117,6 +156,17 @@ const ProbeCase kProbeCases[] = {
     {"ico_with_one_entry_too_many", WithEntries(IcoBytes(32, 32), kMaxIconImages + 1), PictureType::Ico,
      ProbeVerdict::Damaged, 0, 0},
     {"ico_whose_two_entries_name_overlapping_images", WithEntries(IcoBytes(32, 32), 2, 1), PictureType::Ico,
+     ProbeVerdict::Damaged, 0, 0},
+    // A chunk claiming 2 GB in a 100-byte file is a file cut short, not a
+    // picture too large.
+    {"png_with_a_chunk_claiming_2_gb", PngWithChunkClaiming(0x7FFFFFF0u), PictureType::Png, ProbeVerdict::Damaged, 0,
+     0},
+    {"png_with_a_chunk_claiming_one_byte_more_than_the_file", PngWithChunkClaiming(56), PictureType::Png,
+     ProbeVerdict::Damaged, 0, 0},
+    {"png_whose_chunks_end_inside", PngWithChunkClaiming(55), PictureType::Png, ProbeVerdict::Ok, 1, 1},
+    // Each entry's PNG is judged from its own bytes, so the jump out of
+    // them is the damage it is, found without walking the shared tail.
+    {"ico_of_pngs_jumping_into_a_shared_tail", IconOfPngsSharingATail(kMaxIconImages, 1000), PictureType::Ico,
      ProbeVerdict::Damaged, 0, 0},
     {"nothing", {}, PictureType::Unknown, ProbeVerdict::NotAPicture, 0, 0},
 };

@@ -18,6 +18,9 @@ echo "package: built twice"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 1797120000)}
+# The optimised, hardened build shows warnings the test build cannot:
+# here each one is an error.
+export DOTORA_WARNINGS_AS_ERRORS=ON
 scripts/build-deb.sh "$work/first" >/dev/null
 scripts/build-deb.sh "$work/second" >/dev/null
 deb=$(ls "$work"/first/dotora_*_amd64.deb)

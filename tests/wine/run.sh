@@ -26,7 +26,10 @@ export LC_ALL=C.UTF-8
 scripts/build.sh
 scripts/build-windows.sh
 tests/wine/check_download.sh build-windows/dotora-windows.zip
-for arch in i686 x86_64; do cmake --build "build-windows/$arch" -j "$(nproc)"; done
+source scripts/phase.sh
+for arch in i686 x86_64; do
+  phase "building the Windows tests ($arch)" cmake --build "build-windows/$arch" -j "$(nproc)"
+done
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 results=$(mktemp -d)

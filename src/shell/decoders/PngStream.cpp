@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,7 +32,8 @@ struct Input {
   // The size the picture was judged at; the header's is compared with it as
   // soon as libpng has read it, before anything behind it.
   std::int64_t judgedWidth = 0, judgedHeight = 0;
-  std::array<std::uint8_t, 24> head{};
+  // The signature and the header chunk's fields up to the interlace method.
+  std::array<std::uint8_t, 29> head{};
   std::uint64_t read = 0;
   bool changed = false;
   // The chunks as they pass: where the next one starts, its header so far,
@@ -40,7 +42,42 @@ struct Input {
   std::array<std::uint8_t, 8> chunkHeader{};
   std::uint64_t besideImageData = 0;
   bool tooMuchBesideImageData = false;
+  // The image data chunks, with their headers, and how much of them the
+  // rows can need (known once the header chunk has passed).
+  std::uint64_t imageData = 0;
+  std::uint64_t imageDataAllowed = std::numeric_limits<std::uint64_t>::max();
+  bool tooMuchImageData = false;
 };
+
+// The bytes the rows of a picture are before compression (a filter byte
+// and the packed pixels of each row, and for an interlaced picture the
+// extra filter bytes and padding of its seven passes), and on top of them
+// what deflate adds at worst (5 bytes a 64 KB block), chunk headers for
+// chunks of 100 bytes or more, and a margin: no encoder writes more.
+std::uint64_t ImageDataAllowed(const std::array<std::uint8_t, 29>& head) {
+  const auto be32 = [&head](std::size_t at) {
+    return static_cast<std::uint64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+  };
+  const std::uint64_t width = be32(16), height = be32(20), depth = head[24];
+  std::uint64_t channels = 4;
+  switch (head[25]) {
+    case 0:
+    case 3:
+      channels = 1;
+      break;
+    case 2:
+      channels = 3;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    default:
+      break;
+  }
+  std::uint64_t rows = height * ((width * channels * depth + 7) / 8 + 1);
+  if (head[28] != 0) rows += 4 * height + 14;
+  return rows + rows / 8 + 1024 * 1024;
+}
 
 // Follows the chunk headers in the bytes libpng takes, counting every
 // chunk that is not image data; an error once there are too many.
@@ -55,7 +92,16 @@ void CountChunks(png_structp png, Input& in, png_bytep data, png_size_t length) 
     const std::uint64_t chunkLength = static_cast<std::uint64_t>(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
     const bool imageData = h[4] == 'I' && h[5] == 'D' && h[6] == 'A' && h[7] == 'T';
     in.nextChunkAt += 12 + chunkLength;
-    if (imageData) continue;
+    if (imageData) {
+      // Image data past what the rows can need (a flood of tiny or empty
+      // chunks, or a stream padded without end) is refused before it is read.
+      in.imageData += 12 + chunkLength;
+      if (in.imageData > in.imageDataAllowed) {
+        in.tooMuchImageData = true;
+        png_error(png, "image data");
+      }
+      continue;
+    }
     in.besideImageData += 12 + chunkLength;
     if (in.besideImageData > kMaxBytesBesideImageData) {
       in.tooMuchBesideImageData = true;
@@ -68,7 +114,9 @@ void NoteHead(png_structp png, Input& in, png_bytep data, png_size_t length) {
   for (png_size_t i = 0; i < length && in.read + i < in.head.size(); ++i) in.head[in.read + i] = data[i];
   const bool headComplete = in.read < in.head.size() && in.read + length >= in.head.size();
   in.read += length;
-  if (!headComplete || in.judgedWidth <= 0) return;
+  if (!headComplete) return;
+  in.imageDataAllowed = ImageDataAllowed(in.head);
+  if (in.judgedWidth <= 0) return;
   const auto be32 = [&in](std::size_t at) {
     return static_cast<std::int64_t>(in.head[at]) << 24 | in.head[at + 1] << 16 | in.head[at + 2] << 8 |
            in.head[at + 3];
@@ -128,6 +176,10 @@ class PngAverager {
       result = Decode(png, info);
     } else if (input_.changed) {
       result.status = LoadedPicture::Status::Changed;
+    } else if (input_.tooMuchImageData) {
+      result.status = LoadedPicture::Status::TooLarge;
+      result.error = "画像データが、この大きさの画像に要る量（" +
+                     std::to_string(input_.imageDataAllowed / (1024 * 1024) + 1) + " MB まで）を超えています。";
     } else if (input_.tooMuchBesideImageData) {
       result.status = LoadedPicture::Status::TooLarge;
       result.error =

@@ -107,6 +107,14 @@ std::optional<std::array<std::uint8_t, 20>> CopyDataPayload(std::uint32_t dwData
 
 bool DisplayReachable() { return Connection().Ok(); }
 
+HeldDisplay::HeldDisplay() {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  connection_ = c;
+  reachable_ = !xcb_connection_has_error(c);
+}
+
+HeldDisplay::~HeldDisplay() { xcb_disconnect(static_cast<xcb_connection_t*>(connection_)); }
+
 bool ActivateWindow(const std::string& title, std::uint32_t ownWindow) {
   Connection x;
   if (!x.Ok()) return false;

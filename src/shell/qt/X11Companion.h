@@ -18,6 +18,23 @@ std::optional<std::array<std::uint8_t, 20>> CopyDataPayload(std::uint32_t dwData
 
 // Whether the display named by DISPLAY answers.
 bool DisplayReachable();
+
+// A connection to the display named by DISPLAY, held open while this
+// lives. A check before the toolkit connects holds one until the toolkit
+// has its own: closing the last client's connection makes an X server
+// reset, and a connection made during the reset fails.
+class HeldDisplay {
+ public:
+  HeldDisplay();
+  ~HeldDisplay();
+  HeldDisplay(const HeldDisplay&) = delete;
+  HeldDisplay& operator=(const HeldDisplay&) = delete;
+  bool Reachable() const { return reachable_; }
+
+ private:
+  void* connection_ = nullptr;  // an xcb_connection_t, kept out of this header
+  bool reachable_ = false;
+};
 // All connect to the display named by DISPLAY; with no X display
 // (a Wayland-only desktop) nothing is found.
 bool ActivateWindow(const std::string& title, std::uint32_t ownWindow);

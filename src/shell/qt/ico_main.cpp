@@ -1,9 +1,11 @@
 // dotora-ico: turns pictures into icons without a window, each the same
 // bytes the editor writes when the picture is opened and saved.
 #include <QCoreApplication>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,19 +18,37 @@
 
 namespace {
 // Interrupted (Ctrl+C, the terminal closed, a polite kill), the batch
-// removes the icon it was writing before it ends as the signal asks.
-void RemoveTemporaryFilesAndEnd(int signal) {
-  dotora::ForEachTemporaryFile([](const char* path) { ::unlink(path); });
-  ::signal(signal, SIG_DFL);
-  ::raise(signal);
+// removes the icon it was writing, begins no other, and ends as the
+// signal asks. The signals are taken by a thread of their own (sigwait)
+// rather than a handler, so that removing the files may wait for a worker
+// that is creating one at that moment.
+void RemoveTemporaryFilesOnInterruption() {
+  sigset_t interruptions;
+  sigemptyset(&interruptions);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&interruptions, signal);
+  // Blocked here, before any other thread exists, so every thread inherits it.
+  pthread_sigmask(SIG_BLOCK, &interruptions, nullptr);
+  std::thread([interruptions] {
+    int signal = 0;
+    while (sigwait(&interruptions, &signal) != 0) {
+    }
+    dotora::StopTemporaryFiles([](const char* path) { ::unlink(path); });
+    ::signal(signal, SIG_DFL);
+    sigset_t this_one;
+    sigemptyset(&this_one);
+    sigaddset(&this_one, signal);
+    pthread_sigmask(SIG_UNBLOCK, &this_one, nullptr);
+    ::raise(signal);
+  }).detach();
+  // A closed pipe or a file size limit fails the write that meets it,
+  // which is then reported, instead of ending the program unannounced.
+  ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
-void RemoveTemporaryFilesOnInterruption() {
-  struct sigaction action {};
-  action.sa_handler = RemoveTemporaryFilesAndEnd;
-  sigemptyset(&action.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(signal, &action, nullptr);
-}
+// Whether a message could not be written (standard error closed or full):
+// the batch then does not end as if every reason had been shown.
+std::atomic<bool> messageLost{false};
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,10 +64,11 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   QCoreApplication app(qtArgc, argv);
   const dotora::BatchConsole console{::isatty(STDERR_FILENO) != 0, [](const std::string& text) {
-                                       std::fputs(text.c_str(), stderr);
-                                       std::fflush(stderr);
+                                       if (std::fputs(text.c_str(), stderr) < 0 || std::fflush(stderr) != 0)
+                                         messageLost = true;
                                      }};
-  return dotora::RunIconBatch(
+  const int status = dotora::RunIconBatch(
       *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<dotora::QtPlatform>(); },
       console, std::thread::hardware_concurrency());
+  return status == 0 && messageLost ? 1 : status;
 }

@@ -45,14 +45,26 @@ class FirstPaintProbe : public QObject {
 // stay as they are: a name that is not UTF-8 still names its file.
 std::string CommandLineText(int argc, char* argv[]) {
   std::string line;
-  for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
   return line;
+}
+
+// The X display the checks below reached, held until the toolkit has
+// connected (see HeldDisplay).
+using DisplayCheck = std::optional<dotora::x11::HeldDisplay>;
+
+bool DisplayReachable(DisplayCheck& check) {
+  if (!check) check.emplace();
+  return check->Reachable();
 }
 
 // Why the window cannot be shown, said before the toolkit would stop with
 // only its own advice; none when a display is there (or another Qt
 // platform, such as offscreen, was asked for).
-std::optional<std::string> WhyNoDisplay() {
+std::optional<std::string> WhyNoDisplay(DisplayCheck& check) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -65,7 +77,7 @@ std::optional<std::string> WhyNoDisplay() {
     return "dotora: no display: DISPLAY is not set; start dotora from a desktop session, or set DISPLAY to an X "
            "server (for example Xvfb)\n";
   }
-  if (!dotora::x11::DisplayReachable())
+  if (!DisplayReachable(check))
     return "dotora: no display: cannot connect to the X server DISPLAY=" + std::string(display) + "\n";
   return std::nullopt;
 }
@@ -74,11 +86,11 @@ std::optional<std::string> WhyNoDisplay() {
 // XWayland: the companion is an X11 window, and the notice names the
 // sender's X window. Without an X display the editor stays on Wayland
 // and says at the hand-off that the companion cannot be told.
-void UseXWaylandForTheCompanion(const std::string& commandLine) {
+void UseXWaylandForTheCompanion(const std::string& commandLine, DisplayCheck& check) {
   if (commandLine != dotora::kCompanionToken) return;
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (std::getenv("QT_QPA_PLATFORM") != nullptr || wayland == nullptr || *wayland == '\0') return;
-  if (dotora::x11::DisplayReachable()) setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (DisplayReachable(check)) setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 }  // namespace
 
@@ -88,8 +100,9 @@ int main(int argc, char* argv[]) {
     std::fputs(reply->c_str(), stdout);
     return 0;
   }
-  UseXWaylandForTheCompanion(commandLine);
-  if (const auto why = WhyNoDisplay()) {
+  DisplayCheck displayCheck;
+  UseXWaylandForTheCompanion(commandLine, displayCheck);
+  if (const auto why = WhyNoDisplay(displayCheck)) {
     std::fputs(why->c_str(), stderr);
     return 1;
   }
@@ -98,6 +111,7 @@ int main(int argc, char* argv[]) {
   // and its name in docks and task switchers from it.
   QGuiApplication::setDesktopFileName("dotora");
   QApplication app(qtArgc, argv);
+  displayCheck.reset();  // the toolkit holds its own connection now
   dotora::UseWindowFont();
 
   // Dialog buttons and the file dialog speak Japanese, whatever the process locale.

@@ -119,7 +119,7 @@ bool EditorWindow::Create(HINSTANCE instance) {
   wc.lpszClassName = kClassName;
   RegisterClassExW(&wc);
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  scale_.dpi = DpiOf(nullptr);
+  scale_ = DisplayScale::ForDpi(DpiOf(nullptr));
   RECT frame{0, 0, scale_.ToDisplay(kClientWidth), scale_.ToDisplay(kClientHeight)};
   AdjustWindowRectEx(&frame, style, FALSE, 0);
   RECT work{};
@@ -140,7 +140,7 @@ bool EditorWindow::Create(HINSTANCE instance) {
 }
 
 void EditorWindow::UseScale(int dpi) {
-  scale_.dpi = dpi;
+  scale_ = DisplayScale::ForDpi(dpi);
   door_.UseDisplayScale(scale_);
   if (canvas_ != nullptr) DeleteDC(canvas_);
   if (canvasBitmap_ != nullptr) DeleteObject(canvasBitmap_);
@@ -425,10 +425,18 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_DPICHANGED: {
       // Moved to a monitor of another scale: laid out again for it, at the
       // size Windows suggests.
+      // A scale no monitor has is kept to the nearest one a monitor can
+      // have, and the window takes the size of that scale, not the one
+      // suggested for the claimed scale.
       UseScale(HIWORD(w));
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      RECT size = *suggested;
+      if (scale_.dpi != HIWORD(w)) {
+        size = {0, 0, scale_.ToDisplay(kClientWidth), scale_.ToDisplay(kClientHeight)};
+        AdjustWindowRectEx(&size, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE, 0);
+      }
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, size.right - size.left, size.bottom - size.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
       InvalidateRect(window_, nullptr, FALSE);
       return 0;
     }

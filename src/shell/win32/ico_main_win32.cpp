@@ -34,9 +34,11 @@ class ComApartment {
 class ConsolePlatform final : private ComApartment, public dotora::Win32Platform {};
 
 // Interrupted (Ctrl+C, Ctrl+Break, the console closed), the batch removes
-// the icon it was writing; Windows then ends the program as usual.
+// the icon it was writing and begins no other; Windows then ends the
+// program as usual. The handler runs on a thread of its own, so it may
+// wait for a worker creating a temporary file.
 BOOL WINAPI RemoveTemporaryFiles(DWORD) {
-  dotora::ForEachTemporaryFile([](const char* path) { DeleteFileW(dotora::win32::FilePath(path).c_str()); });
+  dotora::StopTemporaryFiles([](const char* path) { DeleteFileW(dotora::win32::FilePath(path).c_str()); });
   return FALSE;
 }
 
