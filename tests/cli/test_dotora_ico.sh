@@ -152,14 +152,21 @@ done
 mkdir -p "$work/piped"
 for i in 1 2 3; do printf 'not a picture' >"$work/piped/bad$i.png"; done
 cp "$work/photo.png" "$work/piped/good.png"
-("$ICO" "$work/piped/"*.png 2>&1; echo "status $?" >"$work/piped-status") | head -c1 >/dev/null || true
+(
+  status=0
+  "$ICO" "$work/piped/"*.png 2>&1 || status=$?
+  echo "status $status" >"$work/piped-status"
+) | head -c1 >/dev/null || true
 grep -qx "status 1" "$work/piped-status" || fail "into a closed pipe dotora-ico ended with $(cat "$work/piped-status")"
 [ "$(stat -c %s "$work/piped/good.ico")" = 766 ] || fail "into a closed pipe the good picture was not converted"
 ! compgen -G "$work/piped/.dotora-*" >/dev/null || fail "into a closed pipe a temporary file was left"
 mkdir -p "$work/limited"
 # (Its messages go through a pipe: the limit holds for every file it writes.)
-( (ulimit -f 0 && exec "$ICO" -o "$work/limited" "$work/photo.png") 2>&1; echo "$?" >"$work/limited-status") |
-  cat >"$work/err"
+(
+  status=0
+  (ulimit -f 0 && exec "$ICO" -o "$work/limited" "$work/photo.png") 2>&1 || status=$?
+  echo "$status" >"$work/limited-status"
+) | cat >"$work/err"
 status=$(cat "$work/limited-status")
 [ "$status" = 1 ] || fail "over the file size limit dotora-ico exited $status, not 1: $(cat "$work/err")"
 grep -q "photo.png" "$work/err" || fail "over the file size limit the failed icon is not named: $(cat "$work/err")"
