@@ -69,8 +69,8 @@ std::string WhyRefused(const ProbeResult& probe) {
   return "画像が壊れています。\r\n" + probe.detail;
 }
 
-// A picture file read and judged: what its bytes said, and the bytes the
-// probe read from its start.
+// A picture file read and judged: what its bytes said, and, for a picture
+// decoded from them, the bytes the probe read from its start.
 struct JudgedFile {
   ProbeResult probe;
   std::vector<std::uint8_t> head;
@@ -98,6 +98,9 @@ std::variant<JudgedFile, Refusal> JudgeFile(const Editor& ed, const std::string&
   const ProbeResult probe =
       ProbePicture(*bytes, whole ? bytes->size() : std::max<std::uint64_t>(status.size, bytes->size()));
   if (probe.verdict != ProbeVerdict::Ok) return CannotOpen(ed, path, WhyRefused(probe));
+  // A picture decoded from the file, not from these bytes (a JPEG read
+  // whole to be judged: up to 64 MB), does not hold them while it decodes.
+  if (!DecodedFromJudgedBytes(type)) std::vector<std::uint8_t>().swap(*bytes);
   return JudgedFile{probe, std::move(*bytes)};
 }
 

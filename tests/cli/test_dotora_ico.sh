@@ -130,6 +130,22 @@ for signal in INT TERM HUP; do
   rmdir "$work/stopped"
 done
 
+# One folder reached by two spellings (its own path and a bind mount of
+# it): its pictures a.png are one icon name, so the second is refused even
+# with --force, and a.ico is the first one's icon. (A bind mount needs a
+# mount namespace of its own; where none can be had, this part is skipped.)
+if unshare -rm true 2>/dev/null; then
+  mkdir -p "$work/bound/real" "$work/bound/view"
+  cp "$work/photo.png" "$work/bound/real/a.png"
+  status=0
+  unshare -rm bash -c 'mount --bind "$1/real" "$1/view" && exec "$2" --force "$1/real/a.png" "$1/view/a.png"' \
+    _ "$work/bound" "$ICO" 2>"$work/err" || status=$?
+  [ "$status" = 1 ] || fail "one folder spelt two ways: exited $status, not 1: $(cat "$work/err")"
+  grep -q "と同じ" "$work/err" || fail "one folder spelt two ways: the second picture was not refused: $(cat "$work/err")"
+else
+  echo "SKIP (one folder spelt two ways): no mount namespace can be made here"
+fi
+
 # Interrupted at a random moment of a batch of many pictures, while other
 # workers are beginning their icons: none begins a temporary file once the
 # interruption has started, so none is left behind.

@@ -771,6 +771,44 @@ class ImportFiles : public QObject {
     QVERIFY2(QString::fromStdString(loaded.error).contains("Backing store"), loaded.error.c_str());
   }
 
+  // A JPEG's rows go straight into the import's area average: the same
+  // 32 x 32 as the whole decoded picture averaged, for a picture libjpeg
+  // cannot reduce (a side under 512 pixels), a wide one, a tall one.
+  void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("wide, under 512 pixels high") << 6000 << 300;
+    QTest::newRow("tall") << 90 << 2500;
+    QTest::newRow("large enough for 1/4") << 1400 << 1100;
+    QTest::newRow("smaller than the average") << 20 << 10;
+  }
+  void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QImage noise(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) noise.setPixel(x, y, random.generate() | 0xFF000000u);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(noise.save(&buffer, "JPG", 85));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jpeg.constData()),
+                                              static_cast<std::size_t>(jpeg.size()));
+    PictureRequest request;
+    request.format = PictureFormat::Jpeg;
+    MemorySource averagedSource(bytes);
+    const LoadedPicture averaged = DecodeJpeg(averagedSource, request);
+    request.averageTo = 0;
+    MemorySource wholeSource(bytes);
+    const LoadedPicture whole = DecodeJpeg(wholeSource, request);
+    QVERIFY2(averaged.status == LoadedPicture::Status::Ok, averaged.error.c_str());
+    QVERIFY2(whole.status == LoadedPicture::Status::Ok, whole.error.c_str());
+    QCOMPARE(averaged.picture.width, 32);
+    QCOMPARE(averaged.picture.height, 32);
+    QVERIFY(averaged.picture.pixels == ScaleAreaAverage(whole.picture, 32, 32).pixels);
+  }
+
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg
   // would fill the rest in grey with a warning; the warning refuses it.
   // Whole, the same picture opens, also as a large photo and in CMYK.

@@ -8,8 +8,10 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <optional>
 #include <vector>
 
+#include "image/pixels/Scaling.h"
 #include "io/PictureProbe.h"
 
 namespace dotora {
@@ -135,25 +137,36 @@ class JpegDecoder {
     jpeg_start_decompress(&info_);
     const int width = static_cast<int>(info_.output_width), height = static_cast<int>(info_.output_height);
     const int components = info_.output_components;
-    picture_ = Picture(width, height, kWhite);
+    // Each row goes straight into the area average the import makes
+    // (the same result as averaging the whole picture), so a picture
+    // libjpeg cannot reduce much (65,500 x 510) never exists whole.
+    if (request_.averageTo > 0) {
+      averager_.emplace(width, height, request_.averageTo, request_.averageTo);
+    } else {
+      picture_ = Picture(width, height, kWhite);
+    }
     row_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
+    colours_.resize(static_cast<std::size_t>(width));
     while (info_.output_scanline < info_.output_height) {
       const int y = static_cast<int>(info_.output_scanline);
       JSAMPROW rows[] = {row_.data()};
       jpeg_read_scanlines(&info_, rows, 1);
+      ColourWord* out = averager_ ? colours_.data() : &picture_.At(0, y);
       for (int x = 0; x < width; ++x) {
         const JSAMPLE* p = row_.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(components);
         if (inks) {
           // Inks as Adobe's programs store them, inverted: each channel
           // times the black channel.
-          picture_.At(x, y) = MakeColour(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);
+          out[x] = MakeColour(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);
         } else {
-          picture_.At(x, y) = MakeColour(p[0], p[1], p[2]);
+          out[x] = MakeColour(p[0], p[1], p[2]);
         }
       }
+      if (averager_) averager_->AddRow(y, colours_.data());
     }
     // Reads on to the end marker: damage after the last row counts too.
     jpeg_finish_decompress(&info_);
+    if (averager_) picture_ = averager_->Result();
     return true;
   }
 
@@ -162,7 +175,9 @@ class JpegDecoder {
   jpeg_decompress_struct info_{};
   ErrorManager errors_;
   Picture picture_;
+  std::optional<AreaAverager> averager_;
   std::vector<JSAMPLE> row_;
+  std::vector<ColourWord> colours_;
 };
 }  // namespace
 

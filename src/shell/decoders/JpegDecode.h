@@ -4,7 +4,9 @@
 // by an end marker, or corrupt data, is damage, not a picture to import
 // half grey. Large photographs decode at a reduced scale (1/2, 1/4 or 1/8),
 // never below 256 pixels a side, which costs a fraction of a whole decode;
-// the import shrinks every picture anyway.
+// the import shrinks every picture anyway. With request.averageTo set,
+// each decoded row goes straight into that area average, so the decoded
+// picture never exists whole, whatever scale libjpeg could use.
 #include "platform/Platform.h"
 #include "shell/decoders/ByteSource.h"
 

@@ -141,13 +141,13 @@ std::optional<std::string> QtPlatform::FileIdentity(const std::string& path) {
 }
 
 std::string QtPlatform::NameKey(const std::string& path) {
+  // The folder by its identity (device and inode), not its spelling: one
+  // folder reached through a bind mount, a link or by its own path is one.
   const std::size_t cut = path.find_last_of('/');
   const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
-  char* real = ::realpath(folder.c_str(), nullptr);
-  if (real == nullptr) return path;
-  std::string key = std::string(real) + "/" + (cut == std::string::npos ? path : path.substr(cut + 1));
-  std::free(real);
-  return key;
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  if (const auto identity = FileIdentity(folder)) return *identity + "/" + name;
+  return path;
 }
 
 // A descriptor of the folder, open until the program ends: the kernel's

@@ -76,6 +76,16 @@ std::string Win32Platform::NameKey(const std::string& path) {
     LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, full.c_str(), static_cast<int>(full.size()), full.data(),
                   static_cast<int>(full.size()), nullptr, nullptr, 0);
   }
+  // The folder by its identity (volume serial and file index), not its
+  // spelling: "\\?\", "\\.\", a short 8.3 name or another route to one
+  // folder is one folder.
+  const std::size_t cut = full.find_last_of(L"\\/");
+  if (cut != std::wstring::npos && cut > 0) {
+    if (const auto folder = VolumeAndNumber(win32::Utf8(full.substr(0, cut + 1)))) {
+      return std::to_string(folder->first) + ":" + std::to_string(folder->second) + "\\" +
+             win32::Utf8(full.substr(cut + 1));
+    }
+  }
   return win32::Utf8(full);
 }
 

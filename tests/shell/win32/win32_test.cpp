@@ -66,6 +66,28 @@ TEST(Win32, AHeldFolderCannotBeMoved) {
   DeleteFileW(Wide(folder + "\\a.ico").c_str());
 }
 
+// One folder spelt several ways is one folder for the icons' names: by
+// its path, with "\\?\" and "\\.\" in front, through "..", and in other
+// capitals; another folder is another.
+TEST(Win32, NameKeysTellFoldersApartByIdentityNotSpelling) {
+  Win32Platform platform;
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::string base = Utf8(temp) + "dotora-spellings", other = base + "-other";
+  CreateDirectoryW(Wide(base).c_str(), nullptr);
+  CreateDirectoryW(Wide(other).c_str(), nullptr);
+  const std::string key = platform.NameKey(base + "\\a.ico");
+  for (const std::string& spelling :
+       {"\\\\?\\" + base + "\\a.ico", "\\\\.\\" + base + "\\a.ico", base + "\\..\\dotora-spellings\\A.ICO",
+        base + "/a.ico"}) {
+    EXPECT_EQ(platform.NameKey(spelling), key) << spelling;
+  }
+  EXPECT_NE(platform.NameKey(other + "\\a.ico"), key);
+  EXPECT_NE(platform.NameKey(base + "\\b.ico"), key);
+  RemoveDirectoryW(Wide(base).c_str());
+  RemoveDirectoryW(Wide(other).c_str());
+}
+
 // Removes a folder and the files in it (long names included); the count of
 // names it held.
 int RemoveFolderWithFiles(const std::string& folder) {
