@@ -39,4 +39,14 @@ ClipboardPicture ClipboardPictureOfDib(std::span<const std::uint8_t> dib, std::i
   }
 }
 
+ClipboardPicture ChooseClipboardPicture(const std::optional<ClipboardPicture>& fromPng,
+                                        const std::optional<ClipboardPicture>& fromBitmap) {
+  using Kind = ClipboardPicture::Kind;
+  if (fromPng && (fromPng->kind == Kind::Picture || fromPng->kind == Kind::TooLarge)) return *fromPng;
+  if (fromBitmap && (fromBitmap->kind == Kind::Picture || !fromPng || fromPng->kind == Kind::None))
+    return *fromBitmap;
+  if (fromPng) return *fromPng;
+  return {};
+}
+
 }  // namespace dotora

@@ -104,20 +104,14 @@ std::variant<JudgedFile, Refusal> JudgeFile(const Editor& ed, const std::string&
   return JudgedFile{probe, std::move(*bytes)};
 }
 
-// Points the request at the judged bytes of a picture decoded whole: a
-// GIF cut after its first image (an animation's other frames are never
-// decoded), an icon's first image when it is a PNG (through the PNG
-// decoder every PNG goes through), the whole file otherwise. `storage` keeps
-// bytes made here.
-void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged, std::vector<std::uint8_t>& storage) {
+// Points the request at the judged bytes of a picture decoded whole: an
+// icon's first image when it is a PNG (through the PNG decoder every PNG
+// goes through), the whole file otherwise (a GIF's reader stops after its
+// first image, so an animation's other frames are never decoded).
+void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged) {
   if (!DecodedFromJudgedBytes(judged.probe.type)) return;
   request.bytes = judged.head;
-  if (judged.probe.type == PictureType::Gif) {
-    if (auto first = FirstFrameOfGif(judged.head)) {
-      storage = std::move(*first);
-      request.bytes = storage;
-    }
-  } else if (judged.probe.type == PictureType::Ico) {
+  if (judged.probe.type == PictureType::Ico) {
     if (const auto png = FirstIconPng(judged.head)) {
       request.format = PictureFormat::Png;
       request.bytes = *png;
@@ -142,8 +136,7 @@ std::variant<Picture, Refusal> Decode(const Editor& ed, const std::string& path,
     request.cropWidth = static_cast<int>(probe.width & 0xFFFF);
     request.cropHeight = static_cast<int>(probe.height & 0xFFFF);
   }
-  std::vector<std::uint8_t> storage;
-  PointAtJudgedBytes(request, judged, storage);
+  PointAtJudgedBytes(request, judged);
   LoadedPicture loaded = file.Decode(request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
   if (loaded.status == LoadedPicture::Status::Changed) {

@@ -192,7 +192,8 @@ bool SkipSubBlocks(Bytes b, std::size_t& at) {
 
 // How many pixels the LZW data of a GIF image gives (its code size byte at
 // `at`), counted without keeping any: at most `enough`, or -1 where the
-// codes break the rules. Each table entry's length is its parent's plus one.
+// codes break the rules or are more than `enough` pixels can take. Each
+// table entry's length is its parent's plus one.
 std::int64_t LzwPixelCount(Bytes b, std::size_t at, std::int64_t enough) {
   if (at >= b.size()) return 0;
   const int minimum = b[at++];
@@ -214,8 +215,10 @@ std::int64_t LzwPixelCount(Bytes b, std::size_t at, std::int64_t enough) {
     --blockLeft;
     return b[at++];
   };
-  std::int64_t count = 0;
+  std::int64_t count = 0, codes = 0;
+  const std::int64_t mostCodes = kMaxGifCodesPerPixel * enough + kGifCodesBesidePixels;
   while (count < enough && !ended) {
+    if (++codes > mostCodes) return -1;
     while (held < width) {
       const int byte = nextByte();
       if (byte < 0) {
@@ -291,31 +294,6 @@ ProbeResult ProbeGif(Bytes b) {
   }
   if (!hasImage) return Damaged(kType, "GIF に画像がありません。");
   return Sized(kType, w, h, kMaxDecodedPixels);
-}
-
-// The end of a GIF's first image (just past its data's terminator), or 0.
-std::size_t EndOfFirstGifImage(Bytes b) {
-  if (b.size() < 13) return 0;
-  std::size_t at = 13;
-  if (b[10] & 0x80) at += 3u << ((b[10] & 7) + 1);
-  while (at < b.size()) {
-    const std::uint8_t block = b[at];
-    if (block == 0x21) {  // an extension: introducer, label, sub-blocks
-      at += 2;
-      if (at > b.size() || !SkipSubBlocks(b, at)) return 0;
-    } else if (block == 0x2C) {  // the image: descriptor, colour table, code size, sub-blocks
-      if (at + 10 > b.size()) return 0;
-      const std::uint8_t flags = b[at + 9];
-      at += 10;
-      if (flags & 0x80) at += 3u << ((flags & 7) + 1);
-      ++at;
-      if (at > b.size() || !SkipSubBlocks(b, at) || at > b.size()) return 0;
-      return at;
-    } else {
-      return 0;  // the trailer before any image, or damage
-    }
-  }
-  return 0;
 }
 
 // A device-independent bitmap's header at `at`: its size, and for pictures
@@ -498,14 +476,6 @@ std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::u
   const auto image = ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(size));
   if (!StartsWith(image, {137, 80, 78, 71, 13, 10, 26, 10})) return std::nullopt;
   return image;
-}
-
-std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::uint8_t> gif) {
-  const std::size_t end = EndOfFirstGifImage(gif);
-  if (end == 0) return std::nullopt;
-  std::vector<std::uint8_t> first(gif.begin(), gif.begin() + static_cast<std::ptrdiff_t>(end));
-  first.push_back(0x3B);  // the trailer
-  return first;
 }
 
 ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize) {

@@ -46,6 +46,12 @@ constexpr int kMaxJpegScans = 100;
 // decodes (2 bytes a sample, whatever the output scale); at most this many
 // bytes of them (a 24-megapixel progressive photo needs about 72 MB).
 constexpr std::int64_t kMaxJpegCoefficientBytes = 100'000'000;
+// A GIF image's data may hold at most this many codes for each of its
+// pixels (and a few thousand besides): an encoder that clears its table
+// before every pixel writes two; data of endless clear codes is damage,
+// not a picture, and is not walked to its end.
+constexpr std::int64_t kMaxGifCodesPerPixel = 2;
+constexpr std::int64_t kGifCodesBesidePixels = 4096;
 // How many leading bytes tell the type and, for PNG and BMP, all the probe needs.
 constexpr std::size_t kProbeHeadBytes = 64 * 1024;
 // An icon file holds one image per size and colour depth: a few dozen at
@@ -68,10 +74,6 @@ bool DecodedFromJudgedBytes(PictureType type);
 // The first image of an icon file when it is a PNG (as large icons are
 // stored), for the PNG decoder; none when it is a bitmap or out of bounds.
 std::optional<std::span<const std::uint8_t>> FirstIconPng(std::span<const std::uint8_t> ico);
-// A GIF cut after its first image, with its trailer: what the editor
-// imports, without the frames of an animation that a decoder would
-// otherwise decode as well. None for a GIF without a whole first image.
-std::optional<std::vector<std::uint8_t>> FirstFrameOfGif(std::span<const std::uint8_t> gif);
 // Judges a file of `fileSize` bytes from `bytes`: its head, or the whole
 // file where ProbeNeedsWholeFile says so.
 ProbeResult ProbePicture(std::span<const std::uint8_t> bytes, std::uint64_t fileSize);

@@ -46,5 +46,45 @@ TEST(ClipboardBytes, DibsThroughTheEditorsReader) {
   EXPECT_EQ(ClipboardPictureOfDib(Bytes(dib.begin(), dib.begin() + 20), 100).kind, ClipboardPicture::Kind::Unreadable);
 }
 
+// A clipboard that offers a PNG and a bitmap: a PNG that reads (or is too
+// large) wins; an unreadable one gives way to a bitmap that reads; when
+// neither reads, the PNG's reason is said, never nothing.
+TEST(ClipboardBytes, ABadPngGivesWayToTheBitmap) {
+  using Kind = ClipboardPicture::Kind;
+  const ClipboardPicture picture{Kind::Picture, Picture(2, 2, 0), {}};
+  const ClipboardPicture pngPicture{Kind::Picture, Picture(3, 3, 0), {}};
+  const ClipboardPicture tooLarge{Kind::TooLarge, {}, {}};
+  const ClipboardPicture badPng{Kind::Unreadable, {}, "PNG ではありません"};
+  const ClipboardPicture badBitmap{Kind::Unreadable, {}, "bitmap"};
+  const std::optional<ClipboardPicture> none;
+  struct Case {
+    const char* name;
+    std::optional<ClipboardPicture> png, bitmap;
+    Kind kind;
+    int width;        // of the picture pasted
+    const char* why;  // said when nothing is pasted
+  } cases[] = {
+      {"a good PNG beside a bitmap", pngPicture, picture, Kind::Picture, 3, ""},
+      {"a PNG too large", tooLarge, picture, Kind::TooLarge, 0, ""},
+      {"a bad PNG beside a good bitmap", badPng, picture, Kind::Picture, 2, ""},
+      {"a bad PNG beside a bad bitmap", badPng, badBitmap, Kind::Unreadable, 0, "PNG ではありません"},
+      {"a bad PNG alone", badPng, none, Kind::Unreadable, 0, "PNG ではありません"},
+      {"a bitmap alone", none, picture, Kind::Picture, 2, ""},
+      {"a bad bitmap alone", none, badBitmap, Kind::Unreadable, 0, "bitmap"},
+      {"a bitmap too large alone", none, tooLarge, Kind::TooLarge, 0, ""},
+      {"nothing", none, none, Kind::None, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const ClipboardPicture chosen = ChooseClipboardPicture(c.png, c.bitmap);
+    EXPECT_EQ(chosen.kind, c.kind) << c.name;
+    if (c.kind == Kind::Picture) {
+      EXPECT_EQ(chosen.picture.width, c.width) << c.name;
+    }
+    if (c.kind == Kind::Unreadable) {
+      EXPECT_EQ(chosen.why, c.why) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dotora::test

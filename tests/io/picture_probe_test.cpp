@@ -174,41 +174,6 @@ const ProbeCase kProbeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, ProbeCases, ::testing::ValuesIn(kProbeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An animation is cut after its first image (its extensions kept, a
-// trailer added), so no decoder spends time or memory on other frames.
-TEST(PictureProbe, FirstFrameOfAnAnimatedGif) {
-  const Bytes single = GifBytes(20, 10);  // header, one image, trailer
-  const Bytes firstImage(single.begin(), single.end() - 1);
-  const Bytes control = {0x21, 0xF9, 4, 0x01, 0, 0, 5, 0};  // a graphic control extension
-  Bytes animated = {single.begin(), single.begin() + 13};
-  animated.insert(animated.end(), control.begin(), control.end());
-  animated.insert(animated.end(), firstImage.begin() + 13, firstImage.end());
-  for (int frame = 0; frame < 3; ++frame) {
-    animated.insert(animated.end(), control.begin(), control.end());
-    animated.insert(animated.end(), firstImage.begin() + 13, firstImage.end());
-  }
-  animated.push_back(0x3B);
-
-  const auto first = FirstFrameOfGif(animated);
-  ASSERT_TRUE(first);
-  Bytes expected = {single.begin(), single.begin() + 13};
-  expected.insert(expected.end(), control.begin(), control.end());
-  expected.insert(expected.end(), firstImage.begin() + 13, firstImage.end());
-  expected.push_back(0x3B);
-  EXPECT_EQ(*first, expected);
-  EXPECT_EQ(ProbePicture(*first, first->size()).verdict, ProbeVerdict::Ok);
-  EXPECT_EQ(FirstFrameOfGif(single), single);
-
-  // No whole first image: nothing to decode.
-  EXPECT_FALSE(FirstFrameOfGif(Bytes(single.begin(), single.end() - 3)));
-  EXPECT_FALSE(FirstFrameOfGif(Bytes{single.begin(), single.begin() + 13}));
-  Bytes noImage = {single.begin(), single.begin() + 13};
-  noImage.push_back(0x3B);
-  EXPECT_FALSE(FirstFrameOfGif(noImage));
-  for (std::size_t n = 0; n < animated.size(); ++n)
-    FirstFrameOfGif(Bytes(animated.begin(), animated.begin() + static_cast<std::ptrdiff_t>(n)));
-}
-
 // Every prefix of a good file is judged without reading past its end.
 TEST(PictureProbe, EveryPrefixIsJudgedSafely) {
   for (const Bytes& whole : {PngBytes(9, 9), JpegBytes(9, 9, 3), GifBytes(9, 9), BmpBytes(9, 9), IcoBytes(9, 9)}) {

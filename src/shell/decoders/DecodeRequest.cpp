@@ -1,5 +1,6 @@
 #include "shell/decoders/DecodeRequest.h"
 
+#include "io/GifReader.h"
 #include "shell/decoders/JpegDecode.h"
 #include "shell/decoders/PngStream.h"
 
@@ -11,6 +12,8 @@ LoadedPicture DecodeRequest(ByteSource& file, const PictureRequest& request, Col
   // some forms of it wrong (16-bit colour with a transparent colour key).
   if (!request.bytes.empty()) {
     if (request.format == PictureFormat::Png) return AveragePngBytes(request.bytes, request, background);
+    // GIF through the one reader of our own, in both editors alike.
+    if (request.format == PictureFormat::Gif) return ReadGif(request.bytes, background);
     return readWhole(request, background);
   }
   if (request.format == PictureFormat::Png) return AveragePng(file, request, background);

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstddef>
 
+#include "io/ClipboardBytes.h"
+
 namespace dotora {
 
 struct ClipboardRequest {
   std::chrono::steady_clock::time_point deadline;
-  std::size_t maxBytes = 64 * 1024 * 1024;
+  std::size_t maxBytes = kMaxClipboardBytes;
 };
 
 }  // namespace dotora

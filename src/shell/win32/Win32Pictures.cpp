@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "image/pixels/Scaling.h"
+#include "io/ClipboardBytes.h"
 #include "shell/win32/Win32Services.h"
 
 namespace dotora::win32 {
@@ -141,26 +142,27 @@ bool PutClipboardDib(void* owner, const Picture& picture) {
 }
 
 namespace {
-std::optional<std::vector<std::uint8_t>> ClipboardBytesOf(void* owner, UINT format) {
-  if (format == 0 || !IsClipboardFormatAvailable(format) || !OpenClipboard(static_cast<HWND>(owner))) {
-    return std::nullopt;
-  }
-  std::optional<std::vector<std::uint8_t>> held;
+ClipboardData ClipboardBytesOf(void* owner, UINT format) {
+  ClipboardData held;
+  if (format == 0 || !IsClipboardFormatAvailable(format) || !OpenClipboard(static_cast<HWND>(owner))) return held;
   if (HANDLE data = GetClipboardData(format)) {
-    const auto* bytes = static_cast<const BYTE*>(GlobalLock(data));
-    if (bytes != nullptr) held.emplace(bytes, bytes + GlobalSize(data));
-    GlobalUnlock(data);
+    // The size first: another program's 1 GB is neither copied nor read.
+    const SIZE_T size = GlobalSize(data);
+    if (size > kMaxClipboardBytes) {
+      held.tooLarge = true;
+    } else if (const auto* bytes = static_cast<const BYTE*>(GlobalLock(data))) {
+      held.bytes.emplace(bytes, bytes + size);
+      GlobalUnlock(data);
+    }
   }
   CloseClipboard();
   return held;
 }
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ClipboardDib(void* owner) { return ClipboardBytesOf(owner, CF_DIB); }
+ClipboardData ClipboardDib(void* owner) { return ClipboardBytesOf(owner, CF_DIB); }
 
-std::optional<std::vector<std::uint8_t>> ClipboardPng(void* owner) {
-  return ClipboardBytesOf(owner, RegisterClipboardFormatW(L"PNG"));
-}
+ClipboardData ClipboardPng(void* owner) { return ClipboardBytesOf(owner, RegisterClipboardFormatW(L"PNG")); }
 
 }  // namespace dotora::win32
 #endif

@@ -194,17 +194,32 @@ std::optional<FileChoice> Win32Platform::ShowOpenDialog(const FileDialogRequest&
 
 void Win32Platform::PutClipboardPicture(const Picture& picture) { win32::PutClipboardDib(ownWindow_, picture); }
 
+namespace {
+// One clipboard format's data as a picture: too large unread, or judged
+// and decoded; none when the format is not there.
+template <typename Decode>
+std::optional<ClipboardPicture> PictureOf(const win32::ClipboardData& data, Decode decode) {
+  if (data.tooLarge) return ClipboardPicture{ClipboardPicture::Kind::TooLarge, {}, {}};
+  if (!data.bytes) return std::nullopt;
+  return decode(*data.bytes);
+}
+}  // namespace
+
 ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
-  // A PNG first, judged and decoded as every PNG is; the bitmap otherwise.
-  if (const auto png = win32::ClipboardPng(ownWindow_)) {
-    const ClipboardJudgement judged = JudgeClipboardBytes(*png, maxPixels);
+  // A PNG first, judged and decoded as every PNG is; the bitmap beside it
+  // when the PNG does not read.
+  const auto fromPng = PictureOf(win32::ClipboardPng(ownWindow_), [maxPixels](const auto& png) {
+    // Other bytes under the name "PNG" (a JPEG) are not a PNG, whatever
+    // their size.
+    if (PictureTypeOf(png) != PictureType::Png) return ClipboardPicture{ClipboardPicture::Kind::Unreadable, {}, "PNG ではありません"};
+    const ClipboardJudgement judged = JudgeClipboardBytes(png, maxPixels);
     if (judged.answer) return *judged.answer;
-    if (judged.format != PictureFormat::Png) return {ClipboardPicture::Kind::Unreadable, {}, "PNG ではありません"};
-    return DecodeClipboardPng(*png, judged);
-  }
-  const auto dib = win32::ClipboardDib(ownWindow_);
-  if (!dib) return {};
-  return ClipboardPictureOfDib(*dib, maxPixels);
+    return DecodeClipboardPng(png, judged);
+  });
+  if (fromPng && fromPng->kind == ClipboardPicture::Kind::Picture) return *fromPng;
+  const auto fromBitmap = PictureOf(win32::ClipboardDib(ownWindow_),
+                                    [maxPixels](const auto& dib) { return ClipboardPictureOfDib(dib, maxPixels); });
+  return ChooseClipboardPicture(fromPng, fromBitmap);
 }
 
 MessageAnswer Win32Platform::ShowMessage(const MessageRequest& request) {
