@@ -24,3 +24,4 @@ convert -size 5000x5000 xc:'#FF8000' -depth 16 "PNG48:$work/deep.png"
 convert -size 5000x5000 xc:'#FF8000' -depth 16 -interlace PNG "PNG48:$work/deep-interlaced.png"
 convert -size 1500x1500 $(for i in $(seq 10); do echo "xc:#$(printf '%02X' $((i * 20)))4080"; done) "$work/frames.gif"
 python3 "$here/hostile_files.py" "$work"
+/usr/bin/python3 "$here/hostile_round4.py" "$work"  # Debian's Python, with its Pillow

@@ -39,12 +39,25 @@ set(cross_args
   -DCMAKE_C_FLAGS=-O2
   -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>)
 
+# Under make the libraries are built by the same make, so that they share
+# its job slots (a nested "cmake --build" gets none and builds one file at
+# a time, with a warning).
+function(dotora_library_build_command target out)
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(${out} $(MAKE) ${target} PARENT_SCOPE)
+  else()
+    set(${out} ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${target} PARENT_SCOPE)
+  endif()
+endfunction()
+dotora_library_build_command(jpeg-static build_jpeg)
+dotora_library_build_command(png_static build_png)
+
 ExternalProject_Add(libjpeg_windows
   SOURCE_DIR ${jpeg}
   BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/${jpeg_name}
   DOWNLOAD_COMMAND ""
   CMAKE_ARGS ${cross_args} -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target jpeg-static
+  BUILD_COMMAND ${build_jpeg}
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS <BINARY_DIR>/libjpeg.a)
 ExternalProject_Get_Property(libjpeg_windows SOURCE_DIR BINARY_DIR)
@@ -59,9 +72,9 @@ ExternalProject_Add(libpng_windows
   SOURCE_DIR ${png}
   BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/${png_name}
   DOWNLOAD_COMMAND ""
-  CMAKE_ARGS ${cross_args} -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_TOOLS=OFF -DPNG_EXECUTABLES=OFF
+  CMAKE_ARGS ${cross_args} -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF
              -DPNG_HARDWARE_OPTIMIZATIONS=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target png_static
+  BUILD_COMMAND ${build_png}
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS <BINARY_DIR>/libpng16.a)
 ExternalProject_Get_Property(libpng_windows SOURCE_DIR BINARY_DIR)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <chrono>
 
+#include "image/pixels/Scaling.h"
 #include "platform/FileReplace.h"
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
@@ -277,7 +278,24 @@ class QtOpenedPicture : public OpenedPicture {
     std::string why;
     const QImage image = ReadWithToolkit(request.bytes, request.format, why);
     if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, why};
+    if (request.averageTo > 0) return {LoadedPicture::Status::Ok, AverageOf(image, back, request.averageTo), {}};
     return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
+  }
+
+  // The picture's area average at `side` a side, each row laid over the
+  // background as it is taken: beside the decoded picture, no copy of it
+  // is made (a bitmap at the bound is 32 MB decoded).
+  static Picture AverageOf(const QImage& image, ColourWord back, int side) {
+    AreaAverager averager(image.width(), image.height(), side, side);
+    std::vector<ColourWord> colours(static_cast<std::size_t>(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+      const QImage line = image.copy(0, y, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
+      const auto* row = reinterpret_cast<const QRgb*>(line.constScanLine(0));
+      for (int x = 0; x < image.width(); ++x)
+        colours[static_cast<std::size_t>(x)] = LayOver(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qAlpha(row[x]), back);
+      averager.AddRow(y, colours.data());
+    }
+    return averager.Result();
   }
 
   std::unique_ptr<PosixFile> file_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "image/pixels/Scaling.h"
 #include "io/ClipboardBytes.h"
@@ -65,20 +66,30 @@ LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const Pict
                                    WICBitmapPaletteTypeCustom))) {
     return Unreadable("画像として読み込めませんでした");
   }
-  Picture whole(static_cast<int>(width), static_cast<int>(height), kWhite);
+  // With request.averageTo set, each row goes straight into the area
+  // average the import makes: the decoded picture is never kept whole.
+  std::optional<AreaAverager> averager;
+  Picture whole;
+  if (request.averageTo > 0) {
+    averager.emplace(static_cast<int>(width), static_cast<int>(height), request.averageTo, request.averageTo);
+  } else {
+    whole = Picture(static_cast<int>(width), static_cast<int>(height), kWhite);
+  }
   std::vector<BYTE> row(static_cast<size_t>(width) * 4);
+  std::vector<ColourWord> colours(averager ? width : 0);
   for (int y = 0; y < static_cast<int>(height); ++y) {
     const WICRect rect{0, y, static_cast<INT>(width), 1};
     if (FAILED(converter->CopyPixels(&rect, width * 4, static_cast<UINT>(row.size()), row.data()))) {
       return Unreadable("画像が壊れています");
     }
-    ColourWord* out = &whole.pixels[static_cast<size_t>(y) * width];
+    ColourWord* out = averager ? colours.data() : &whole.pixels[static_cast<size_t>(y) * width];
     for (UINT x = 0; x < width; ++x)
       out[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
+    if (averager) averager->AddRow(y, colours.data());
   }
   LoadedPicture loaded;
   loaded.status = LoadedPicture::Status::Ok;
-  loaded.picture = std::move(whole);
+  loaded.picture = averager ? averager->Result() : std::move(whole);
   return loaded;
 }
 
