@@ -153,10 +153,15 @@ std::size_t Utf8SequenceAt(const std::string& text, std::size_t at, char32_t& co
   const unsigned char lead = byte(at);
   std::size_t length = 0;
   char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, least = 0x80, codePoint = lead & 0x1F;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, least = 0x800, codePoint = lead & 0x0F;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, least = 0x10000, codePoint = lead & 0x07;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, least = 0x80, codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, least = 0x800, codePoint = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, least = 0x10000, codePoint = lead & 0x07;
+  } else {
+    return 0;
+  }
   if (at + length > text.size()) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     if ((byte(at + i) & 0xC0) != 0x80) return 0;

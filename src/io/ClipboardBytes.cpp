@@ -43,8 +43,7 @@ ClipboardPicture ChooseClipboardPicture(const std::optional<ClipboardPicture>& f
                                         const std::optional<ClipboardPicture>& fromBitmap) {
   using Kind = ClipboardPicture::Kind;
   if (fromPng && (fromPng->kind == Kind::Picture || fromPng->kind == Kind::TooLarge)) return *fromPng;
-  if (fromBitmap && (fromBitmap->kind == Kind::Picture || !fromPng || fromPng->kind == Kind::None))
-    return *fromBitmap;
+  if (fromBitmap && (fromBitmap->kind == Kind::Picture || !fromPng || fromPng->kind == Kind::None)) return *fromBitmap;
   if (fromPng) return *fromPng;
   return {};
 }

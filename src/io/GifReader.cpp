@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "io/ByteOrder.h"
+#include "io/GifCodes.h"
 #include "io/PictureProbe.h"
 
 namespace dotora {
@@ -12,55 +13,7 @@ namespace dotora {
 namespace {
 using Bytes = std::span<const std::uint8_t>;
 
-LoadedPicture Unreadable(const char* why) { return {LoadedPicture::Status::Unreadable, {}, why}; }
-LoadedPicture TooLarge() { return {LoadedPicture::Status::TooLarge, {}, {}}; }
-
-// Skips a chain of sub-blocks from `at`; false when the file ends inside it.
-bool SkipSubBlocks(Bytes b, std::size_t& at) {
-  while (at < b.size()) {
-    const std::size_t n = b[at++];
-    if (n == 0) return true;
-    at += n;
-  }
-  return false;
-}
-
-// The codes of an image's data, read across its sub-blocks, least
-// significant bit first.
-class CodeReader {
- public:
-  CodeReader(Bytes b, std::size_t at) : b_(b), at_(at) {}
-  // The next code of `width` bits; -1 once the sub-blocks have ended.
-  int Next(int width) {
-    while (held_ < width) {
-      const int byte = NextByte();
-      if (byte < 0) return -1;
-      bits_ |= static_cast<std::uint32_t>(byte) << held_;
-      held_ += 8;
-    }
-    const int code = static_cast<int>(bits_ & ((1u << width) - 1));
-    bits_ >>= width;
-    held_ -= width;
-    return code;
-  }
-
- private:
-  int NextByte() {
-    if (blockLeft_ == 0) {
-      if (at_ >= b_.size() || b_[at_] == 0) return -1;
-      blockLeft_ = b_[at_++];
-    }
-    if (at_ >= b_.size()) return -1;
-    --blockLeft_;
-    return b_[at_++];
-  }
-
-  Bytes b_;
-  std::size_t at_;
-  std::size_t blockLeft_ = 0;
-  std::uint32_t bits_ = 0;
-  int held_ = 0;
-};
+LoadedPicture UnreadableGif(const char* why) { return {LoadedPicture::Status::Unreadable, {}, why}; }
 
 // Where the image's pixels go on the screen, in the order its data gives
 // them: row by row, or an interlaced image's four passes.
@@ -113,7 +66,7 @@ const char* DecodeLzw(Bytes b, std::size_t at, PixelPlacer& placer) {
   int next = clear + 2, width = minimum + 1, previous = -1;
   const std::int64_t mostCodes = kMaxGifCodesPerPixel * placer.Total() + kGifCodesBesidePixels;
   std::int64_t codes = 0;
-  CodeReader reader(b, at);
+  gif::CodeReader reader(b, at);
   while (!placer.Complete()) {
     if (++codes > mostCodes) return "GIF の画像データが多すぎます。";
     const int code = reader.Next(width);
@@ -141,7 +94,8 @@ const char* DecodeLzw(Bytes b, std::size_t at, PixelPlacer& placer) {
     }
     // The string of `entry`, read backwards along its prefixes.
     std::size_t length = 0;
-    for (int e = entry; e >= 0; e = prefix[static_cast<std::size_t>(e)]) string[length++] = suffix[static_cast<std::size_t>(e)];
+    for (int e = entry; e >= 0; e = prefix[static_cast<std::size_t>(e)])
+      string[length++] = suffix[static_cast<std::size_t>(e)];
     while (length > 0) placer.Place(string[--length]);
     if (code == next) placer.Place(firstOfCode);
     if (next < 4096) {
@@ -169,10 +123,11 @@ std::array<ColourWord, 256> ColoursOf(Bytes b, std::size_t at, std::size_t entri
 }  // namespace
 
 LoadedPicture ReadGif(std::span<const std::uint8_t> b, ColourWord background) {
-  if (b.size() < 13) return Unreadable("GIF の途中でファイルが終わっています。");
+  if (b.size() < 13) return UnreadableGif("GIF の途中でファイルが終わっています。");
   const int screenWidth = static_cast<int>(Le16(b, 6)), screenHeight = static_cast<int>(Le16(b, 8));
-  if (screenWidth == 0 || screenHeight == 0) return Unreadable("画像の大きさが正しくありません。");
-  if (static_cast<std::int64_t>(screenWidth) * screenHeight > kMaxDecodedPixels) return TooLarge();
+  if (screenWidth == 0 || screenHeight == 0) return UnreadableGif("画像の大きさが正しくありません。");
+  if (static_cast<std::int64_t>(screenWidth) * screenHeight > kMaxDecodedPixels)
+    return {LoadedPicture::Status::TooLarge, {}, {}};
   std::size_t at = 13, globalAt = 0, globalEntries = 0;
   if (b[10] & 0x80) {
     globalAt = at;
@@ -188,16 +143,16 @@ LoadedPicture ReadGif(std::span<const std::uint8_t> b, ColourWord background) {
       // The graphic control extension before the image names its
       // transparent colour.
       if (label == 0xF9 && at + 4 < b.size() && b[at] >= 4) transparent = (b[at + 1] & 1) ? b[at + 4] : -1;
-      if (!SkipSubBlocks(b, at)) break;
+      if (!gif::SkipSubBlocks(b, at)) break;
       continue;
     }
-    if (block != 0x2C) return Unreadable("GIF に画像がありません。");
+    if (block != 0x2C) return UnreadableGif("GIF に画像がありません。");
     if (at + 9 > b.size()) break;
     const int left = static_cast<int>(Le16(b, at)), top = static_cast<int>(Le16(b, at + 2));
     const int width = static_cast<int>(Le16(b, at + 4)), height = static_cast<int>(Le16(b, at + 6));
     const std::uint8_t flags = b[at + 8];
     at += 9;
-    if (width == 0 || height == 0) return Unreadable("画像の大きさが正しくありません。");
+    if (width == 0 || height == 0) return UnreadableGif("画像の大きさが正しくありません。");
     std::size_t tableAt = globalAt, entries = globalEntries;
     if (flags & 0x80) {
       tableAt = at;
@@ -207,10 +162,10 @@ LoadedPicture ReadGif(std::span<const std::uint8_t> b, ColourWord background) {
     const std::array<ColourWord, 256> colours = ColoursOf(b, tableAt, entries, transparent, background);
     Picture screen(screenWidth, screenHeight, background);
     PixelPlacer placer(screen, colours, left, top, width, height, (flags & 0x40) != 0);
-    if (const char* why = DecodeLzw(b, at, placer)) return Unreadable(why);
+    if (const char* why = DecodeLzw(b, at, placer)) return UnreadableGif(why);
     return {LoadedPicture::Status::Ok, std::move(screen), {}};
   }
-  return Unreadable("GIF の途中でファイルが終わっています。");
+  return UnreadableGif("GIF の途中でファイルが終わっています。");
 }
 
 }  // namespace dotora

@@ -1,6 +1,7 @@
 #include "io/PictureProbe.h"
 
 #include "io/ByteOrder.h"
+#include "io/GifCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -180,16 +181,6 @@ ProbeResult ProbeJpeg(Bytes b) {
   return sized;
 }
 
-// Skips a chain of GIF sub-blocks; false when the file ends inside it.
-bool SkipSubBlocks(Bytes b, std::size_t& at) {
-  while (at < b.size()) {
-    const std::size_t n = b[at++];
-    if (n == 0) return true;
-    at += n;
-  }
-  return false;
-}
-
 // How many pixels the LZW data of a GIF image gives (its code size byte at
 // `at`), counted without keeping any: at most `enough`, or -1 where the
 // codes break the rules or are more than `enough` pixels can take. Each
@@ -202,36 +193,13 @@ std::int64_t LzwPixelCount(Bytes b, std::size_t at, std::int64_t enough) {
   std::array<std::int32_t, 4096> lengths{};
   for (int i = 0; i < clear; ++i) lengths[static_cast<std::size_t>(i)] = 1;
   int next = clear + 2, width = minimum + 1, previous = -1;
-  std::uint32_t bits = 0;
-  int held = 0;
-  std::size_t blockLeft = 0;
-  bool ended = false;  // the sub-blocks ran out
-  const auto nextByte = [&]() -> int {
-    if (blockLeft == 0) {
-      if (at >= b.size() || b[at] == 0) return -1;
-      blockLeft = b[at++];
-    }
-    if (at >= b.size()) return -1;
-    --blockLeft;
-    return b[at++];
-  };
+  gif::CodeReader reader(b, at);
   std::int64_t count = 0, codes = 0;
   const std::int64_t mostCodes = kMaxGifCodesPerPixel * enough + kGifCodesBesidePixels;
-  while (count < enough && !ended) {
+  while (count < enough) {
     if (++codes > mostCodes) return -1;
-    while (held < width) {
-      const int byte = nextByte();
-      if (byte < 0) {
-        ended = true;
-        break;
-      }
-      bits |= static_cast<std::uint32_t>(byte) << held;
-      held += 8;
-    }
-    if (ended) break;
-    const int code = static_cast<int>(bits & ((1u << width) - 1));
-    bits >>= width;
-    held -= width;
+    const int code = reader.Next(width);
+    if (code < 0) break;  // the sub-blocks ran out
     if (code == clear) {
       next = clear + 2, width = minimum + 1, previous = -1;
       continue;
@@ -270,7 +238,8 @@ ProbeResult ProbeGif(Bytes b) {
     const std::uint8_t block = b[at++];
     if (block == 0x3B) break;  // the trailer
     if (block == 0x21) {
-      if (++at > b.size() || !SkipSubBlocks(b, at)) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+      if (++at > b.size() || !gif::SkipSubBlocks(b, at))
+        return Damaged(kType, "GIF の途中でファイルが終わっています。");
     } else if (block == 0x2C) {
       if (at + 9 > b.size()) return Damaged(kType, "GIF の途中でファイルが終わっています。");
       const std::int64_t fw = Le16(b, at + 4), fh = Le16(b, at + 6);
@@ -286,7 +255,7 @@ ProbeResult ProbeGif(Bytes b) {
         if (pixels < fw * fh) return Damaged(kType, "GIF の画像データが途中で切れています。");
       }
       ++at;  // the LZW code size
-      if (at > b.size() || !SkipSubBlocks(b, at)) return Damaged(kType, "GIF の途中でファイルが終わっています。");
+      if (at > b.size() || !gif::SkipSubBlocks(b, at)) return Damaged(kType, "GIF の途中でファイルが終わっています。");
       hasImage = true;
     } else {
       return Damaged(kType, "GIF の構造が壊れています。");

@@ -227,8 +227,8 @@ TEST_F(FrontDoorTest, EveryScaleKeepsTheCellsInsideTheFrameAndUnderThePointer) {
         for (const int dx : {0, pitch - 1}) {
           for (const int dy : {0, pitch - 1}) {
             ed.document.image.Clear();
-            Click({static_cast<float>(area.left + column * pitch + dx),
-                   static_cast<float>(area.top + row * pitch + dy)});
+            Click(
+                {static_cast<float>(area.left + column * pitch + dx), static_cast<float>(area.top + row * pitch + dy)});
             Art expected(kImageSize, std::string(kImageSize, '.'));
             expected[static_cast<size_t>(row)][static_cast<size_t>(column)] = '#';
             ASSERT_EQ(Image(), expected) << dpi << " dpi, cell " << column << "," << row << " +" << dx << "," << dy;

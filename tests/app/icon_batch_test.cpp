@@ -80,8 +80,12 @@ TEST(IconBatch, NamesOnATerminal) {
       {"a\x1B[31mred\x7F.png", "a\\x1B[31mred\\x7F.png"},
       {"写真.png", "写真.png"},
       // U+0085 and U+009B (an 8-bit CSI) in UTF-8, and the same raw bytes.
-      {"a\xC2\x85" "b\xC2\x9B.png", "a\\u0085b\\u009B.png"},
-      {"a\x85" "b\x9B.png", "a\\x85b\\x9B.png"},
+      {"a\xC2\x85"
+       "b\xC2\x9B.png",
+       "a\\u0085b\\u009B.png"},
+      {"a\x85"
+       "b\x9B.png",
+       "a\\x85b\\x9B.png"},
       // A right-to-left override would show "gnp.exe" as "exe.png".
       {"\xE2\x80\xAEgnp.exe", "\\u202Egnp.exe"},
       {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},

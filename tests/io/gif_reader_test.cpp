@@ -195,7 +195,8 @@ TEST(GifReader, DamagedAndEndlessDataIsRefused) {
     for (std::size_t at = 0; at < data.size(); at += 255) {
       const std::size_t n = std::min<std::size_t>(255, data.size() - at);
       b.push_back(static_cast<std::uint8_t>(n));
-      b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at), data.begin() + static_cast<std::ptrdiff_t>(at + n));
+      b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+               data.begin() + static_cast<std::ptrdiff_t>(at + n));
     }
     b.insert(b.end(), {1, 0x00, 0, 0x3B});  // one pixel of colour 0 would follow, then the end
     return b;
@@ -215,7 +216,8 @@ TEST(GifReader, DamagedAndEndlessDataIsRefused) {
 
   // Every prefix of a good file is read without reading past its end.
   const Bytes good = Gif(9, 7, {Noise(9, 7, 12)});
-  for (std::size_t n = 0; n < good.size(); ++n) ReadGif(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)), kBackground);
+  for (std::size_t n = 0; n < good.size(); ++n)
+    ReadGif(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)), kBackground);
 }
 
 }  // namespace

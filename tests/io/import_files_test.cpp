@@ -748,9 +748,9 @@ class ImportFiles : public QObject {
     PictureRequest request;
     request.format = PictureFormat::Png;
     request.cropWidth = request.cropHeight = side;
-    const LoadedPicture loaded = AveragePngBytes(
-        {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())}, request,
-        kWhite);
+    const LoadedPicture loaded =
+        AveragePngBytes({reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<std::size_t>(png.size())},
+                        request, kWhite);
     if (opens) {
       QVERIFY2(loaded.status == LoadedPicture::Status::Ok, loaded.error.c_str());
     } else {

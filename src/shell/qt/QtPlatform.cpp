@@ -292,7 +292,8 @@ class QtOpenedPicture : public OpenedPicture {
       const QImage line = image.copy(0, y, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
       const auto* row = reinterpret_cast<const QRgb*>(line.constScanLine(0));
       for (int x = 0; x < image.width(); ++x)
-        colours[static_cast<std::size_t>(x)] = LayOver(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qAlpha(row[x]), back);
+        colours[static_cast<std::size_t>(x)] =
+            LayOver(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qAlpha(row[x]), back);
       averager.AddRow(y, colours.data());
     }
     return averager.Result();

@@ -211,7 +211,8 @@ ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
   const auto fromPng = PictureOf(win32::ClipboardPng(ownWindow_), [maxPixels](const auto& png) {
     // Other bytes under the name "PNG" (a JPEG) are not a PNG, whatever
     // their size.
-    if (PictureTypeOf(png) != PictureType::Png) return ClipboardPicture{ClipboardPicture::Kind::Unreadable, {}, "PNG ではありません"};
+    if (PictureTypeOf(png) != PictureType::Png)
+      return ClipboardPicture{ClipboardPicture::Kind::Unreadable, {}, "PNG ではありません"};
     const ClipboardJudgement judged = JudgeClipboardBytes(png, maxPixels);
     if (judged.answer) return *judged.answer;
     return DecodeClipboardPng(png, judged);

@@ -80,5 +80,6 @@ int wmain(int argc, wchar_t** argv) {
   SetConsoleCtrlHandler(RemoveTemporaryFiles, TRUE);
   const dotora::BatchConsole console{ConsoleRewritesLines(), [](const std::string& text) { Say(stderr, text); }};
   return dotora::RunIconBatch(
-      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<ConsolePlatform>(); }, console, std::thread::hardware_concurrency());
+      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<ConsolePlatform>(); },
+      console, std::thread::hardware_concurrency());
 }

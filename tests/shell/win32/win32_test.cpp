@@ -77,9 +77,8 @@ TEST(Win32, NameKeysTellFoldersApartByIdentityNotSpelling) {
   CreateDirectoryW(Wide(base).c_str(), nullptr);
   CreateDirectoryW(Wide(other).c_str(), nullptr);
   const std::string key = platform.NameKey(base + "\\a.ico");
-  for (const std::string& spelling :
-       {"\\\\?\\" + base + "\\a.ico", "\\\\.\\" + base + "\\a.ico", base + "\\..\\dotora-spellings\\A.ICO",
-        base + "/a.ico"}) {
+  for (const std::string& spelling : {"\\\\?\\" + base + "\\a.ico", "\\\\.\\" + base + "\\a.ico",
+                                      base + "\\..\\dotora-spellings\\A.ICO", base + "/a.ico"}) {
     EXPECT_EQ(platform.NameKey(spelling), key) << spelling;
   }
   EXPECT_NE(platform.NameKey(other + "\\a.ico"), key);
