@@ -7,7 +7,7 @@
 # DOTORA_VERBOSE=1 shows everything on the terminal instead.
 
 phase_log_dir() {
-  local dir=${DOTORA_LOG_DIR:-$(git -C "$(dirname "${BASH_SOURCE[0]}")/.." rev-parse --show-toplevel 2>/dev/null || echo .)/build/log}
+  local dir=${DOTORA_LOG_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/log}
   mkdir -p "$dir"
   echo "$dir"
 }

@@ -199,8 +199,9 @@ std::string Printable(const std::string& name) {
       continue;
     }
     // A lone byte: the C0 controls, DEL, and the bytes that an 8-bit
-    // terminal takes as C1 controls are escaped; other bytes of a name
-    // that is not UTF-8 (Shift_JIS) pass as they are.
+    // terminal takes as C1 controls (among them the lead bytes of many
+    // Shift_JIS characters) are escaped; other bytes of a name that is not
+    // UTF-8 pass as they are.
     const auto byte = static_cast<unsigned char>(name[at++]);
     if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
       out += "\\x";

@@ -1,5 +1,7 @@
 #include "app/IconBatchRun.h"
 
+#include "platform/TemporaryFiles.h"
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -86,7 +88,9 @@ int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<Pla
     return 1;
   }
   BatchRun run(batch, console, *first);
-  const std::size_t workers = std::clamp<std::size_t>(cores, 1, std::max<std::size_t>(batch.pictures.size(), 1));
+  // Never more workers than temporary files an interruption can remove.
+  const std::size_t workers = std::clamp<std::size_t>(
+      std::min<std::size_t>(cores, kMostTemporaryFiles), 1, std::max<std::size_t>(batch.pictures.size(), 1));
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < workers; ++i) {
     try {

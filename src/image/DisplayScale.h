@@ -28,8 +28,8 @@ struct DisplayScale {
   float ToLayout(float display) const;
   // A view cell's width in display pixels, grid line included: the
   // scaled width rounded down, so that the 32 cells always fit inside the
-  // view's scaled frame (rounded up, they would overrun it by up to 31
-  // pixels at 102 dots an inch).
+  // view's scaled frame (rounded to the nearest, they would overrun it by
+  // 16 pixels at 102 dots an inch).
   int CellPitch() const;
   // A display point `offset` pixels right of (or below) the view's drawing
   // area's corner as a point of the view at 100 %: the cell it shows is

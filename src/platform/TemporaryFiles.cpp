@@ -2,7 +2,9 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 
 namespace dotora {
 
@@ -14,20 +16,23 @@ struct Slot {
   char path[4096] = {};
 };
 
-// More than the workers of any batch (one temporary file each at a time).
-std::array<Slot, 256> slots;
+// One for each worker of a batch (one temporary file each at a time).
+std::array<Slot, kMostTemporaryFiles> slots;
 
-std::mutex creationLock;
-bool stopped = false;  // guarded by creationLock
+std::timed_mutex creationLock;
+std::atomic<bool> stopped{false};
 }  // namespace
 
-TemporaryFileCreation::TemporaryFileCreation() : lock_(creationLock), allowed_(!stopped) {}
+TemporaryFileCreation::TemporaryFileCreation() : lock_(creationLock), allowed_(!stopped.load()) {}
 
 TemporaryFileCreation::~TemporaryFileCreation() = default;
 
 void StopTemporaryFiles(void (*removeFile)(const char* path)) {
-  const std::lock_guard<std::mutex> hold(creationLock);
   stopped = true;
+  // A creation under way ends in microseconds; one stuck in the file
+  // system (a folder on a server that stopped answering) does not keep
+  // the program from ending.
+  std::unique_lock<std::timed_mutex> hold(creationLock, std::chrono::seconds(1));
   ForEachTemporaryFile(removeFile);
 }
 

@@ -21,14 +21,19 @@ class TemporaryFileCreation {
   bool Allowed() const { return allowed_; }
 
  private:
-  std::unique_lock<std::mutex> lock_;
+  std::unique_lock<std::timed_mutex> lock_;
   bool allowed_ = false;
 };
 
-// For the interruption, outside a signal handler (it takes a lock): waits
-// for a creation under way, allows none after it, and removes every
-// temporary file noted and not forgotten. The program then ends.
+// For the interruption, outside a signal handler (it takes a lock): allows
+// no creation after it, waits (a second at most) for one under way, and
+// removes every temporary file noted and not forgotten. The program then
+// ends.
 void StopTemporaryFiles(void (*removeFile)(const char* path));
+
+// How many temporary files can be noted at once: a batch has no more
+// workers than this.
+constexpr unsigned kMostTemporaryFiles = 256;
 
 // Notes a temporary file; the slot to give back, or -1 when the table is
 // full or the path too long (the file is then only not removed on an

@@ -117,11 +117,20 @@ run 1 "$work/spelt/$esc.png"
 ! grep -q $'\033' "$work/err" || fail "a control character reached the terminal: $(cat -A "$work/err")"
 grep -qF 'bad\x1B[31m.png' "$work/err" || fail "the escaped name is not shown: $(cat -A "$work/err")"
 
+# A background job of a script starts with SIGINT ignored; this starts
+# dotora-ico with every signal at its default, as a terminal's Ctrl+C
+# reaches it.
+# (A command, not a function: the background job must be the program
+# itself, so that a signal sent to the job's process reaches it.)
+with_default_signals=(python3 -c 'import os, signal, sys
+for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM): signal.signal(s, signal.SIG_DFL)
+os.execvp(sys.argv[1], sys.argv[1:])')
+
 # Interrupted while an icon is being written (its flush to the disk made
 # slow), the batch leaves no temporary file behind.
 for signal in INT TERM HUP; do
   mkdir -p "$work/stopped"
-  LD_PRELOAD=$SLOW_FSYNC "$ICO" -o "$work/stopped" "$work/photo.png" 2>/dev/null & batch=$!
+  LD_PRELOAD=$SLOW_FSYNC "${with_default_signals[@]}" "$ICO" -o "$work/stopped" "$work/photo.png" 2>/dev/null & batch=$!
   for _ in $(seq 100); do compgen -G "$work/stopped/.dotora-*" >/dev/null && break; sleep 0.1; done
   compgen -G "$work/stopped/.dotora-*" >/dev/null || fail "no icon was being written"
   kill -s "$signal" "$batch"
@@ -131,9 +140,9 @@ for signal in INT TERM HUP; do
 done
 
 # One folder reached by two spellings (its own path and a bind mount of
-# it): its pictures a.png are one icon name, so the second is refused even
-# with --force, and a.ico is the first one's icon. (A bind mount needs a
-# mount namespace of its own; where none can be had, this part is skipped.)
+# it): its a.png named both ways gives one icon name, so the second is
+# refused even with --force. (A bind mount needs a mount namespace of its
+# own; where none can be had, this part is skipped.)
 if unshare -rm true 2>/dev/null; then
   mkdir -p "$work/bound/real" "$work/bound/view"
   cp "$work/photo.png" "$work/bound/real/a.png"
@@ -154,7 +163,7 @@ for i in $(seq 40); do cp "$work/photo.png" "$work/many-small/p$i.png"; done
 for round in $(seq 30); do
   signal=$([ $((round % 2)) = 0 ] && echo TERM || echo INT)
   mkdir -p "$work/racing"
-  "$ICO" -o "$work/racing" "$work/many-small/"*.png 2>/dev/null & batch=$!
+  "${with_default_signals[@]}" "$ICO" -o "$work/racing" "$work/many-small/"*.png 2>/dev/null & batch=$!
   sleep "0.0$((RANDOM % 10))"
   kill -s "$signal" "$batch" 2>/dev/null || true
   wait "$batch" 2>/dev/null || true
@@ -164,18 +173,25 @@ done
 
 # A closed pipe (a reader that stopped) and a file size limit fail the
 # writes that meet them, which are reported, instead of ending the batch
-# unannounced with a temporary file left.
+# unannounced with a temporary file left. Its messages go into a pipe
+# whose reader has already gone.
 mkdir -p "$work/piped"
 for i in 1 2 3; do printf 'not a picture' >"$work/piped/bad$i.png"; done
 cp "$work/photo.png" "$work/piped/good.png"
-(
-  status=0
-  "$ICO" "$work/piped/"*.png 2>&1 || status=$?
-  echo "status $status" >"$work/piped-status"
-) | head -c1 >/dev/null || true
-grep -qx "status 1" "$work/piped-status" || fail "into a closed pipe dotora-ico ended with $(cat "$work/piped-status")"
+status=$(python3 -c 'import os, subprocess, sys
+read, write = os.pipe()
+os.close(read)
+print(subprocess.call(sys.argv[1:], stderr=write))' "$ICO" "$work/piped/"*.png)
+[ "$status" = 1 ] || fail "into a closed pipe dotora-ico ended with $status, not 1 (a negative number is a signal)"
 [ "$(stat -c %s "$work/piped/good.ico")" = 766 ] || fail "into a closed pipe the good picture was not converted"
 ! compgen -G "$work/piped/.dotora-*" >/dev/null || fail "into a closed pipe a temporary file was left"
+# Started with SIGHUP ignored (nohup), a closed terminal does not stop it.
+mkdir -p "$work/nohup"
+SLOW_FSYNC_SECONDS=1 LD_PRELOAD=$SLOW_FSYNC nohup "$ICO" -o "$work/nohup" "$work/photo.png" >/dev/null 2>&1 & batch=$!
+for _ in $(seq 100); do compgen -G "$work/nohup/.dotora-*" >/dev/null && break; sleep 0.1; done
+kill -s HUP "$batch" 2>/dev/null || true
+wait "$batch" || fail "a batch started with nohup ended on SIGHUP"
+[ "$(stat -c %s "$work/nohup/photo.ico")" = 766 ] || fail "a batch started with nohup wrote no icon"
 mkdir -p "$work/limited"
 # (Its messages go through a pipe: the limit holds for every file it writes.)
 (
@@ -199,7 +215,7 @@ wait "$batch" || fail "the batch whose folder was moved failed: $(cat "$work/err
 [ "$(ls -A "$work/moved")" = "$(printf 'photo two.ico\nphoto.ico')" ] || fail "the moved folder holds $(ls -A "$work/moved")"
 [ ! -e "$work/moving" ] || fail "icons were written into a new folder of the old name"
 mkdir -p "$work/moving"
-LD_PRELOAD=$SLOW_FSYNC "$ICO" -o "$work/moving" "$work/photo.png" 2>/dev/null & batch=$!
+LD_PRELOAD=$SLOW_FSYNC "${with_default_signals[@]}" "$ICO" -o "$work/moving" "$work/photo.png" 2>/dev/null & batch=$!
 for _ in $(seq 100); do compgen -G "$work/moving/.dotora-*" >/dev/null && break; sleep 0.1; done
 rm -rf "$work/moved"
 mv "$work/moving" "$work/moved"

@@ -62,6 +62,9 @@ Bytes LzwData(const std::vector<std::uint8_t>& indices, int minimum) {
     current = index;
   }
   if (current >= 0) put(current);
+  // The decoder adds an entry for the last code too, and may widen its
+  // codes before it reads the end.
+  if (current >= 0 && next == (1 << width) && width < 12) ++width;
   put(end);
   if (held > 0) packed.push_back(static_cast<std::uint8_t>(bits));
   Bytes data = {static_cast<std::uint8_t>(minimum)};
@@ -136,16 +139,18 @@ TEST(GifReader, TheFirstImageAtItsPlace) {
   transparent.transparent = 6;
   Frame overhanging = Noise(12, 12, 5);
   overhanging.left = overhanging.top = 6;
-  // A long run of one colour makes long table entries and a table that
-  // fills up and is cleared.
-  Frame flat = Noise(300, 200, 6, 2);
+  // Two colours at random fill the table and clear it; one colour makes
+  // strings as long as the table allows.
+  Frame twoColours = Noise(300, 200, 6, 2);
+  Frame oneColour = Noise(400, 300, 7, 1);
   const Case cases[] = {
       {"rows", 37, 23, Noise(37, 23, 1)},
       {"interlaced", 29, 19, interlaced},
       {"placed inside a larger screen", 20, 20, placed},
       {"with a transparent colour", 10, 10, transparent},
       {"hanging over the screen's edge", 14, 14, overhanging},
-      {"long runs and a full table", 300, 200, flat},
+      {"a full table, cleared", 300, 200, twoColours},
+      {"long strings of one colour", 400, 300, oneColour},
   };
   for (const Case& c : cases) {
     const LoadedPicture loaded = ReadGif(Gif(c.screenWidth, c.screenHeight, {c.frame}), kBackground);

@@ -22,6 +22,45 @@ namespace {
 // read, whatever its kind.
 constexpr std::uint64_t kMaxBytesBesideImageData = 64 * 1024 * 1024;
 
+// The most image data the rows of a picture can need: the rows before
+// compression (a filter byte and the packed pixels of each, and for an
+// interlaced picture the extra filter bytes and padding of its seven
+// passes), deflate's worst on top (5 bytes a 64 KB block; a writer that
+// flushes after every row adds a few bytes a row), and a margin. No
+// encoder writes more.
+struct ImageDataBound {
+  std::uint64_t bytes = std::numeric_limits<std::uint64_t>::max();
+  // Chunks: a writer may put each row in a chunk of its own.
+  std::uint64_t chunks = std::numeric_limits<std::uint64_t>::max();
+};
+
+ImageDataBound ImageDataAllowed(const std::array<std::uint8_t, 29>& head) {
+  const auto be32 = [&head](std::size_t at) {
+    return static_cast<std::uint64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+  };
+  const std::uint64_t width = be32(16), height = be32(20), depth = head[24];
+  std::uint64_t channels = 4;
+  switch (head[25]) {
+    case 0:
+    case 3:
+      channels = 1;
+      break;
+    case 2:
+      channels = 3;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    default:
+      break;
+  }
+  const bool interlaced = head[28] != 0;
+  const std::uint64_t rowCount = interlaced ? 2 * height + 14 : height;
+  std::uint64_t rows = height * ((width * channels * depth + 7) / 8 + 1);
+  if (interlaced) rows += 4 * height + 14;
+  return {rows + rows / 8 + 16 * rowCount + 1024 * 1024, rowCount + 64 * 1024};
+}
+
 // libpng's input, and what it has seen of it.
 struct Input {
   ByteSource* source = nullptr;
@@ -42,42 +81,12 @@ struct Input {
   std::array<std::uint8_t, 8> chunkHeader{};
   std::uint64_t besideImageData = 0;
   bool tooMuchBesideImageData = false;
-  // The image data chunks, with their headers, and how much of them the
-  // rows can need (known once the header chunk has passed).
-  std::uint64_t imageData = 0;
-  std::uint64_t imageDataAllowed = std::numeric_limits<std::uint64_t>::max();
+  // The image data and its chunks, and how much of them the rows can need
+  // (known once the header chunk has passed).
+  std::uint64_t imageData = 0, imageDataChunks = 0;
+  ImageDataBound imageDataAllowed;
   bool tooMuchImageData = false;
 };
-
-// The bytes the rows of a picture are before compression (a filter byte
-// and the packed pixels of each row, and for an interlaced picture the
-// extra filter bytes and padding of its seven passes), and on top of them
-// what deflate adds at worst (5 bytes a 64 KB block), chunk headers for
-// chunks of 100 bytes or more, and a margin: no encoder writes more.
-std::uint64_t ImageDataAllowed(const std::array<std::uint8_t, 29>& head) {
-  const auto be32 = [&head](std::size_t at) {
-    return static_cast<std::uint64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
-  };
-  const std::uint64_t width = be32(16), height = be32(20), depth = head[24];
-  std::uint64_t channels = 4;
-  switch (head[25]) {
-    case 0:
-    case 3:
-      channels = 1;
-      break;
-    case 2:
-      channels = 3;
-      break;
-    case 4:
-      channels = 2;
-      break;
-    default:
-      break;
-  }
-  std::uint64_t rows = height * ((width * channels * depth + 7) / 8 + 1);
-  if (head[28] != 0) rows += 4 * height + 14;
-  return rows + rows / 8 + 1024 * 1024;
-}
 
 // Follows the chunk headers in the bytes libpng takes, counting every
 // chunk that is not image data; an error once there are too many.
@@ -95,8 +104,8 @@ void CountChunks(png_structp png, Input& in, png_bytep data, png_size_t length) 
     if (imageData) {
       // Image data past what the rows can need (a flood of tiny or empty
       // chunks, or a stream padded without end) is refused before it is read.
-      in.imageData += 12 + chunkLength;
-      if (in.imageData > in.imageDataAllowed) {
+      in.imageData += chunkLength;
+      if (in.imageData > in.imageDataAllowed.bytes || ++in.imageDataChunks > in.imageDataAllowed.chunks) {
         in.tooMuchImageData = true;
         png_error(png, "image data");
       }
@@ -179,7 +188,8 @@ class PngAverager {
     } else if (input_.tooMuchImageData) {
       result.status = LoadedPicture::Status::TooLarge;
       result.error = "画像データが、この大きさの画像に要る量（" +
-                     std::to_string(input_.imageDataAllowed / (1024 * 1024) + 1) + " MB まで）を超えています。";
+                     std::to_string(input_.imageDataAllowed.bytes / (1024 * 1024) + 1) + " MB、" +
+                     std::to_string(input_.imageDataAllowed.chunks) + " 個のチャンクまで）を超えています。";
     } else if (input_.tooMuchBesideImageData) {
       result.status = LoadedPicture::Status::TooLarge;
       result.error =

@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -108,7 +110,15 @@ std::optional<std::array<std::uint8_t, 20>> CopyDataPayload(std::uint32_t dwData
 bool DisplayReachable() { return Connection().Ok(); }
 
 HeldDisplay::HeldDisplay() {
+  // A server that is resetting (its last client just left) refuses a
+  // connection for a moment: a few tries, 50 ms apart, before it counts as
+  // not there.
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  for (int attempt = 1; attempt < 5 && xcb_connection_has_error(c); ++attempt) {
+    xcb_disconnect(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    c = xcb_connect(nullptr, nullptr);
+  }
   connection_ = c;
   reachable_ = !xcb_connection_has_error(c);
 }

@@ -25,7 +25,13 @@ namespace {
 void RemoveTemporaryFilesOnInterruption() {
   sigset_t interruptions;
   sigemptyset(&interruptions);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&interruptions, signal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    // A signal the caller chose to ignore (nohup, a background job of a
+    // script) stays ignored.
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sigaddset(&interruptions, signal);
+  }
   // Blocked here, before any other thread exists, so every thread inherits it.
   pthread_sigmask(SIG_BLOCK, &interruptions, nullptr);
   std::thread([interruptions] {

@@ -82,8 +82,10 @@ class Win32FileSteps final : public FileSteps {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string name = FolderOf(target) + "\\~dotora-" + std::to_string(GetCurrentProcessId()) + "-" +
                                std::to_string(++counter) + ".tmp";
-      const HANDLE file = CreateFileW(win32::FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+      // Shared for deletion only: an interrupted batch's handler may delete
+      // the file while it is being written (it goes when the handle closes).
+      const HANDLE file = CreateFileW(win32::FilePath(name).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       if (file != INVALID_HANDLE_VALUE) {
         temporary->handle = reinterpret_cast<std::intptr_t>(file);
         temporary->path = name;

@@ -217,7 +217,10 @@ ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
     if (judged.answer) return *judged.answer;
     return DecodeClipboardPng(png, judged);
   });
-  if (fromPng && fromPng->kind == ClipboardPicture::Kind::Picture) return *fromPng;
+  // A PNG that reads, or one too large to paste, is the answer: the
+  // bitmap beside it is not copied.
+  if (fromPng && (fromPng->kind == ClipboardPicture::Kind::Picture || fromPng->kind == ClipboardPicture::Kind::TooLarge))
+    return *fromPng;
   const auto fromBitmap = PictureOf(win32::ClipboardDib(ownWindow_),
                                     [maxPixels](const auto& dib) { return ClipboardPictureOfDib(dib, maxPixels); });
   return ChooseClipboardPicture(fromPng, fromBitmap);

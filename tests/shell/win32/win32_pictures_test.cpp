@@ -4,6 +4,7 @@
 #include <cstring>
 #include <windows.h>
 
+#include "image/pixels/Scaling.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 #include "support/PictureBytes.h"
@@ -48,11 +49,18 @@ TEST(Win32Pictures, AnOpenPictureKeepsWritersOut) {
   request.format = PictureFormat::Bmp;
   request.background = kWhite;
   request.bytes = *whole;
+  request.averageTo = 0;  // the whole picture
   const LoadedPicture loaded = file->Decode(request);
   ASSERT_EQ(loaded.status, LoadedPicture::Status::Ok) << loaded.error;
   EXPECT_EQ(loaded.picture.width, 4);
   EXPECT_EQ(loaded.picture.height, 3);
   EXPECT_EQ(loaded.picture.At(3, 2), MakeColour(0x80, 0x80, 0x80));
+  // As the import asks for it: the rows averaged as they are decoded, the
+  // same as the whole picture averaged.
+  request.averageTo = 32;
+  const LoadedPicture averaged = file->Decode(request);
+  ASSERT_EQ(averaged.status, LoadedPicture::Status::Ok) << averaged.error;
+  EXPECT_EQ(averaged.picture.pixels, ScaleAreaAverage(loaded.picture, 32, 32).pixels);
 
   file.reset();
   EXPECT_TRUE(MoveFileExW(FilePath(other).c_str(), FilePath(path).c_str(), MOVEFILE_REPLACE_EXISTING));
@@ -93,24 +101,36 @@ TEST(Win32Pictures, TheClipboardsPngIsReadBeforeItsBitmap) {
   header->biBitCount = 24;
   blueDib[sizeof(BITMAPINFOHEADER)] = 0xFF;
   const UINT png = RegisterClipboardFormatW(L"PNG");
+  const std::vector<std::uint8_t> damagedPng(redPng.begin(), redPng.begin() + 50);
+  const std::vector<std::uint8_t> damagedDib(blueDib.begin(), blueDib.begin() + 20);
   Win32Platform platform;
+  // A PNG that reads (or is too large) is the answer; one that does not, or
+  // other bytes under the name "PNG", give way to a bitmap that reads; when
+  // neither reads, the PNG's reason is said.
   struct Case {
     const char* name;
-    std::vector<std::uint8_t> png;
+    std::vector<std::uint8_t> png, dib;
     ClipboardPicture::Kind kind;
     ColourWord colour;
+    const char* why;
   };
   const Case cases[] = {
-      {"a PNG beside the bitmap", redPng, ClipboardPicture::Kind::Picture, MakeColour(255, 0, 0)},
-      {"no PNG: the bitmap", {}, ClipboardPicture::Kind::Picture, MakeColour(0, 0, 255)},
-      {"a PNG too large for a paste", dotora::test::PngBytes(5000, 5000), ClipboardPicture::Kind::TooLarge, 0},
-      {"a damaged PNG", std::vector<std::uint8_t>(redPng.begin(), redPng.begin() + 50),
-       ClipboardPicture::Kind::Unreadable, 0},
+      {"a PNG beside the bitmap", redPng, blueDib, ClipboardPicture::Kind::Picture, MakeColour(255, 0, 0), ""},
+      {"no PNG: the bitmap", {}, blueDib, ClipboardPicture::Kind::Picture, MakeColour(0, 0, 255), ""},
+      {"a PNG too large for a paste", dotora::test::PngBytes(5000, 5000), blueDib, ClipboardPicture::Kind::TooLarge,
+       0, ""},
+      {"a damaged PNG beside the bitmap", damagedPng, blueDib, ClipboardPicture::Kind::Picture,
+       MakeColour(0, 0, 255), ""},
+      {"a JPEG named PNG beside the bitmap", dotora::test::JpegBytes(5000, 5000), blueDib,
+       ClipboardPicture::Kind::Picture, MakeColour(0, 0, 255), ""},
+      {"a damaged PNG beside a damaged bitmap", damagedPng, damagedDib, ClipboardPicture::Kind::Unreadable, 0, ""},
+      {"a JPEG named PNG alone", dotora::test::JpegBytes(5000, 5000), {}, ClipboardPicture::Kind::Unreadable, 0,
+       "PNG ではありません"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
-    PutOnClipboard(CF_DIB, blueDib);
+    if (!c.dib.empty()) PutOnClipboard(CF_DIB, c.dib);
     if (!c.png.empty()) PutOnClipboard(png, c.png);
     CloseClipboard();
     const ClipboardPicture got = platform.GetClipboardPicture(4'194'304);
@@ -118,6 +138,12 @@ TEST(Win32Pictures, TheClipboardsPngIsReadBeforeItsBitmap) {
     if (c.kind == ClipboardPicture::Kind::Picture) {
       ASSERT_GT(got.picture.width, 0) << c.name;
       EXPECT_EQ(got.picture.At(0, 0), c.colour) << c.name;
+    }
+    if (c.kind == ClipboardPicture::Kind::Unreadable) {
+      EXPECT_FALSE(got.why.empty()) << c.name;
+      if (*c.why != '\0') {
+        EXPECT_EQ(got.why, c.why) << c.name;
+      }
     }
   }
 }
