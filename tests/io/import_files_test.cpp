@@ -759,6 +759,30 @@ class ImportFiles : public QObject {
     }
   }
 
+  // Everything libpng allocates comes out of one budget: a picture whose
+  // rows would take more is refused in the editor's words, however it got
+  // past the probe; within the budget the same picture opens.
+  void libpngAllocatesWithinOneBudget() {
+    QImage wide(100'000, 1, QImage::Format_ARGB32);
+    wide.fill(QColor(255, 0, 0, 128));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(wide.save(&buffer, "PNG"));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                              static_cast<std::size_t>(png.size()));
+    PictureRequest request;
+    request.cropWidth = 100'000;
+    request.cropHeight = 1;
+    MemorySource tight(bytes);
+    const LoadedPicture refused = AveragePngWithin(tight, request, kWhite, 256 * 1024);
+    QCOMPARE(refused.status, LoadedPicture::Status::TooLarge);
+    QCOMPARE(QString::fromStdString(refused.error), QString("この画像は大きすぎるか複雑すぎます。"));
+    MemorySource ample(bytes);
+    const LoadedPicture opened = AveragePngWithin(ample, request, kWhite, kPngMemoryBudget);
+    QVERIFY2(opened.status == LoadedPicture::Status::Ok, opened.error.c_str());
+  }
+
   // libjpeg's own memory ceiling stops a JPEG whose coefficients would
   // need more than the probe allows, should one ever reach it.
   void libjpegHasAMemoryCeiling() {

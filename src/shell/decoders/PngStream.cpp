@@ -6,6 +6,8 @@
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -158,6 +160,39 @@ struct Failure {
   std::string message;
 };
 
+// Everything libpng allocates for one picture (its own structures, the
+// rows it keeps, zlib's window, chunk data) comes out of one budget; past
+// it the picture is refused instead of the editor growing. Each block
+// carries its size in front, so that freeing it gives it back.
+struct MemoryBudget {
+  std::size_t left = 0;
+  bool exceeded = false;
+};
+constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
+
+png_voidp BudgetedMalloc(png_structp png, png_alloc_size_t size) {
+  auto* budget = static_cast<MemoryBudget*>(png_get_mem_ptr(png));
+  if (size > budget->left) {
+    budget->exceeded = true;
+    return nullptr;
+  }
+  auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
+  if (block == nullptr) return nullptr;
+  const std::size_t taken = size;
+  std::memcpy(block, &taken, sizeof taken);
+  budget->left -= taken;
+  return block + kBlockHeader;
+}
+
+void BudgetedFree(png_structp png, png_voidp pointer) {
+  if (pointer == nullptr) return;
+  auto* block = static_cast<unsigned char*>(pointer) - kBlockHeader;
+  std::size_t taken = 0;
+  std::memcpy(&taken, block, sizeof taken);
+  static_cast<MemoryBudget*>(png_get_mem_ptr(png))->left += taken;
+  std::free(block);
+}
+
 void OnError(png_structp png, png_const_charp message) {
   static_cast<Failure*>(png_get_error_ptr(png))->message = message;
   std::longjmp(png_jmpbuf(png), 1);
@@ -167,11 +202,15 @@ void OnWarning(png_structp, png_const_charp) {}
 class PngAverager {
  public:
   // With `whole`, every pixel is kept at its place instead of averaged.
-  PngAverager(Input& input, const PictureRequest& request, ColourWord background, bool whole = false)
-      : input_(input), request_(request), background_(background), whole_(whole) {}
+  PngAverager(Input& input, const PictureRequest& request, ColourWord background, bool whole = false,
+              std::size_t memoryBudget = kPngMemoryBudget)
+      : input_(input), request_(request), background_(background), whole_(whole) {
+    budget_.left = memoryBudget;
+  }
 
   LoadedPicture Run() {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure_, OnError, OnWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &failure_, OnError, OnWarning, &budget_,
+                                              BudgetedMalloc, BudgetedFree);
     if (png == nullptr) return Unreadable("libpng を使えません");
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
@@ -194,6 +233,9 @@ class PngAverager {
       result.status = LoadedPicture::Status::TooLarge;
       result.error =
           "画像データ以外の部分が " + std::to_string(kMaxBytesBesideImageData / (1024 * 1024)) + " MB を超えています。";
+    } else if (budget_.exceeded) {
+      result.status = LoadedPicture::Status::TooLarge;
+      result.error = "この画像は大きすぎるか複雑すぎます。";
     } else {
       result = Unreadable(failure_.message);
     }
@@ -304,6 +346,7 @@ class PngAverager {
   const PictureRequest& request_;
   ColourWord background_;
   Failure failure_;
+  MemoryBudget budget_;
   std::size_t rowBytes_ = 0;
   std::vector<png_byte> row_;
   std::vector<ColourWord> pixels_;
@@ -314,9 +357,14 @@ class PngAverager {
 }  // namespace
 
 LoadedPicture AveragePng(ByteSource& source, const PictureRequest& request, ColourWord background) {
+  return AveragePngWithin(source, request, background, kPngMemoryBudget);
+}
+
+LoadedPicture AveragePngWithin(ByteSource& source, const PictureRequest& request, ColourWord background,
+                               std::size_t memoryBudget) {
   Input input;
   input.source = &source;
-  return PngAverager(input, request, background).Run();
+  return PngAverager(input, request, background, false, memoryBudget).Run();
 }
 
 LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,

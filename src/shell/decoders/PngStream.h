@@ -5,6 +5,7 @@
 // never exists. Transparent areas are laid over the background with the
 // same arithmetic the window's painter uses, so the result is the one a
 // whole decode and stretch would give.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,11 +15,20 @@
 
 namespace dotora {
 
+// What libpng may allocate for one picture: its ordinary needs are two
+// rows (at most 8 MB each for the widest picture libpng is let read),
+// zlib's window and a chunk of at most 8 MB.
+constexpr std::size_t kPngMemoryBudget = 32 * 1024 * 1024;
+
 // The area average of the picture's top-left crop (request.cropWidth x
 // cropHeight) at request.averageTo a side; `background` is the resolved
 // colour under transparent areas. Unreadable, with libpng's reason, for a
 // damaged file (short rows, a bad checksum, a cut stream).
 LoadedPicture AveragePng(ByteSource& source, const PictureRequest& request, ColourWord background);
+// The same within another memory budget for libpng: a picture that would
+// need more is TooLarge, in the editor's words.
+LoadedPicture AveragePngWithin(ByteSource& source, const PictureRequest& request, ColourWord background,
+                               std::size_t memoryBudget);
 LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
                               ColourWord background);
 // The whole picture, its top-left width x height (as the header gave them),
