@@ -68,12 +68,8 @@ Bytes LzwData(const std::vector<std::uint8_t>& indices, int minimum) {
   put(end);
   if (held > 0) packed.push_back(static_cast<std::uint8_t>(bits));
   Bytes data = {static_cast<std::uint8_t>(minimum)};
-  for (std::size_t at = 0; at < packed.size(); at += 255) {
-    const std::size_t n = std::min<std::size_t>(255, packed.size() - at);
-    data.push_back(static_cast<std::uint8_t>(n));
-    data.insert(data.end(), packed.begin() + static_cast<std::ptrdiff_t>(at),
-                packed.begin() + static_cast<std::ptrdiff_t>(at + n));
-  }
+  const Bytes blocks = GifSubBlocks(packed);
+  data.insert(data.end(), blocks.begin(), blocks.end());
   data.push_back(0);
   return data;
 }
@@ -197,12 +193,8 @@ TEST(GifReader, DamagedAndEndlessDataIsRefused) {
     // 0x24 0x49 0x92 hold eight clear codes.
     Bytes data;
     for (std::size_t i = 0; i < clearCodeBytes; i += 3) data.insert(data.end(), {0x24, 0x49, 0x92});
-    for (std::size_t at = 0; at < data.size(); at += 255) {
-      const std::size_t n = std::min<std::size_t>(255, data.size() - at);
-      b.push_back(static_cast<std::uint8_t>(n));
-      b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-               data.begin() + static_cast<std::ptrdiff_t>(at + n));
-    }
+    const Bytes blocks = GifSubBlocks(data);
+    b.insert(b.end(), blocks.begin(), blocks.end());
     b.insert(b.end(), {1, 0x00, 0, 0x3B});  // one pixel of colour 0 would follow, then the end
     return b;
   };

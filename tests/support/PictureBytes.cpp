@@ -51,6 +51,17 @@ Bytes JpegBytes(int width, int height, int scans, bool cut, std::vector<std::uin
   return b;
 }
 
+Bytes GifSubBlocks(const Bytes& data) {
+  Bytes blocks;
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const std::size_t n = std::min<std::size_t>(255, data.size() - at);
+    blocks.push_back(static_cast<std::uint8_t>(n));
+    blocks.insert(blocks.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                  data.begin() + static_cast<std::ptrdiff_t>(at + n));
+  }
+  return blocks;
+}
+
 Bytes GifBytes(int width, int height, bool cut, std::int64_t pixels) {
   Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
   Put16(b, static_cast<std::uint32_t>(width)), Put16(b, static_cast<std::uint32_t>(height));
@@ -75,12 +86,8 @@ Bytes GifBytes(int width, int height, bool cut, std::int64_t pixels) {
   put(5);
   if (count > 0) data.push_back(static_cast<std::uint8_t>(held));
   b.push_back(2);  // the code size
-  for (std::size_t at = 0; at < data.size(); at += 255) {
-    const std::size_t n = std::min<std::size_t>(255, data.size() - at);
-    b.push_back(static_cast<std::uint8_t>(n));
-    b.insert(b.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-             data.begin() + static_cast<std::ptrdiff_t>(at + n));
-  }
+  const Bytes blocks = GifSubBlocks(data);
+  b.insert(b.end(), blocks.begin(), blocks.end());
   b.push_back(0);
   if (!cut) b.push_back(0x3B);
   return b;

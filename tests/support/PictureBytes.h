@@ -17,6 +17,9 @@ Bytes PngBytes(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8
 // sampling byte (horizontal factor in the high nibble, vertical in the low).
 Bytes JpegBytes(int width, int height, int scans = 1, bool cut = false, std::vector<std::uint8_t> sampling = {0x11},
                 bool baseline = false);
+// Bytes cut into GIF sub-blocks of at most 255 bytes, without the
+// terminating empty block.
+Bytes GifSubBlocks(const Bytes& data);
 // A GIF with one frame; without its trailer when cut; its data gives
 // `pixels` pixels (all of them by default).
 Bytes GifBytes(int width, int height, bool cut = false, std::int64_t pixels = -1);
