@@ -116,7 +116,8 @@ class OpenedPicture {
   // Decodes the picture in the given format only (never another decoder,
   // whatever the content), whole or not at all: a file the decoder finds
   // damaged comes back unreadable. A large photograph may come back scaled
-  // down to at most 256 pixels a side, without keeping its aspect, when
+  // down (to no less than 128 pixels a side, or at most 256 pixels a side
+  // without keeping its aspect, as each decoder can), when
   // that decode is much cheaper: the import stretches every picture anyway.
   virtual LoadedPicture Decode(const PictureRequest& request) = 0;
 };

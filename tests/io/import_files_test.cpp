@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -783,16 +784,59 @@ class ImportFiles : public QObject {
     QVERIFY2(opened.status == LoadedPicture::Status::Ok, opened.error.c_str());
   }
 
-  // libjpeg's own memory ceiling stops a JPEG whose coefficients would
-  // need more than the probe allows, should one ever reach it.
-  void libjpegHasAMemoryCeiling() {
-    const auto jpeg = dotora::test::JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11});
-    MemorySource source(jpeg);
+  // libjpeg spends within one budget of memory and one of work: a picture
+  // that needs more is refused in the editor's words, however it got past
+  // the probe (a crafted header claiming 10,000 x 10,000 coefficients, or a
+  // real progressive photo held to a small budget); within the budget the
+  // same photo opens.
+  void libjpegSpendsWithinOneBudget_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<qint64>("work");
+    QTest::addColumn<bool>("opens");
+    const JpegBudget ample;
+    const auto memory = static_cast<qint64>(ample.memory);
+    const auto work = static_cast<qint64>(ample.work);
+    QTest::newRow("coefficients past the memory") << "claims" << memory << work << false;
+    QTest::newRow("photo, ample") << "photo" << memory << work << true;
+    QTest::newRow("photo, little memory") << "photo" << qint64{64 * 1024} << work << false;
+    // 600 x 400 in about ten scans: 2.4 million pixels passed, and more.
+    QTest::newRow("photo, little work") << "photo" << memory << qint64{1'000'000} << false;
+  }
+  void libjpegSpendsWithinOneBudget() {
+    QFETCH(QString, picture);
+    QFETCH(qint64, memory);
+    QFETCH(qint64, work);
+    QFETCH(bool, opens);
+    std::vector<std::uint8_t> bytes;
+    if (picture == "claims") {
+      bytes = dotora::test::JpegBytes(10000, 10000, 3, false, {0x11, 0x11, 0x11, 0x11});
+    } else {
+      QImage noise(600, 400, QImage::Format_RGB32);
+      QRandomGenerator random(5);
+      for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random.generate() | 0xFF000000u);
+      QByteArray jpeg;
+      QBuffer buffer(&jpeg);
+      buffer.open(QIODevice::WriteOnly);
+      QImageWriter writer(&buffer, "jpeg");
+      writer.setProgressiveScanWrite(true);
+      QVERIFY(writer.write(noise));
+      bytes.assign(jpeg.begin(), jpeg.end());
+    }
+    MemorySource source(bytes);
     PictureRequest request;
     request.format = PictureFormat::Jpeg;
-    const LoadedPicture loaded = DecodeJpeg(source, request);
-    QCOMPARE(loaded.status, LoadedPicture::Status::Unreadable);
-    QVERIFY2(QString::fromStdString(loaded.error).contains("Backing store"), loaded.error.c_str());
+    JpegBudget budget;
+    budget.memory = static_cast<std::size_t>(memory);
+    budget.work = work;
+    const LoadedPicture loaded = DecodeJpegWithin(source, request, budget);
+    if (opens) {
+      QVERIFY2(loaded.status == LoadedPicture::Status::Ok, loaded.error.c_str());
+    } else {
+      QCOMPARE(loaded.status, LoadedPicture::Status::TooLarge);
+      QCOMPARE(QString::fromStdString(loaded.error), QString("この画像は大きすぎるか複雑すぎます。"));
+    }
   }
 
   // A JPEG's rows go straight into the import's area average: the same

@@ -35,19 +35,76 @@ void AreaAverager::AddAcross(int y) {
   }
 }
 
-void AreaAverager::AddRow(int y, const ColourWord* row) {
-  if (y < 0 || y >= sourceHeight_ || width_ <= 0 || height_ <= 0) return;
-  std::fill(across_.begin(), across_.end(), std::array<std::int64_t, 3>{});
-  for (int x = 0; x < sourceWidth_; ++x) {
-    const ColourWord c = row[x];
-    SharesOf(x, sourceWidth_, width_, columnShares_);
-    for (const Share& column : columnShares_) {
-      auto& sum = across_[column.target];
-      sum[0] += RedOf(c) * column.weight;
-      sum[1] += GreenOf(c) * column.weight;
-      sum[2] += BlueOf(c) * column.weight;
+// Adds the columns' colours, weighted by their share of each target
+// column, to across_. When shrinking, a source column reaches at most two
+// target columns: the columns wholly inside one target are summed first
+// and weighted once, and only a column across a boundary is split. This
+// runs for every pixel of every picture.
+void AreaAverager::AddColumns(int first, int step, const ColourWord* colours, int count) {
+  if (width_ > sourceWidth_) {
+    for (int i = 0; i < count; ++i) {
+      const ColourWord c = colours[i];
+      SharesOf(first + i * step, sourceWidth_, width_, columnShares_);
+      for (const Share& column : columnShares_) {
+        auto& sum = across_[column.target];
+        sum[0] += RedOf(c) * column.weight;
+        sum[1] += GreenOf(c) * column.weight;
+        sum[2] += BlueOf(c) * column.weight;
+      }
     }
+    return;
   }
+  const std::int64_t span = width_;  // each source column covers width_ units
+  const std::int64_t advance = span * step;
+  std::int64_t begin = static_cast<std::int64_t>(first) * span;
+  int target = static_cast<int>(begin / sourceWidth_);
+  std::int64_t targetEnd = static_cast<std::int64_t>(target + 1) * sourceWidth_;
+  int i = 0;
+  while (i < count) {
+    while (begin >= targetEnd) {
+      ++target;
+      targetEnd += sourceWidth_;
+    }
+    auto& sum = across_[static_cast<size_t>(target)];
+    // The columns from i on that end inside this target.
+    const std::int64_t whole =
+        begin + span <= targetEnd ? std::min<std::int64_t>(count - i, (targetEnd - span - begin) / advance + 1) : 0;
+    std::int64_t red = 0, green = 0, blue = 0;
+    for (const ColourWord* c = colours + i; c != colours + i + whole; ++c) {
+      red += RedOf(*c);
+      green += GreenOf(*c);
+      blue += BlueOf(*c);
+    }
+    sum[0] += red * span;
+    sum[1] += green * span;
+    sum[2] += blue * span;
+    i += static_cast<int>(whole);
+    begin += whole * advance;
+    if (i == count || begin >= targetEnd) continue;
+    // Column i starts in this target and ends in the next.
+    const ColourWord c = colours[i];
+    const std::int64_t here = targetEnd - begin, next = begin + span - targetEnd;
+    auto& following = across_[static_cast<size_t>(target) + 1];
+    sum[0] += RedOf(c) * here;
+    sum[1] += GreenOf(c) * here;
+    sum[2] += BlueOf(c) * here;
+    following[0] += RedOf(c) * next;
+    following[1] += GreenOf(c) * next;
+    following[2] += BlueOf(c) * next;
+    ++i;
+    begin += advance;
+  }
+}
+
+void AreaAverager::AddRow(int y, const ColourWord* row) { AddRowPart(y, 0, 1, row, sourceWidth_); }
+
+void AreaAverager::AddRowPart(int y, int first, int step, const ColourWord* colours, int count) {
+  if (y < 0 || y >= sourceHeight_ || width_ <= 0 || height_ <= 0 || first < 0 || step <= 0 || count <= 0) return;
+  if (first >= sourceWidth_) return;
+  // Columns past the picture's width are left out.
+  count = std::min(count, (sourceWidth_ - 1 - first) / step + 1);
+  std::fill(across_.begin(), across_.end(), std::array<std::int64_t, 3>{});
+  AddColumns(first, step, colours, count);
   AddAcross(y);
 }
 

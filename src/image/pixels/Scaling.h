@@ -18,7 +18,10 @@ class AreaAverager {
   AreaAverager(int sourceWidth, int sourceHeight, int width, int height);
   // Adds source row y: sourceWidth colour words.
   void AddRow(int y, const ColourWord* row);
-  // Adds one source pixel; every pixel is added once, by row or alone.
+  // Adds `count` pixels of source row y, at columns first, first + step,
+  // ...: one pass of an interlaced picture's row.
+  void AddRowPart(int y, int first, int step, const ColourWord* colours, int count);
+  // Adds one source pixel; every pixel is added once, by row, part or alone.
   void AddPixel(int x, int y, ColourWord colour);
   Picture Result() const;
 
@@ -30,6 +33,7 @@ class AreaAverager {
   // The targets a source index covers along an axis, with its weight in each.
   static void SharesOf(int index, int sourceLength, int targetLength, std::vector<Share>& out);
   void AddAcross(int y);
+  void AddColumns(int first, int step, const ColourWord* colours, int count);
 
   int sourceWidth_, sourceHeight_, width_, height_;
   std::vector<std::array<std::int64_t, 3>> sums_;    // width x height

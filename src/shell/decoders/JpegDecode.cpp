@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs size_t and FILE declared first.
@@ -17,7 +19,10 @@
 namespace dotora {
 
 namespace {
-constexpr unsigned kEnough = 256;
+// Four pixels a side for every pixel of the import's 32 x 32 average: at
+// 1/8, libjpeg gives each 8 x 8 block's mean, so the average is as good as
+// a whole decode's, at a fraction of the work.
+constexpr unsigned kEnough = 4 * 32;
 
 struct ErrorManager {
   jpeg_error_mgr base;
@@ -76,9 +81,100 @@ void SkipInputData(j_decompress_ptr info, long count) {
 
 void TermSource(j_decompress_ptr) {}
 
+// The budget's account, reached from libjpeg's callbacks through the
+// decompressor's client data. libjpeg frees only whole pools, at the end
+// of the picture, so what it takes is simply added up.
+struct Spending {
+  JpegBudget budget;
+  std::size_t memory = 0;
+  std::int64_t work = 0;
+  bool exceeded = false;
+  bool outputting = false;
+  // libjpeg's own allocators, called once a request is found within budget.
+  jpeg_memory_mgr own{};
+};
+
+Spending& SpendingOf(j_common_ptr info) { return *static_cast<Spending*>(info->client_data); }
+
+void Take(j_common_ptr info, std::size_t bytes) {
+  Spending& spending = SpendingOf(info);
+  if (bytes > spending.budget.memory - spending.memory) {
+    spending.exceeded = true;
+    ERREXIT(info, JERR_OUT_OF_MEMORY);
+  }
+  spending.memory += bytes;
+}
+
+std::size_t Product(std::size_t a, std::size_t b) { return b != 0 && a > SIZE_MAX / b ? SIZE_MAX : a * b; }
+
+void* BudgetedSmall(j_common_ptr info, int pool, std::size_t size) {
+  Take(info, size);
+  return SpendingOf(info).own.alloc_small(info, pool, size);
+}
+void* BudgetedLarge(j_common_ptr info, int pool, std::size_t size) {
+  Take(info, size);
+  return SpendingOf(info).own.alloc_large(info, pool, size);
+}
+JSAMPARRAY BudgetedSamples(j_common_ptr info, int pool, JDIMENSION perRow, JDIMENSION rows) {
+  Take(info, Product(static_cast<std::size_t>(perRow) * sizeof(JSAMPLE) + sizeof(JSAMPROW), rows));
+  return SpendingOf(info).own.alloc_sarray(info, pool, perRow, rows);
+}
+JBLOCKARRAY BudgetedBlocks(j_common_ptr info, int pool, JDIMENSION perRow, JDIMENSION rows) {
+  Take(info, Product(static_cast<std::size_t>(perRow) * sizeof(JBLOCK) + sizeof(JBLOCKROW), rows));
+  return SpendingOf(info).own.alloc_barray(info, pool, perRow, rows);
+}
+// Whole-picture arrays are allocated later, inside libjpeg: counted when
+// they are asked for.
+jvirt_sarray_ptr BudgetedVirtualSamples(j_common_ptr info, int pool, boolean zero, JDIMENSION perRow, JDIMENSION rows,
+                                        JDIMENSION access) {
+  Take(info, Product(static_cast<std::size_t>(perRow) * sizeof(JSAMPLE), rows));
+  return SpendingOf(info).own.request_virt_sarray(info, pool, zero, perRow, rows, access);
+}
+jvirt_barray_ptr BudgetedVirtualBlocks(j_common_ptr info, int pool, boolean zero, JDIMENSION perRow, JDIMENSION rows,
+                                       JDIMENSION access) {
+  Take(info, Product(static_cast<std::size_t>(perRow) * sizeof(JBLOCK), rows));
+  return SpendingOf(info).own.request_virt_barray(info, pool, zero, perRow, rows, access);
+}
+
+void SpendThrough(j_decompress_ptr info, Spending& spending) {
+  info->client_data = &spending;
+  jpeg_memory_mgr& mem = *info->mem;
+  spending.own = mem;
+  mem.alloc_small = BudgetedSmall;
+  mem.alloc_large = BudgetedLarge;
+  mem.alloc_sarray = BudgetedSamples;
+  mem.alloc_barray = BudgetedBlocks;
+  mem.request_virt_sarray = BudgetedVirtualSamples;
+  mem.request_virt_barray = BudgetedVirtualBlocks;
+  // And libjpeg's own ceiling on those arrays, with the same figure.
+  mem.max_memory_to_use = static_cast<long>(std::min<std::size_t>(spending.budget.memory, LONG_MAX));
+}
+
+// Called before each step: an input step reads one row of blocks of one
+// scan (its components' share of the picture's width times the rows of
+// the block row), an output step delivers one row at the output scale.
+void CountWork(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  Spending& spending = SpendingOf(common);
+  std::int64_t step = 0;
+  if (spending.outputting) {
+    step = static_cast<std::int64_t>(info->image_width) * info->scale_denom;
+  } else if (info->num_components > 0) {
+    step = static_cast<std::int64_t>(info->image_width) * info->max_v_samp_factor * DCTSIZE * info->comps_in_scan /
+           info->num_components;
+  }
+  spending.work += step;
+  if (spending.work > spending.budget.work) {
+    spending.exceeded = true;
+    ERREXIT(common, JERR_OUT_OF_MEMORY);
+  }
+}
+
 class JpegDecoder {
  public:
-  JpegDecoder(ByteSource& source, const PictureRequest& request) : request_(request) {
+  JpegDecoder(ByteSource& source, const PictureRequest& request, const JpegBudget& budget) : request_(request) {
+    spending_.budget = budget;
+    progress_.progress_monitor = CountWork;
     info_.err = jpeg_std_error(&errors_.base);
     errors_.base.error_exit = OnError;
     errors_.base.emit_message = OnMessage;
@@ -96,8 +192,13 @@ class JpegDecoder {
   LoadedPicture Run() {
     LoadedPicture loaded;
     if (setjmp(errors_.jump) != 0) {
-      loaded.status = LoadedPicture::Status::Unreadable;
-      loaded.error = errors_.message;
+      if (spending_.exceeded) {
+        loaded.status = LoadedPicture::Status::TooLarge;
+        loaded.error = "この画像は大きすぎるか複雑すぎます。";
+      } else {
+        loaded.status = LoadedPicture::Status::Unreadable;
+        loaded.error = errors_.message;
+      }
       return loaded;
     }
     if (!Decode()) {
@@ -113,14 +214,14 @@ class JpegDecoder {
   // False when the file is not the size it was judged at.
   bool Decode() {
     jpeg_create_decompress(&info_);
-    // A ceiling of libjpeg's own on the memory for coefficients kept whole
-    // (progressive and many-scan pictures): beyond it libjpeg stops with an
-    // error instead of taking more. The probe refuses such pictures first.
-    info_.mem->max_memory_to_use = kMaxJpegCoefficientBytes + 16 * 1024 * 1024;
+    // Past the budget libjpeg stops with an error instead of taking more
+    // memory or time; the probe refuses most such pictures before.
+    SpendThrough(&info_, spending_);
+    info_.progress = &progress_;
     info_.src = &input_.base;
     jpeg_read_header(&info_, TRUE);
     if (!IsJudgedSize(request_, info_.image_width, info_.image_height)) return false;
-    // The smallest of libjpeg's scales that keeps 256 pixels a side (or the
+    // The smallest of libjpeg's scales that keeps kEnough pixels a side (or the
     // picture's own size, if smaller).
     const unsigned wantWidth = std::min(info_.image_width, kEnough), wantHeight = std::min(info_.image_height, kEnough);
     info_.scale_num = 1;
@@ -135,6 +236,7 @@ class JpegDecoder {
     const bool inks = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
     info_.out_color_space = inks ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info_);
+    spending_.outputting = true;
     const int width = static_cast<int>(info_.output_width), height = static_cast<int>(info_.output_height);
     const int components = info_.output_components;
     // Each row goes straight into the area average the import makes
@@ -171,6 +273,8 @@ class JpegDecoder {
   }
 
   SourceManager input_;
+  Spending spending_;
+  jpeg_progress_mgr progress_{};
   const PictureRequest& request_;
   jpeg_decompress_struct info_{};
   ErrorManager errors_;
@@ -182,7 +286,11 @@ class JpegDecoder {
 }  // namespace
 
 LoadedPicture DecodeJpeg(ByteSource& source, const PictureRequest& request) {
-  return JpegDecoder(source, request).Run();
+  return DecodeJpegWithin(source, request, JpegBudget{});
+}
+
+LoadedPicture DecodeJpegWithin(ByteSource& source, const PictureRequest& request, const JpegBudget& budget) {
+  return JpegDecoder(source, request, budget).Run();
 }
 
 }  // namespace dotora

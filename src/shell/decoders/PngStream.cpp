@@ -93,12 +93,14 @@ struct Input {
 // Follows the chunk headers in the bytes libpng takes, counting every
 // chunk that is not image data; an error once there are too many.
 void CountChunks(png_structp png, Input& in, png_bytep data, png_size_t length) {
-  const std::uint64_t from = in.read;
-  for (png_size_t i = 0; i < length; ++i) {
-    const std::uint64_t at = from + i;
-    if (at < in.nextChunkAt || at >= in.nextChunkAt + 8) continue;
-    in.chunkHeader[at - in.nextChunkAt] = data[i];
-    if (at != in.nextChunkAt + 7) continue;
+  const std::uint64_t from = in.read, to = in.read + length;
+  // Only the chunk headers these bytes hold are looked at: the rest passes
+  // untouched (this runs over every byte of the file).
+  while (in.nextChunkAt < to) {
+    const std::uint64_t headerEnd = in.nextChunkAt + 8;
+    for (std::uint64_t at = std::max(from, in.nextChunkAt); at < std::min(to, headerEnd); ++at)
+      in.chunkHeader[at - in.nextChunkAt] = data[at - from];
+    if (headerEnd > to) return;  // the rest of the header comes with the next read
     const auto& h = in.chunkHeader;
     const std::uint64_t chunkLength = static_cast<std::uint64_t>(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
     const bool imageData = h[4] == 'I' && h[5] == 'D' && h[6] == 'A' && h[7] == 'T';
@@ -210,7 +212,7 @@ class PngAverager {
 
   LoadedPicture Run() {
     png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &failure_, OnError, OnWarning, &budget_,
-                                              BudgetedMalloc, BudgetedFree);
+                                               BudgetedMalloc, BudgetedFree);
     if (png == nullptr) return Unreadable("libpng を使えません");
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
@@ -303,18 +305,16 @@ class PngAverager {
         Convert(columns, channels, depth);
         const int y = static_cast<int>(passes == 1 ? j : PNG_ROW_FROM_PASS_ROW(j, pass));
         if (y >= cropHeight) continue;
-        if (passes == 1 && !whole_) {
-          averager_->AddRow(y, pixels_.data());
+        const int first = passes == 1 ? 0 : PNG_PASS_START_COL(pass);
+        const int step = passes == 1 ? 1 : 1 << PNG_PASS_COL_SHIFT(pass);
+        if (!whole_) {
+          averager_->AddRowPart(y, first, step, pixels_.data(), static_cast<int>(columns));
           continue;
         }
         for (png_uint_32 i = 0; i < columns; ++i) {
-          const int x = static_cast<int>(passes == 1 ? i : PNG_COL_FROM_PASS_COL(i, pass));
+          const int x = first + static_cast<int>(i) * step;
           if (x >= cropWidth) break;
-          if (whole_) {
-            picture_.At(x, y) = pixels_[i];
-          } else {
-            averager_->AddPixel(x, y, pixels_[i]);
-          }
+          picture_.At(x, y) = pixels_[i];
         }
       }
     }
@@ -328,6 +328,13 @@ class PngAverager {
   // The raw row to colour words over the background.
   void Convert(png_uint_32 columns, int channels, int depth) {
     const png_bytep p = row_.data();
+    if (depth == 8 && channels == 3) {  // most photos: nothing to lay over
+      for (png_uint_32 i = 0; i < columns; ++i) {
+        const png_bytep q = p + static_cast<size_t>(i) * 3;
+        pixels_[i] = MakeColour(q[0], q[1], q[2]);
+      }
+      return;
+    }
     for (png_uint_32 i = 0; i < columns; ++i) {
       if (depth == 16) {
         const png_bytep q = p + static_cast<size_t>(i) * channels * 2;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace dotora {
 namespace {
 
@@ -46,6 +48,37 @@ TEST(AreaAverager, PixelsInAnyOrderEqualRows) {
       for (int y = h - 1; y >= 0; --y)
         for (int x = pass == 0 ? 1 : 0; x < w; x += 2) byPixel.AddPixel(x, y, source.At(x, y));
     EXPECT_EQ(byPixel.Result(), ScaleAreaAverage(source, 32, 32)) << w << "x" << h;
+  }
+}
+
+// Rows added in parts with a step (the passes of an interlaced picture),
+// shrinking and enlarging: the same sums as one pixel at a time.
+TEST(AreaAverager, RowPartsEqualPixels) {
+  struct Case {
+    int width, height, targetWidth, targetHeight;
+  };
+  const Case cases[] = {{7000, 3, 32, 32}, {33, 31, 32, 32}, {31, 5, 32, 3}, {1, 1, 32, 32},
+                        {97, 13, 7, 5},    {64, 2, 64, 2},   {5, 9, 40, 9}};
+  for (const Case& c : cases) {
+    std::vector<ColourWord> row(static_cast<size_t>(c.width));
+    AreaAverager byPart(c.width, c.height, c.targetWidth, c.targetHeight);
+    AreaAverager byPixel(c.width, c.height, c.targetWidth, c.targetHeight);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x)
+        row[static_cast<size_t>(x)] = MakeColour((x * 37 + y) % 256, (x * 11 + y * 53) % 256, (x * y) % 256);
+      // The seven passes' column patterns: start and step.
+      const std::pair<int, int> parts[] = {{0, 8}, {4, 8}, {2, 8}, {6, 8}, {1, 2}};
+      std::vector<ColourWord> colours;
+      for (auto [first, step] : parts) {
+        colours.clear();
+        for (int x = first; x < c.width; x += step) colours.push_back(row[static_cast<size_t>(x)]);
+        // One more colour than the row has: the part stops at the width.
+        colours.push_back(kBlack);
+        byPart.AddRowPart(y, first, step, colours.data(), static_cast<int>(colours.size()));
+      }
+      for (int x = c.width - 1; x >= 0; --x) byPixel.AddPixel(x, y, row[static_cast<size_t>(x)]);
+    }
+    EXPECT_EQ(byPart.Result(), byPixel.Result()) << c.width << "x" << c.height;
   }
 }
 
