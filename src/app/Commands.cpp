@@ -26,7 +26,7 @@ void TransformImage(Editor& ed, IndexedPicture transformed) {
 // Pastes the clipboard's picture, or tells the user why it cannot be.
 void Paste(Editor& ed) {
   if (const auto refusal = PasteClipboard(ed)) {
-    ed.platform.ShowMessage({*refusal, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+    ed.conversation.Tell({*refusal, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
   }
 }
 
@@ -88,13 +88,13 @@ void ToolbarClick(Editor& ed, int index) {
       TransformImage(ed, Mirrored(ed.document.image.Snapshot(), kMirrorTopBottom));
       break;
     case kCmdSave:
-      SaveIconAs(ed);
+      ed.conversation.Keep(SaveCommand(ed));
       break;
     case kCmdOpen:
-      OpenWithDialog(ed);
+      ed.conversation.Keep(OpenWithDialog(ed));
       break;
     case kCmdNew:
-      NewImage(ed);
+      ed.conversation.Keep(NewImage(ed));
       break;
     default:
       break;

@@ -41,7 +41,7 @@ void CloseRequest(Editor& ed) {
   // Without an X display (a Wayland desktop without XWayland) the files are
   // there but the companion cannot hear of them: the user is told.
   if (!p.CanReachOtherWindows()) {
-    p.ShowMessage(
+    ed.conversation.Tell(
         {"アイコンは " + ed.settings.dataFolder + " に保存しましたが、♪ナビロに知らせる X ディスプレイがありません。",
          WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
     return;

@@ -35,7 +35,7 @@ const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {
 }
 
 void FrontDoor::PointerPressed(WindowPoint at, int button, int /*shift*/) {
-  if (!IsHandledButton(button)) return;
+  if (!IsHandledButton(button) || ed_.conversation.Busy()) return;
   const ControlSpec* target = owner_ != nullptr ? owner_ : ControlUnder(at);
   if (target == nullptr) {
     BackgroundPress(ed_, button);
@@ -60,6 +60,7 @@ void FrontDoor::PointerPressed(WindowPoint at, int button, int /*shift*/) {
 }
 
 void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int /*shift*/) {
+  if (ed_.conversation.Busy()) return;
   if (owner_ != nullptr) {
     // Only the view follows a held press; a pressed button waits for its release.
     if (owner_->role == ControlRole::View) {
@@ -81,7 +82,7 @@ void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int /*shift*/) {
 }
 
 void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int /*shift*/) {
-  if (!IsHandledButton(button)) return;
+  if (!IsHandledButton(button) || ed_.conversation.Busy()) return;
   const ControlSpec* owner = owner_;
   if (heldAfter == 0) owner_ = nullptr;
   if (owner == nullptr) {
@@ -104,7 +105,9 @@ void FrontDoor::PointerLost(int /*shift*/) {
   if (owner != nullptr && owner->role == ControlRole::View) view_.Release(kLeftButton, 0, -1, -1);
 }
 
-void FrontDoor::KeyPressed(int keyCode, int shift) { KeyDown(ed_, keyCode, shift); }
+void FrontDoor::KeyPressed(int keyCode, int shift) {
+  if (!ed_.conversation.Busy()) KeyDown(ed_, keyCode, shift);
+}
 
 bool FrontDoor::TakesFilesAt(WindowPoint at) const {
   const WindowPoint layout = InLayout(at);
@@ -112,9 +115,13 @@ bool FrontDoor::TakesFilesAt(WindowPoint at) const {
 }
 
 void FrontDoor::FilesDropped(WindowPoint at, const std::vector<std::string>& files) {
-  if (TakesFilesAt(at)) OpenDroppedFile(ed_, files);
+  if (TakesFilesAt(at) && !ed_.conversation.Busy()) OpenDroppedFile(ed_, files);
 }
 
 void FrontDoor::CloseRequested() { CloseRequest(ed_); }
+
+const Question* FrontDoor::Asking() const { return ed_.conversation.Next(); }
+
+void FrontDoor::Answered(const Answer& answer) { ed_.conversation.Answer(answer); }
 
 }  // namespace dotora

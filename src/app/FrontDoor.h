@@ -7,6 +7,11 @@
 // turns a point over the view into a point of its drawing area and calls
 // the operation the control stands for. No shell routes an event itself.
 //
+// After each event the shell shows what the door is Asking() (a message,
+// a yes/no question, a file dialog), one at a time, and hands each answer
+// back through Answered(); while something is asked, the door takes no
+// pointer, key or drop events, as a window under a modal box would not.
+//
 // Points are in the client area's own pixels at the display's scale the
 // shell last told (96 dots an inch unless told otherwise: a toolkit that
 // scales the window itself hands over points in the layout table's pixels,
@@ -54,8 +59,14 @@ class FrontDoor {
   // Whether files dragged to this point would be opened.
   bool TakesFilesAt(WindowPoint at) const;
   void FilesDropped(WindowPoint at, const std::vector<std::string>& files);
-  // The window is closing; it is never kept open.
+  // The window is closing; it is never kept open. What the close tells
+  // the user is shown before the window goes.
   void CloseRequested();
+
+  // What the user must be told or asked now; none when nothing waits.
+  const Question* Asking() const;
+  // The user's answer to what Asking() said.
+  void Answered(const Answer& answer);
 
   // The control that takes the pointer at a point; none over the bare
   // window. Its text is a button's tooltip.

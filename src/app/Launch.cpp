@@ -7,7 +7,7 @@ const char* const kHomePage = DOTORA_HOME_PAGE;
 
 namespace {
 void Exclaim(Editor& ed, const std::string& text) {
-  ed.platform.ShowMessage({text, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.conversation.Tell({text, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 }  // namespace
 

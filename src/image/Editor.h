@@ -10,6 +10,7 @@
 
 #include "image/ViewRules.h"
 #include "image/pixels/Colour.h"
+#include "platform/Conversation.h"
 #include "platform/Platform.h"
 #include "image/pixels/ShapeRaster.h"
 #include "image/pixels/IndexedImage.h"
@@ -124,6 +125,8 @@ struct Editor {
   Editor& operator=(const Editor&) = delete;
 
   Platform& platform;
+  // What the user is being told or asked, and the operation waiting on it.
+  Conversation conversation;
   Document document;
   Selection selection;
   Gesture gesture;

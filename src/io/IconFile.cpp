@@ -90,13 +90,13 @@ WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
 }
 
 void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.platform.ShowMessage(
+  ed.conversation.Tell(
       {path + "\r\n" + outcome.error, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.platform.ShowMessage({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, WindowCaption(ed),
-                           MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.conversation.Tell({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, WindowCaption(ed),
+                        MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 std::optional<std::array<bool, kIconCellCount>> ReadIconMask(std::span<const std::uint8_t> b) {

@@ -168,13 +168,15 @@ std::optional<Refusal> OpenAndImport(Editor& ed, const std::string& path) {
 
 // A refusal in a message box, as the window tells it.
 void Show(Editor& ed, const Refusal& refusal) {
-  ed.platform.ShowMessage({refusal.message, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+  ed.conversation.Tell({refusal.message, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 }  // namespace
 
-void OpenWithDialog(Editor& ed) {
-  const auto choice = ed.platform.ShowOpenDialog({kPictureFilter, ed.document.dialogFileName});
-  if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) return;
+Asks<void> OpenWithDialog(Editor& ed) {
+  const Question which = FileQuestion{FileQuestion::Purpose::Open, {kPictureFilter, ed.document.dialogFileName}};
+  const Answer answer = co_await ed.conversation.Ask(which);
+  const std::optional<FileChoice>& choice = answer.file;
+  if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) co_return;
   if (const auto refused = OpenAndImport(ed, choice->fileName)) Show(ed, *refused);
 }
 

@@ -13,8 +13,8 @@ namespace dotora {
 
 extern const char* const kPictureFilter;  // the Open dialog's filter
 
-// The Open command.
-void OpenWithDialog(Editor& ed);
+// The Open command: the file dialog's answer opens.
+Asks<void> OpenWithDialog(Editor& ed);
 // Files dropped on the window, the view or its shadow band: the first opens.
 void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
 // The command line names a picture: as it stands when that file exists,

@@ -7,35 +7,47 @@ namespace dotora {
 
 const char* const kIconFilter = "アイコンファイル (*.ico)|*.ico";
 
-SaveResult SaveIconAs(Editor& ed) {
+Asks<SaveResult> SaveIconAs(Editor& ed) {
   Platform& p = ed.platform;
-  const auto choice = p.ShowSaveDialog({kIconFilter, ed.document.dialogFileName});
-  if (!choice) return SaveResult::Cancelled;
+  const Question whereTo = FileQuestion{FileQuestion::Purpose::Save, {kIconFilter, ed.document.dialogFileName}};
+  const Answer named = co_await ed.conversation.Ask(whereTo);
+  const std::optional<FileChoice>& choice = named.file;
+  if (!choice) co_return SaveResult::Cancelled;
   ed.document.dialogFileName = choice->fileName;
-  if (choice->fileTitle.empty() || choice->fileName.empty()) return SaveResult::Cancelled;
+  if (choice->fileTitle.empty() || choice->fileName.empty()) co_return SaveResult::Cancelled;
   if (p.Exists(choice->fileName)) {
-    const MessageAnswer answer = p.ShowMessage({choice->fileName + " は既に存在します。\r\n上書きしますか?", "保　　存",
-                                                MessageIcon::Exclamation, MessageButtons::YesNo});
-    if (answer != MessageAnswer::Yes) return SaveResult::OverwriteDeclined;
+    const Question overwriteIt = MessageRequest{choice->fileName + " は既に存在します。\r\n上書きしますか?", "保　　存",
+                                                MessageIcon::Exclamation, MessageButtons::YesNo};
+    const Answer overwrite = co_await ed.conversation.Ask(overwriteIt);
+    if (overwrite.button != MessageAnswer::Yes) co_return SaveResult::OverwriteDeclined;
   }
   const std::string oldTitle = ed.document.title;
   ed.document.title = choice->fileTitle;
   const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
   if (outcome.ok) {
     if (!outcome.error.empty()) ShowWriteWarning(ed, choice->fileName, outcome);
-    return SaveResult::Saved;
+    co_return SaveResult::Saved;
   }
   // Nothing was written: the document keeps the name it had.
   ed.document.title = oldTitle;
   ShowWriteFailure(ed, choice->fileName, outcome);
-  return SaveResult::WriteFailed;
+  co_return SaveResult::WriteFailed;
 }
 
-void NewImage(Editor& ed) {
-  const MessageAnswer answer = ed.platform.ShowMessage(
-      {"現在の編集を保存しますか?", WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::YesNoCancel});
-  if (answer == MessageAnswer::Cancel) return;
-  if (answer == MessageAnswer::Yes && SaveIconAs(ed) == SaveResult::WriteFailed) return;
+Asks<void> SaveCommand(Editor& ed) {
+  Asks<SaveResult> saving = SaveIconAs(ed);
+  co_await saving;
+}
+
+Asks<void> NewImage(Editor& ed) {
+  const Question saveFirst = MessageRequest{"現在の編集を保存しますか?", WindowCaption(ed), MessageIcon::Exclamation,
+                                            MessageButtons::YesNoCancel};
+  const Answer answer = co_await ed.conversation.Ask(saveFirst);
+  if (answer.button == MessageAnswer::Cancel) co_return;
+  if (answer.button == MessageAnswer::Yes) {
+    Asks<SaveResult> saving = SaveIconAs(ed);
+    if (co_await saving == SaveResult::WriteFailed) co_return;
+  }
   ed.document.image.FilledBox(0, 0, 32, 32, kWhite);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The Save and New commands.
+// The Save and New commands: each asks the user on the way, and goes on
+// when the answer comes.
 #include "image/Editor.h"
 
 namespace dotora {
@@ -10,9 +11,11 @@ enum class SaveResult { Saved, Cancelled, OverwriteDeclined, WriteFailed };
 
 // Asks for a file name, asks before overwriting, names the document after
 // the file and writes the icon. A failed write keeps the old names.
-SaveResult SaveIconAs(Editor& ed);
+Asks<SaveResult> SaveIconAs(Editor& ed);
+// The Save command: SaveIconAs, its result told by its messages alone.
+Asks<void> SaveCommand(Editor& ed);
 // Offers to save, then paints the working image white. A drawing whose save
 // was asked for but failed is kept.
-void NewImage(Editor& ed);
+Asks<void> NewImage(Editor& ed);
 
 }  // namespace dotora

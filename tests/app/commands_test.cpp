@@ -8,6 +8,7 @@
 #include "app/Launch.h"
 #include "app/ViewPointer.h"
 #include "edit/Selection.h"
+#include "support/Answering.h"
 #include "support/EditorFixture.h"
 #include "tools/PointerDrawing.h"
 #include "tools/ToolChoice.h"
@@ -122,6 +123,7 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
   pointer.Press(kLeftButton, CellCentre(3), CellCentre(3));  // lifts the cells
   pointer.Release(kLeftButton, 0, CellCentre(3), CellCentre(3));
   act(ed);
+  AnswerAll(ed);
   Observed seen{{},
                 ed.selection.marquee.shown,
                 ed.selection.floating.shown,
@@ -161,21 +163,21 @@ TEST_F(EditorTest, ManualAndHomePageOpenThroughTheDesktop) {
   EXPECT_EQ(platform.openedFiles, std::vector<std::string>{"/opt/apps/Editor/dotora.htm"});
   ToolbarClick(ed, kCmdHomePage);
   EXPECT_EQ(platform.openedAddresses, std::vector<std::string>{kHomePage});
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(EditorTest, MissingManualOrNoHandlerSaySo) {
   ToolbarClick(ed, kCmdManual);
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text.rfind("説明書が見つかりません。", 0), 0u);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_EQ(Told()[0].text.rfind("説明書が見つかりません。", 0), 0u);
   platform.files["/opt/apps/Editor/dotora.htm"] = {1};
   platform.launchFails = true;
   ToolbarClick(ed, kCmdManual);
   ToolbarClick(ed, kCmdHomePage);
-  ASSERT_EQ(platform.messages.size(), 3u);
-  EXPECT_EQ(platform.messages[1].text.rfind("説明書を開けませんでした。", 0), 0u);
-  EXPECT_EQ(platform.messages[2].text.rfind("ホームページを開けませんでした。", 0), 0u);
-  EXPECT_EQ(platform.messages[2].title, WindowCaption(ed));
+  ASSERT_EQ(Told().size(), 3u);
+  EXPECT_EQ(Told()[1].text.rfind("説明書を開けませんでした。", 0), 0u);
+  EXPECT_EQ(Told()[2].text.rfind("ホームページを開けませんでした。", 0), 0u);
+  EXPECT_EQ(Told()[2].title, WindowCaption(ed));
 }
 
 // The shells pass IsEditorKey's keys on even where their system would take
@@ -194,7 +196,7 @@ TEST_F(EditorTest, KeysOutsideTheEditorKeysDoNothing) {
       ASSERT_TRUE(ed.selection.marquee.shown) << "key " << code << " shift " << shift;
     }
   }
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
 }
 
 class CompanionTest : public EditorTest {
@@ -224,7 +226,7 @@ TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {
   CloseRequest(ed);
   EXPECT_EQ(platform.files.size(), 2u);
   EXPECT_TRUE(platform.sentMessages.empty());
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
 }
 
 // Without an X display (a Wayland desktop without XWayland) the files are
@@ -236,9 +238,9 @@ TEST_F(CompanionTest, NoDisplayToReachTheCompanionIsSaid) {
   CloseRequest(ed);
   EXPECT_EQ(platform.files.size(), 2u);
   EXPECT_TRUE(platform.sentMessages.empty());
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("X ディスプレイがありません"), std::string::npos);
-  EXPECT_NE(platform.messages[0].text.find("/home/u1/.local/share/Editor"), std::string::npos);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find("X ディスプレイがありません"), std::string::npos);
+  EXPECT_NE(Told()[0].text.find("/home/u1/.local/share/Editor"), std::string::npos);
 }
 
 TEST_F(CompanionTest, OtherModesWriteAndSendNothing) {
@@ -258,17 +260,17 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   Start("qmap");
   CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("wmap.sys"), std::string::npos);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find("wmap.sys"), std::string::npos);
 
   platform.unwritableFolders.clear();
-  platform.messages.clear();
+  Told().clear();
   platform.failingWrites["/home/u1/.local/share/Editor/qapp5m.sys"] = {FileError::DiskFull, 28};
   Start("qmap");
   CloseRequest(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("qapp5m.sys"), std::string::npos);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find("qapp5m.sys"), std::string::npos);
 }
 
 // A hand-off file that cannot be replaced (read-only) leaves both files as
@@ -281,14 +283,14 @@ TEST_F(CompanionTest, BothFilesOrNeither) {
     platform.files[folder + "wmap.sys"] = {1, 2, 3};
     platform.files[folder + "qapp5m.sys"] = {1, 2, 3};
     platform.readOnlyFiles = {folder + readOnly};
-    platform.messages.clear();
+    Told().clear();
     Start("qmap");
     CloseRequest(ed);
     EXPECT_EQ(platform.files[folder + "wmap.sys"], (std::vector<std::uint8_t>{1, 2, 3})) << readOnly;
     EXPECT_EQ(platform.files[folder + "qapp5m.sys"], (std::vector<std::uint8_t>{1, 2, 3})) << readOnly;
     EXPECT_TRUE(platform.sentMessages.empty());
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find(readOnly), std::string::npos);
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].text.find(readOnly), std::string::npos);
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+
 #include "app/Commands.h"
 #include "image/LiveControls.h"
 #include "image/Palette.h"
@@ -113,6 +116,75 @@ TEST_F(FrontDoorTest, AButtonActsOnAClickOnly) {
   door.PointerMoved(Centre(R::ToolButton, 0), kLeftButton, 0);
   EXPECT_TRUE(ed.settings.highlightShown);
   EXPECT_EQ(ed.settings.highlightedButton, &ControlOf(R::ToolbarButton, kCmdRotate));
+}
+
+// --- what the door tells and asks, answered as events ---
+
+// The text of a message the door is asking, or of a file dialog's filter.
+std::string AskedText(const Question* asked) {
+  if (asked == nullptr) return "(nothing)";
+  if (const auto* message = std::get_if<MessageRequest>(asked)) return message->text;
+  return std::get<FileQuestion>(*asked).request.filter;
+}
+
+// New, then Save over an existing file, answered one step at a time as a
+// window without modal boxes (a web page) would: each question waits for
+// its answer; until it comes no other event reaches the editor; the
+// answers finish the command, and no dialog is shown by the core.
+TEST_F(FrontDoorTest, QuestionsWaitForTheirAnswersAsEvents) {
+  platform.files["/icons/old.ico"] = std::vector<std::uint8_t>(766, 0);
+  Click(OverCell(3, 3));
+  Click(Centre(R::ToolbarButton, kCmdNew));
+  ASSERT_NE(door.Asking(), nullptr);
+  EXPECT_EQ(AskedText(door.Asking()), "現在の編集を保存しますか?");
+  EXPECT_EQ(std::get<MessageRequest>(*door.Asking()).buttons, MessageButtons::YesNoCancel);
+
+  // The window is as under a modal box: no press, key or drop gets through.
+  Click(OverCell(9, 9));
+  door.KeyPressed(kKeyA, kCtrlFlag);
+  EXPECT_EQ(Pixel(9, 9), kWhite);
+  EXPECT_FALSE(ed.selection.marquee.shown);
+
+  door.Answered({MessageAnswer::Yes, std::nullopt});
+  ASSERT_NE(door.Asking(), nullptr);
+  const auto& dialog = std::get<FileQuestion>(*door.Asking());
+  EXPECT_EQ(dialog.purpose, FileQuestion::Purpose::Save);
+  EXPECT_EQ(dialog.request.proposedName, "/home/u1/Desktop/無題");
+
+  door.Answered({MessageAnswer::Ok, FakePlatform::Choice("/icons/old.ico")});
+  EXPECT_EQ(AskedText(door.Asking()), "/icons/old.ico は既に存在します。\r\n上書きしますか?");
+  EXPECT_EQ(Pixel(3, 3), kBlack);  // nothing is cleared before the save is done
+
+  door.Answered({MessageAnswer::Yes, std::nullopt});
+  EXPECT_EQ(door.Asking(), nullptr);
+  EXPECT_EQ(platform.files["/icons/old.ico"].size(), 766u);
+  EXPECT_NE(platform.files["/icons/old.ico"], std::vector<std::uint8_t>(766, 0));
+  EXPECT_EQ(Pixel(3, 3), kWhite);  // then New clears the picture
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(platform.saveDialogRequests.empty());
+
+  // Cancel ends New with the picture as it was.
+  Click(OverCell(4, 4));
+  door.KeyPressed(kKeyN, kCtrlFlag);
+  door.Answered({MessageAnswer::Cancel, std::nullopt});
+  EXPECT_EQ(door.Asking(), nullptr);
+  EXPECT_EQ(Pixel(4, 4), kBlack);
+}
+
+// What a command only tells (a paste refused) comes before anything it
+// asks next, each once, in order; telling does not hold the command up.
+TEST_F(FrontDoorTest, MessagesAreToldInOrderAndDoNotWait) {
+  platform.clipboardUnreadable = "壊れています";
+  door.KeyPressed(kKeyV, 0);
+  door.KeyPressed(kKeyV, 0);  // told, not asked: the window is busy until it is seen
+  ASSERT_NE(door.Asking(), nullptr);
+  EXPECT_NE(AskedText(door.Asking()).find("壊れています"), std::string::npos) << AskedText(door.Asking());
+  door.Answered({});
+  EXPECT_EQ(door.Asking(), nullptr);
+  door.KeyPressed(kKeyV, 0);
+  door.Answered({});
+  EXPECT_EQ(door.Asking(), nullptr);
+  EXPECT_TRUE(platform.messages.empty());
 }
 
 // --- moves without a press: the hover highlight ---

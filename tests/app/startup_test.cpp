@@ -4,6 +4,7 @@
 
 #include "image/LiveControls.h"
 
+#include "support/Answering.h"
 #include "support/EditorFixture.h"
 
 namespace dotora::test {
@@ -73,6 +74,7 @@ TEST(StartupFolders, ExistingDataFolderIsLeftAlone) {
   platform.folders.insert("/home/u1/.local/share/Editor");
   Editor ed(platform);
   StartUp(ed, "");
+  AnswerAll(ed);
   EXPECT_TRUE(platform.createdFolders.empty());
   EXPECT_TRUE(platform.messages.empty());
 }

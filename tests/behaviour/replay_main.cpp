@@ -28,11 +28,15 @@ std::uint64_t RunSession(std::uint32_t seed, bool trace) {
   Editor ed(platform);
   FrontDoor door(ed);
   StartUp(ed, session.commandLine);
+  // As the desktop windows do after each event: what the editor tells or
+  // asks is answered before anything else happens.
+  AnswerWithModalDialogs(ed.conversation, platform);
   Digest sessionDigest;
   sessionDigest.Add(ObservationDigest(ed, platform));
   if (trace) std::printf("start %s\n", session.commandLine.c_str());
   for (const Event& event : session.events) {
     Apply(door, platform, event);
+    AnswerWithModalDialogs(ed.conversation, platform);
     const std::uint64_t step = ObservationDigest(ed, platform);
     sessionDigest.Add(step);
     if (trace) std::printf("%016llx  %s\n", static_cast<unsigned long long>(step), Describe(event).c_str());

@@ -59,7 +59,7 @@ TEST_F(ClipboardTest, TextOnlyClipboardPastesNothingAndKeepsTheMarquee) {
   ToolbarClick(ed, kCmdPaste);
   EXPECT_TRUE(ed.selection.marquee.shown);
   EXPECT_FALSE(ed.selection.floating.shown);
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
 }
 
 // A picture in a form the platform cannot read (a compressed bitmap) is
@@ -70,8 +70,8 @@ TEST_F(ClipboardTest, UnreadablePictureSaysWhyAndPastesNothing) {
   ToolbarClick(ed, kCmdPaste);
   EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_TRUE(ed.selection.marquee.shown);
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text,
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_EQ(Told()[0].text,
             "クリップボードの画像を貼り付けられません。\r\n圧縮されたビットマップは貼り付けられません。");
 }
 
@@ -107,14 +107,14 @@ TEST_F(ClipboardTest, OddAndHugePicturesGiveTheMessageOrNothing) {
       {"2048 x 2048, allowed", Picture(2048, 2048, kBlack), 0, false, true},
   };
   for (const auto& c : cases) {
-    platform.messages.clear();
+    Told().clear();
     platform.clipboard = c.picture;
     platform.clipboardClaimedPixels = c.claimed;
     KeyDown(ed, kKeyDelete, 0);
     ToolbarClick(ed, kCmdPaste);
-    EXPECT_EQ(platform.messages.size(), c.message ? 1u : 0u) << c.name;
+    EXPECT_EQ(Told().size(), c.message ? 1u : 0u) << c.name;
     if (c.message) {
-      EXPECT_EQ(platform.messages[0].text, "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です");
+      EXPECT_EQ(Told()[0].text, "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です");
       EXPECT_EQ(std::make_pair(BoxLeft(), BoxTop()), std::make_pair(5, 5)) << c.name;
     }
     EXPECT_EQ(ed.selection.floating.shown, c.floats) << c.name;

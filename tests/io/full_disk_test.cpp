@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "support/Answering.h"
 #include "app/Companion.h"
 #include "app/Startup.h"
 #include "image/Editor.h"
@@ -78,7 +79,7 @@ TEST_F(FullDisk, SaveOverTheIconKeepsItsBytesAndTheDocumentsName) {
   Fill();
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("old.ico")));
   platform.messageAnswers.push_back(MessageAnswer::Yes);  // overwrite
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
   platform.messages.erase(platform.messages.begin());  // the overwrite question
   ExpectDiskUnchangedAndToldOnce();
   EXPECT_EQ(ed.document.title, "無題");
@@ -88,7 +89,7 @@ TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {
   Start();
   Fill();
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
   ExpectDiskUnchangedAndToldOnce();
   EXPECT_EQ(WindowCaption(ed), CaptionFor("無題"));
 }
@@ -98,7 +99,7 @@ TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {
   Fill();
   platform.messageAnswers.push_back(MessageAnswer::Yes);  // save the current edit
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
-  NewImage(ed);
+  AnswerAll(ed, NewImage(ed));
   platform.messages.erase(platform.messages.begin());  // the question
   ExpectDiskUnchangedAndToldOnce();
   EXPECT_EQ(static_cast<ColourWord>(ed.document.image.ReadPixel(5, 5, KeyColour(ed))), MakeColour(255, 0, 0));
@@ -110,6 +111,7 @@ TEST_F(FullDisk, CompanionHandOffWritesNothingAndSendsNothing) {
   ASSERT_EQ(ed.settings.dataFolder, Path("dotora"));
   Fill();
   CloseRequest(ed);
+  AnswerAll(ed);
   EXPECT_TRUE(platform.sentMessages.empty());
   EXPECT_TRUE(std::filesystem::is_empty(Path("dotora")));
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -121,7 +123,7 @@ TEST_F(FullDisk, AReadOnlyDiskIsNamedAsSuch) {
   ASSERT_EQ(mount("tmpfs", disk_.Root().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
       << std::strerror(errno);
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("読み取り専用のディスク"), std::string::npos);
   EXPECT_EQ(NamesIn(disk_.Root()), (std::set<std::string>{"dotora", "old.ico"}));

@@ -105,8 +105,8 @@ TEST_P(HostileFiles, AreRefusedWithTheReasonAndChangeNothing) {
   const std::string caption = WindowCaption(ed);
   const IndexedPicture before = ed.document.image.Snapshot();
   OpenBy(road, c.path);
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find(c.reason), std::string::npos) << platform.messages[0].text;
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find(c.reason), std::string::npos) << Told()[0].text;
   EXPECT_TRUE(platform.loadRequests.empty());
   EXPECT_EQ(ed.document.image.Snapshot(), before);
   EXPECT_EQ(WindowCaption(ed), caption);
@@ -170,8 +170,8 @@ TEST_F(EditorTest, ADecoderThatFailsChangesNothing) {
   Paint({"g"});
   const IndexedPicture before = ed.document.image.Snapshot();
   OpenDroppedFile(ed, {"/p/x.gif"});  // no picture: the fake decoder refuses it
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("読み込めませんでした"), std::string::npos);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find("読み込めませんでした"), std::string::npos);
   EXPECT_EQ(ed.document.image.Snapshot(), before);
 }
 

@@ -132,7 +132,7 @@ TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
   platform.files[path] = std::vector<std::uint8_t>(2000, 0xAB);
   EXPECT_TRUE(WriteIconFile(ed, path).ok);
   EXPECT_EQ(platform.files[path].size(), 766u);
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
@@ -143,11 +143,11 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(platform.files[path], (std::vector<std::uint8_t>{1, 2, 3}));
   ShowWriteFailure(ed, path, outcome);
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("/locked/a.ico"), std::string::npos);
-  EXPECT_NE(platform.messages[0].text.find("書き込む権限がありません"), std::string::npos);
-  EXPECT_EQ(platform.messages[0].title, WindowCaption(ed));
-  EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find("/locked/a.ico"), std::string::npos);
+  EXPECT_NE(Told()[0].text.find("書き込む権限がありません"), std::string::npos);
+  EXPECT_EQ(Told()[0].title, WindowCaption(ed));
+  EXPECT_EQ(Told()[0].buttons, MessageButtons::Ok);
 }
 
 }  // namespace

@@ -158,7 +158,11 @@ class ImportFiles : public QObject {
   QString Cell(int c, int r) const {
     return Hex(static_cast<ColourWord>(ed_->document.image.ReadPixel(c, r, KeyColour(*ed_))));
   }
-  void Drop(const QString& path) { OpenDroppedFile(*ed_, {path.toStdString()}); }
+  // A drop, and what it tells the user answered as the window does.
+  void Drop(const QString& path) {
+    OpenDroppedFile(*ed_, {path.toStdString()});
+    AnswerWithModalDialogs(ed_->conversation, *platform_);
+  }
   void WriteBytes(const QString& name, const QByteArray& bytes) {
     QFile f(Path(name));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -524,6 +528,7 @@ class ImportFiles : public QObject {
       } else {
         ed_->settings.commandLine = "\"" + Path(name).toStdString() + "\"";
         OpenCommandLineFile(*ed_);
+        AnswerWithModalDialogs(ed_->conversation, *platform_);
       }
       QCOMPARE(platform_->messages.size(), size_t(1));
       QCOMPARE(Cell(0, 0), QString("00FF00"));

@@ -7,6 +7,7 @@
 #include "edit/Undo.h"
 #include "image/View.h"
 #include "io/IconFile.h"
+#include "support/Answering.h"
 #include "support/EditorFixture.h"
 #include "support/PictureBytes.h"
 #include "tools/ToolChoice.h"
@@ -42,12 +43,12 @@ TEST_P(ImportRoads, ChecksAndOutcome) {
   const std::string captionBefore = WindowCaption(ed);
   OpenBy(c.road, c.path);
   if (c.message.empty()) {
-    EXPECT_TRUE(platform.messages.empty()) << platform.messages[0].text;
+    EXPECT_TRUE(Told().empty()) << Told()[0].text;
   } else {
-    ASSERT_EQ(platform.messages.size(), 1u);
+    ASSERT_EQ(Told().size(), 1u);
     const std::string expected = c.message == "CAPTION" ? captionBefore + " では読み込めないファイルです" : c.message;
-    EXPECT_EQ(platform.messages[0].text.substr(0, expected.size()), expected);
-    EXPECT_EQ(platform.messages[0].title, captionBefore);
+    EXPECT_EQ(Told()[0].text.substr(0, expected.size()), expected);
+    EXPECT_EQ(Told()[0].title, captionBefore);
   }
   if (c.imported) {
     EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
@@ -122,6 +123,7 @@ TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   EXPECT_EQ(WindowCaption(ed), "cat.png - ♪ドトラ[qumi soft♪アプリ]");
   platform.saveDialogAnswers.push_back(std::nullopt);
   ToolbarClick(ed, kCmdSave);
+  AnswerAll(ed);
   EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.ico");
 }
 
@@ -180,6 +182,7 @@ TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
   EXPECT_TRUE(ed.selection.marquee.shown);
   platform.openDialogAnswers.push_back(FakePlatform::Choice("/p/a.bmp"));
   ToolbarClick(ed, kCmdOpen);
+  AnswerAll(ed);
   EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_EQ(platform.openDialogRequests.back().filter,
             "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif");
@@ -191,8 +194,8 @@ TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
   platform.tooLargePictures.insert("/p/huge.png");
   Paint({"g"});
   OpenDroppedFile(ed, {"/p/huge.png"});
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_NE(platform.messages[0].text.find("大きすぎ"), std::string::npos);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_NE(Told()[0].text.find("大きすぎ"), std::string::npos);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
 }
 
@@ -260,15 +263,15 @@ TEST_F(ImportTest, JudgedAndDecodedThroughOneOpening) {
   };
   ed.document.image.Clear();
   OpenDroppedFile(ed, {"/p/i.ico"});
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
   EXPECT_EQ(Cells(0, 0, 2, 1), (Art{"k#"}));
 
   platform.afterHeadRead = nullptr;
   platform.files["/p/locked.png"] = PngBytes(4, 4);
   platform.unopenableFiles.insert("/p/locked.png");
   OpenDroppedFile(ed, {"/p/locked.png"});
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "locked.png を開けません。\r\nファイルを読み込めませんでした。");
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_EQ(Told()[0].text, "locked.png を開けません。\r\nファイルを読み込めませんでした。");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <ostream>
+#include "support/Answering.h"
 #include "io/SaveCommands.h"
 
 #include "app/Commands.h"
@@ -19,10 +20,11 @@ TEST_F(SaveTest, SaveToANewFile) {
   Click(1, 0, 0);
   ChooseSave("/icons/a.ico");
   ToolbarClick(ed, kCmdSave);
+  AnswerAll(ed);
   ASSERT_EQ(platform.saveDialogRequests.size(), 1u);
   EXPECT_EQ(platform.saveDialogRequests[0].filter, "アイコンファイル (*.ico)|*.ico");
   EXPECT_EQ(platform.saveDialogRequests[0].proposedName, "/home/u1/Desktop/無題");
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(Told().empty());
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(platform.files["/icons/a.ico"][622] >> 4, 0);  // the black cell
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
@@ -31,7 +33,7 @@ TEST_F(SaveTest, SaveToANewFile) {
 
 TEST_F(SaveTest, ProposalIsUsedAsItIsWithoutAnExtension) {
   ChooseSave("/home/u1/Desktop/無題");
-  SaveIconAs(ed);
+  AnswerAll(ed, SaveIconAs(ed));
   EXPECT_EQ(platform.files.count("/home/u1/Desktop/無題"), 1u);
   EXPECT_EQ(platform.files.count("/home/u1/Desktop/無題.ico"), 0u);
 }
@@ -40,25 +42,25 @@ TEST_F(SaveTest, OverwriteQuestionDeclinedAndAccepted) {
   platform.files["/icons/a.ico"] = {9, 9};
   ChooseSave("/icons/a.ico");
   Answer(MessageAnswer::No);
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::OverwriteDeclined);
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text, "/icons/a.ico は既に存在します。\r\n上書きしますか?");
-  EXPECT_EQ(platform.messages[0].title, "保　　存");
-  EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::OverwriteDeclined);
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_EQ(Told()[0].text, "/icons/a.ico は既に存在します。\r\n上書きしますか?");
+  EXPECT_EQ(Told()[0].title, "保　　存");
+  EXPECT_EQ(Told()[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(platform.files["/icons/a.ico"], (std::vector<std::uint8_t>{9, 9}));
   EXPECT_EQ(ed.document.title, "無題");
   EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");  // the declined name is proposed next
 
   ChooseSave("/icons/a.ico");
   Answer(MessageAnswer::Yes);
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::Saved);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::Saved);
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(ed.document.title, "a.ico");
 }
 
 TEST_F(SaveTest, CancelChangesNothing) {
   ed.document.dialogFileName = "/x/y.ico";
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::Cancelled);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::Cancelled);
   EXPECT_EQ(ed.document.dialogFileName, "/x/y.ico");
   EXPECT_EQ(ed.document.title, "無題");
   EXPECT_TRUE(platform.files.empty());
@@ -66,15 +68,15 @@ TEST_F(SaveTest, CancelChangesNothing) {
 
 TEST_F(SaveTest, UnwritableFolderShowsAMessageAndKeepsNamesAndOldFile) {
   ChooseSave("/icons/first.ico");
-  SaveIconAs(ed);
+  AnswerAll(ed, SaveIconAs(ed));
   platform.unwritableFolders.insert("/locked");
   platform.files["/locked/b.ico"] = {7};
   ChooseSave("/locked/b.ico");
   Answer(MessageAnswer::Yes);  // overwrite
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
-  ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_NE(platform.messages[1].text.find("/locked/b.ico"), std::string::npos);
-  EXPECT_EQ(platform.messages[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
+  ASSERT_EQ(Told().size(), 2u);
+  EXPECT_NE(Told()[1].text.find("/locked/b.ico"), std::string::npos);
+  EXPECT_EQ(Told()[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(platform.files["/locked/b.ico"], std::vector<std::uint8_t>{7});
   EXPECT_EQ(WindowCaption(ed), "first.ico - ♪ドトラ[qumi soft♪アプリ]");
 }
@@ -83,7 +85,7 @@ TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
   platform.folders.insert("/icons/dir.ico");
   ChooseSave("/icons/dir.ico");
   Answer(MessageAnswer::Yes);
-  EXPECT_EQ(SaveIconAs(ed), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
   EXPECT_EQ(ed.document.title, "無題");
 }
 
@@ -108,9 +110,10 @@ TEST_P(NewImageCases, ClearsUnlessCancelledOrTheSaveFailed) {
   if (c.savePath) ChooseSave(*c.savePath);
   if (c.unwritable) platform.unwritableFolders.insert("/locked");
   ToolbarClick(ed, kCmdNew);
-  EXPECT_EQ(platform.messages[0].text, "現在の編集を保存しますか?");
-  EXPECT_EQ(platform.messages[0].title, "無題 - ♪ドトラ[qumi soft♪アプリ]");
-  EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
+  AnswerAll(ed);
+  EXPECT_EQ(Told()[0].text, "現在の編集を保存しますか?");
+  EXPECT_EQ(Told()[0].title, "無題 - ♪ドトラ[qumi soft♪アプリ]");
+  EXPECT_EQ(Told()[0].buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(Cells(4, 4, 1, 1), Art{c.cleared ? "." : "#"});
   EXPECT_EQ(platform.files.size(), c.written ? 1u : 0u);
   // New takes no snapshot: undo brings back the drawing.
@@ -129,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveTest, NewKeepsNamesAndAsksEvenRightAfterASave) {
   ChooseSave("/icons/a.ico");
-  SaveIconAs(ed);
+  AnswerAll(ed, SaveIconAs(ed));
   Answer(MessageAnswer::No);
-  NewImage(ed);
-  EXPECT_EQ(platform.messages.size(), 1u);
+  AnswerAll(ed, NewImage(ed));
+  EXPECT_EQ(Told().size(), 1u);
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");
 }

@@ -21,7 +21,7 @@ ORDER = ["image/pixels", "platform", "image", "io", "edit", "tools", "app"]
 
 STANDARD = set("""
 algorithm any array atomic bit bitset cassert cctype cerrno cfloat charconv chrono cinttypes climits clocale cmath
-compare complex concepts condition_variable csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cwchar
+compare complex concepts coroutine condition_variable csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cwchar
 cwctype deque exception filesystem format forward_list fstream functional future initializer_list iomanip ios
 iosfwd iostream istream iterator limits list locale map memory mutex new numbers numeric optional ostream queue
 random ranges ratio regex scoped_allocator set shared_mutex source_location span sstream stack stdexcept

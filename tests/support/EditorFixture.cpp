@@ -1,5 +1,7 @@
 #include "support/EditorFixture.h"
 
+#include "support/Answering.h"
+
 #include "app/ViewFrame.h"
 
 #include "app/Commands.h"
@@ -70,6 +72,11 @@ void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
   pointer.Release(button, 0, Mid(cells.back().first), Mid(cells.back().second));
 }
 
+std::vector<MessageRequest>& EditorTest::Told() {
+  AnswerAll(ed);
+  return platform.messages;
+}
+
 void EditorTest::ChooseTool(int tool) { ToolClick(ed, tool); }
 
 void EditorTest::OpenBy(Road road, const std::string& path) {
@@ -86,6 +93,7 @@ void EditorTest::OpenBy(Road road, const std::string& path) {
       OpenCommandLineFile(ed);
       break;
   }
+  AnswerAll(ed);
 }
 
 void EditorTest::ViewPressAt(float x, float y) {

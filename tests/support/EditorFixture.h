@@ -60,6 +60,9 @@ class EditorTest : public ::testing::Test {
   void OpenBy(Road road, const std::string& path);
   // A press on the view and its release at the same point (a lift's drag ends too).
   void ViewPressAt(float x, float y);
+  // Every message the user has been shown, once what the editor holds for
+  // the user is answered from the script.
+  std::vector<MessageRequest>& Told();
 
   FakePlatform platform;
   Editor ed;

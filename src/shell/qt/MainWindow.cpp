@@ -131,6 +131,8 @@ QWidget* MainWindow::Control(ControlRole role, int index) const {
 bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFilesAt(PointOf(position)); }
 
 void MainWindow::SyncFromCore() {
+  // What the last event tells or asks the user, in modal boxes.
+  AnswerWithModalDialogs(ed_.conversation, ed_.platform);
   setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
   const PixelRect changed = shown_.TakeChanges(ed_);
   if (changed.Empty()) return;
@@ -233,6 +235,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   door_.CloseRequested();
+  AnswerWithModalDialogs(ed_.conversation, ed_.platform);
   e->accept();  // the close is never cancelled
 }
 

@@ -222,6 +222,8 @@ void EditorWindow::AddTooltips() {
 }
 
 void EditorWindow::Refresh() {
+  // What the last event tells or asks the user, in modal boxes.
+  AnswerWithModalDialogs(ed_.conversation, ed_.platform);
   if (window_ == nullptr) return;
   const std::wstring caption = Wide(WindowCaption(ed_));
   if (caption != shownCaption_) {
@@ -497,10 +499,14 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       // The session ends without closing the window first: the close request
       // runs here (once, whichever comes first), and its files are on the
       // disk before this returns and the process may be ended.
-      if (w) door_.CloseRequested();
+      if (w) {
+        door_.CloseRequested();
+        AnswerWithModalDialogs(ed_.conversation, ed_.platform);
+      }
       return 0;
     case WM_CLOSE:
       door_.CloseRequested();
+      AnswerWithModalDialogs(ed_.conversation, ed_.platform);
       DestroyWindow(window_);  // the close is never cancelled
       return 0;
     case WM_DESTROY:

@@ -1,0 +1,20 @@
+#pragma once
+// Tests answer what the editor tells and asks as the desktop windows do
+// after each event: in order, from the fake platform's scripted answers.
+#include "image/Editor.h"
+#include "platform/Conversation.h"
+
+namespace dotora::test {
+
+// Answers everything the editor holds for the user.
+inline void AnswerAll(Editor& ed) { AnswerWithModalDialogs(ed.conversation, ed.platform); }
+
+// Runs an operation that asks to its end with the scripted answers, and
+// gives its value.
+template <class T>
+T AnswerAll(Editor& ed, Asks<T> operation) {
+  AnswerAll(ed);
+  return operation.Result();
+}
+
+}  // namespace dotora::test
