@@ -109,72 +109,79 @@ void ButtonClick(Editor& ed, ControlRole role, int index) {
   }
 }
 
-void KeyDown(Editor& ed, int keyCode, int shift) {
-  switch (keyCode) {
-    case kKeyEscape:
-      DropBeforeKey(ed, keyCode, shift);
-      ClearSelection(ed.selection, ed.gesture);
-      break;
-    case kKeyDelete:
-      ed.selection.floating.shown = false;
-      if (SelectedCells(ed.selection, ed.gesture)) {
-        SaveUndo(ed.document);
-        EraseSelection(ed);
-      }
-      break;
-    case kKeyA:
-      DropBeforeKey(ed, keyCode, shift);
-      ClearSelection(ed.selection, ed.gesture);
-      if (IsCtrlAlone(shift)) SelectAll(ed.selection, ed.gesture);
-      break;
-    case kKeyC:
-      DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) CopySelection(ed);
-      break;
-    case kKeyV:
-      // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
-      DropBeforeKey(ed, keyCode, shift);
-      Paste(ed);
-      break;
-    case kKeyX:
-      // Intended: Ctrl+X erases the selection without copying it (the
-      // toolbar's Cut copies first).
-      DropBeforeKey(ed, keyCode, shift);
-      if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) {
-        SaveUndo(ed.document);
-        EraseSelection(ed);
-      }
-      break;
-    case kKeyZ:
-    case kKeyS:
-    case kKeyO:
-    case kKeyN:
-      // The shortcuts people try first: the toolbar's own commands, with
-      // their questions; without Ctrl alone these letters do nothing.
-      if (IsCtrlAlone(shift)) ToolbarClick(ed, ToolbarCommandOfShortcut(keyCode));
-      break;
-    default:
-      break;
+namespace {
+// What each of the editor's keys does. `keyCode` is the key itself, for
+// the handlers that several keys share.
+void EscapeKey(Editor& ed, int keyCode, int shift) {
+  DropBeforeKey(ed, keyCode, shift);
+  ClearSelection(ed.selection, ed.gesture);
+}
+
+void DeleteKey(Editor& ed, int /*keyCode*/, int /*shift*/) {
+  ed.selection.floating.shown = false;
+  if (SelectedCells(ed.selection, ed.gesture)) {
+    SaveUndo(ed.document);
+    EraseSelection(ed);
   }
 }
 
-bool IsEditorKey(int keyCode) {
-  switch (keyCode) {
-    case kKeyEscape:
-    case kKeyDelete:
-    case kKeyA:
-    case kKeyC:
-    case kKeyV:
-    case kKeyX:
-    case kKeyZ:
-    case kKeyS:
-    case kKeyO:
-    case kKeyN:
-      return true;
-    default:
-      return false;
+void SelectAllKey(Editor& ed, int keyCode, int shift) {
+  DropBeforeKey(ed, keyCode, shift);
+  ClearSelection(ed.selection, ed.gesture);
+  if (IsCtrlAlone(shift)) SelectAll(ed.selection, ed.gesture);
+}
+
+void CopyKey(Editor& ed, int keyCode, int shift) {
+  DropBeforeKey(ed, keyCode, shift);
+  if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) CopySelection(ed);
+}
+
+// Intended: V pastes with or without Ctrl, as the toolbar's Paste.
+void PasteKey(Editor& ed, int keyCode, int shift) {
+  DropBeforeKey(ed, keyCode, shift);
+  Paste(ed);
+}
+
+// Intended: Ctrl+X erases the selection without copying it (the toolbar's
+// Cut copies first).
+void EraseKey(Editor& ed, int keyCode, int shift) {
+  DropBeforeKey(ed, keyCode, shift);
+  if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) {
+    SaveUndo(ed.document);
+    EraseSelection(ed);
   }
 }
+
+// The shortcuts people try first: the toolbar's own commands, with their
+// questions; without Ctrl alone these letters do nothing.
+void ToolbarShortcut(Editor& ed, int keyCode, int shift) {
+  if (IsCtrlAlone(shift)) ToolbarClick(ed, ToolbarCommandOfShortcut(keyCode));
+}
+
+struct EditorKey {
+  int keyCode;
+  void (*press)(Editor& ed, int keyCode, int shift);
+};
+
+// The editor's keys, the one list both the dispatch and IsEditorKey read.
+constexpr EditorKey kEditorKeys[] = {
+    {kKeyEscape, EscapeKey},  {kKeyDelete, DeleteKey},  {kKeyA, SelectAllKey},    {kKeyC, CopyKey},
+    {kKeyV, PasteKey},        {kKeyX, EraseKey},        {kKeyZ, ToolbarShortcut}, {kKeyS, ToolbarShortcut},
+    {kKeyO, ToolbarShortcut}, {kKeyN, ToolbarShortcut},
+};
+
+const EditorKey* EditorKeyOf(int keyCode) {
+  for (const EditorKey& key : kEditorKeys)
+    if (key.keyCode == keyCode) return &key;
+  return nullptr;
+}
+}  // namespace
+
+void KeyDown(Editor& ed, int keyCode, int shift) {
+  if (const EditorKey* key = EditorKeyOf(keyCode)) key->press(ed, keyCode, shift);
+}
+
+bool IsEditorKey(int keyCode) { return EditorKeyOf(keyCode) != nullptr; }
 
 void BackgroundPress(Editor& ed, int button) {
   if (!IsHandledButton(button)) return;

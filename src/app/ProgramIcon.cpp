@@ -113,7 +113,7 @@ std::vector<std::uint8_t> ProgramIconFile() {
       const ColourWord colour = AppIconColour(rows[r][c]);
       // Of the swatches of one colour the highest index, as the writer chooses.
       int index = -1;
-      for (int i = 0; i < kSwatchCount; ++i)
+      for (int i = 0; i < kPaletteSize; ++i)
         if (kPaletteColours[i] == colour) index = i;
       cells.bits[e] = static_cast<std::uint8_t>(index < 0 ? 0 : index);
       cells.mask[e] = index < 0 ? 1 : 0;

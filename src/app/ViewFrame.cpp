@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "image/pixels/LineWalk.h"
 #include "image/pixels/ShapeRaster.h"
 
 namespace dotora {
@@ -46,16 +47,16 @@ void InvertDashed(Picture& p, const std::vector<std::pair<int, int>>& path, std:
 
 void PaintCrossHair(Picture& p, const Editor& ed) {
   for (int t = 0; t < kViewSize; ++t) {
-    Put(p, CrossHairStart(ed.gesture.pointerCellX), t, kCrossHairColour);
-    Put(p, CrossHairStart(ed.gesture.pointerCellX) + kCrossHairWidth - 1, t, kCrossHairColour);
-    Put(p, t, CrossHairStart(ed.gesture.pointerCellY), kCrossHairColour);
-    Put(p, t, CrossHairStart(ed.gesture.pointerCellY) + kCrossHairWidth - 1, kCrossHairColour);
+    Put(p, CrossHairStart(ed.gesture.pointerCell.column), t, kCrossHairColour);
+    Put(p, CrossHairStart(ed.gesture.pointerCell.column) + kCrossHairWidth - 1, t, kCrossHairColour);
+    Put(p, t, CrossHairStart(ed.gesture.pointerCell.row), kCrossHairColour);
+    Put(p, t, CrossHairStart(ed.gesture.pointerCell.row) + kCrossHairWidth - 1, kCrossHairColour);
   }
 }
 
 void PaintOutline(Picture& p, const Outline& m) {
   if (!m.shown) return;
-  const int left = MarqueeStart(m.cells.column), top = MarqueeStart(m.cells.row);
+  const int left = OutlineStart(m.cells.column), top = OutlineStart(m.cells.row);
   const int width = MarqueeExtent(m.cells.columns), height = MarqueeExtent(m.cells.rows);
   if (m.kind == kShapeEllipse) {
     const std::vector<bool> outline = ShapeOutline(kShapeEllipse, width, height);
@@ -74,17 +75,7 @@ void PaintRubberBand(Picture& p, const Editor& ed) {
   const int x1 = CellCentre(band.fromColumn), y1 = CellCentre(band.fromRow);
   const int x2 = CellCentre(band.toColumn), y2 = CellCentre(band.toRow);
   std::vector<std::pair<int, int>> path;
-  int x = x1, y = y1;
-  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  while (true) {
-    path.emplace_back(x, y);
-    if (x == x2 && y == y2) break;
-    const int e2 = 2 * error;
-    if (e2 >= dy) error += dy, x += sx;
-    if (e2 <= dx) error += dx, y += sy;
-  }
+  WalkLine(x1, y1, x2, y2, /*withEnd=*/true, [&path](int x, int y) { path.emplace_back(x, y); });
   InvertDashed(p, path, {1, 2});
 }
 
@@ -92,7 +83,7 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
   const Floating& floating = ed.selection.floating;
   if (!floating.shown) return;
   const Picture& cells = floating.cells;
-  const int boxLeft = BoxStart(floating.column), boxTop = BoxStart(floating.row);
+  const int boxLeft = OutlineStart(floating.column), boxTop = OutlineStart(floating.row);
   const int boxWidth = BoxExtent(cells.width), boxHeight = BoxExtent(cells.height);
   const int left = std::max(boxLeft, 0), top = std::max(boxTop, 0);
   const int right = std::min(boxLeft + boxWidth, kViewSize), bottom = std::min(boxTop + boxHeight, kViewSize);

@@ -8,8 +8,8 @@ namespace dotora {
 
 namespace {
 // Box pixels start inside its 1-pixel border.
-float BoxX(const Editor& ed, float x) { return x - static_cast<float>(BoxStart(ed.selection.floating.column) + 1); }
-float BoxY(const Editor& ed, float y) { return y - static_cast<float>(BoxStart(ed.selection.floating.row) + 1); }
+float BoxX(const Editor& ed, float x) { return x - static_cast<float>(OutlineStart(ed.selection.floating.column) + 1); }
+float BoxY(const Editor& ed, float y) { return y - static_cast<float>(OutlineStart(ed.selection.floating.row) + 1); }
 
 Cell CellAt(float x, float y) { return {CellOf(x), CellOf(y)}; }
 
@@ -32,24 +32,23 @@ bool PointOverBox(const Editor& ed, float x, float y) {
 
 void ViewPointer::Press(int button, float x, float y) {
   if (!IsHandledButton(button)) return;
-  if (ed_.selection.floating.followsPointer) return;  // a second button during a box drag
-  if (!InsideDrawingArea(x, y)) return;               // on the border: not the view's press
-  ed_.gesture.viewHasPointer = true;
+  if (ed_.gesture.hold == PointerHold::MovingBox) return;  // a second button during a box drag
+  if (!InsideDrawingArea(x, y)) return;                    // on the border: not the view's press
   if (PointOverBox(ed_, x, y)) {
     grabX_ = BoxX(ed_, x);
     grabY_ = BoxY(ed_, y);
-    StartBoxDrag(ed_.selection.floating);
+    StartBoxDrag(ed_.gesture);
     return;
   }
-  ViewPress(ed_, button, CellAt(x, y), InsideShownMarquee(ed_, x, y));
-  if (ed_.selection.floating.followsPointer) {  // the press lifted the selection
-    grabX_ = x - static_cast<float>(BoxStart(ed_.selection.floating.column));
-    grabY_ = y - static_cast<float>(BoxStart(ed_.selection.floating.row));
+  if (ViewPress(ed_, button, CellAt(x, y), InsideShownMarquee(ed_, x, y)) == PointerHold::MovingBox) {
+    // The press lifted the selection: the box is held by its outer corner.
+    grabX_ = x - static_cast<float>(OutlineStart(ed_.selection.floating.column));
+    grabY_ = y - static_cast<float>(OutlineStart(ed_.selection.floating.row));
   }
 }
 
 void ViewPointer::Move(int heldButtons, float x, float y) {
-  if (ed_.selection.floating.followsPointer) {
+  if (ed_.gesture.hold == PointerHold::MovingBox) {
     if (PointOverBox(ed_, x, y)) {
       DragBoxOverBox(x, y);
     } else if (InsideDrawingArea(x, y)) {
@@ -57,21 +56,18 @@ void ViewPointer::Move(int heldButtons, float x, float y) {
     }
     return;
   }
-  if (!ed_.gesture.viewHasPointer && !InsideDrawingArea(x, y)) return;
+  if (ed_.gesture.hold == PointerHold::None && !InsideDrawingArea(x, y)) return;
   if (heldButtons == 0 && PointOverBox(ed_, x, y)) return;
   ViewMove(ed_, heldButtons, CellAt(x, y));
 }
 
-void ViewPointer::Release(int button, int heldAfter, float x, float y) {
+void ViewPointer::Release(int button, int heldAfter, float /*x*/, float /*y*/) {
   if (!IsHandledButton(button)) return;
-  const bool captured = ed_.gesture.viewHasPointer;
-  if (heldAfter == 0) ed_.gesture.viewHasPointer = false;
-  if (ed_.selection.floating.followsPointer) {
-    if (heldAfter == 0) EndBoxDrag(ed_.selection.floating);
-    return;
-  }
-  if (!captured && !InsideDrawingArea(x, y)) return;
-  ViewRelease(ed_, button);
+  // Any button up ends a tool's drag and commits what it showed.
+  if (ed_.gesture.hold == PointerHold::Drawing) ViewRelease(ed_, button);
+  // The last button up ends the press, whatever it was doing; a moved box
+  // stays floating where it was put.
+  if (heldAfter == 0) ed_.gesture.hold = PointerHold::None;
 }
 
 void ViewPointer::DragBoxOverBox(float x, float y) {
@@ -83,8 +79,8 @@ void ViewPointer::DragBoxOverBox(float x, float y) {
 
 void ViewPointer::DragBoxOverView(float x, float y) {
   Floating& box = ed_.selection.floating;
-  const Cell to{box.column + WholeCellsIn(RoundHalfEven(x - grabX_) - BoxStart(box.column)),
-                box.row + WholeCellsIn(RoundHalfEven(y - grabY_) - BoxStart(box.row))};
+  const Cell to{box.column + WholeCellsIn(RoundHalfEven(x - grabX_) - OutlineStart(box.column)),
+                box.row + WholeCellsIn(RoundHalfEven(y - grabY_) - OutlineStart(box.row))};
   DragBoxTo(box, to);
 }
 

@@ -30,6 +30,8 @@ class ViewPointer {
   // held once this one is up) are sums of these.
   void Press(int button, float x, float y);
   void Move(int heldButtons, float x, float y);
+  // Where a button comes up does not matter: a press the view did not
+  // take has nothing to end.
   void Release(int button, int heldAfter, float x, float y);
 
  private:

@@ -40,7 +40,7 @@ std::optional<std::string> PasteClipboard(Editor& ed) {
     floats = ShowFloating(ed.selection.floating, std::move(content.picture), 1, 1);
   }
   HideOutlines(ed.selection, ed.gesture);
-  ed.gesture.dragging = false;
+  EndDrawing(ed.gesture);
   if (!floats) return kTooLargeToFloat;
   return std::nullopt;
 }

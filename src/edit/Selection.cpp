@@ -26,8 +26,7 @@ void HideOutlines(Selection& selection, Gesture& gesture) {
 }
 
 void ClearSelection(Selection& selection, Gesture& gesture) {
-  gesture.dragging = false;
-  selection.floating.followsPointer = false;
+  EndFollowing(gesture);
   HideOutlines(selection, gesture);
   gesture.rubberBand.shown = false;
   selection.floating.shown = false;
@@ -90,33 +89,31 @@ void DropBeforeKey(Editor& ed, int keyCode, int shift) {
 
 void ReselectDroppedCells(Selection& selection, Gesture& gesture) {
   const Floating& floating = selection.floating;
-  gesture.dragging = false;
+  EndDrawing(gesture);
   ShowShapeOutline(selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height},
                    kShapeRectangle, kFillTransparent);
 }
 
 void SelectAll(Selection& selection, Gesture& gesture) {
-  gesture.dragging = false;
+  EndDrawing(gesture);
   ShowShapeOutline(selection.marquee, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
 }
 
-void PressOnSelection(Editor& ed, bool insideMarquee) {
-  if (insideMarquee) {
-    LiftSelection(ed.selection, ed.document.image, ed.settings.rightColour);
-    StartBoxDrag(ed.selection.floating);
-  } else {
+PointerHold PressOnSelection(Editor& ed, bool insideMarquee) {
+  if (!insideMarquee) {
     ClearSelection(ed.selection, ed.gesture);
+    return ed.gesture.hold = PointerHold::Pressed;
   }
+  LiftSelection(ed.selection, ed.document.image, ed.settings.rightColour);
+  return StartBoxDrag(ed.gesture);
 }
 
-void StartBoxDrag(Floating& floating) { floating.followsPointer = true; }
+PointerHold StartBoxDrag(Gesture& gesture) { return gesture.hold = PointerHold::MovingBox; }
 
 void DragBoxTo(Floating& floating, Cell firstCell) {
-  if (!floating.followsPointer || !floating.shown) return;
+  if (!floating.shown) return;
   floating.column = firstCell.column;
   floating.row = firstCell.row;
 }
-
-void EndBoxDrag(Floating& floating) { floating.followsPointer = false; }
 
 }  // namespace dotora

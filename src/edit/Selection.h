@@ -43,13 +43,12 @@ void ReselectDroppedCells(Selection& selection, Gesture& gesture);
 void SelectAll(Selection& selection, Gesture& gesture);
 
 // A press on the view while the marquee is shown: one inside its outline
-// lifts the cells into a box that follows the pointer; one outside clears it.
-void PressOnSelection(Editor& ed, bool insideMarquee);
-// The floating box follows the pointer until EndBoxDrag.
-void StartBoxDrag(Floating& floating);
+// lifts the cells into a box that follows the pointer (MovingBox); one
+// outside clears it (Pressed). Says which.
+PointerHold PressOnSelection(Editor& ed, bool insideMarquee);
+// The floating box follows the pointer until the press's last button is up.
+PointerHold StartBoxDrag(Gesture& gesture);
 // While the box follows the pointer: its first cell moves to `firstCell`.
 void DragBoxTo(Floating& floating, Cell firstCell);
-// The button is released: the box stays floating where it is.
-void EndBoxDrag(Floating& floating);
 
 }  // namespace dotora

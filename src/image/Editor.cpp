@@ -16,7 +16,7 @@ std::string WindowCaption(const Editor& ed) {
 
 std::string ReadoutText(const Gesture& gesture, int index) {
   if (!gesture.pointerSeen) return "-";
-  return std::to_string(index == 0 ? gesture.pointerCellX : gesture.pointerCellY);
+  return std::to_string(index == 0 ? gesture.pointerCell.column : gesture.pointerCell.row);
 }
 
 }  // namespace dotora

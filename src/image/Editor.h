@@ -17,8 +17,6 @@
 
 namespace dotora {
 
-constexpr int kSwatchCount = kPaletteSize;
-
 extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプリ]"
 
 struct ControlSpec;
@@ -62,7 +60,6 @@ struct Floating {
   bool shown = false;
   int column = 0, row = 0;
   Picture cells;
-  bool followsPointer = false;  // a press took the box; it moves with the pointer until released
 };
 
 // One colour-table entry of an icon file: blue, green, red, 0.
@@ -87,18 +84,37 @@ struct Selection {
   IndexedImage beforeFloat{kImageSize, kImageSize, kWhite};  // the image before the cells were lifted or pasted
 };
 
+// What a press on the view is doing while its button is held: the one
+// state the view's pointer events are routed by.
+enum class PointerHold {
+  None,       // no button pressed on the view is held
+  Pressed,    // held, and nothing follows it: the press dropped the floating box
+              // or ended the selection, or its drag ended while another button
+              // stays down
+  Drawing,    // the chosen tool follows the pointer from the drag's start cell
+  MovingBox,  // the floating box follows the pointer by whole cells
+};
+
 // The gesture in progress over the view.
 struct Gesture {
-  bool dragging = false;
-  int dragStartColumn = 0, dragStartRow = 0;  // the cell the drag began on
+  PointerHold hold = PointerHold::None;
+  Cell dragStart;  // the cell the tool's drag began on
   // The cell under the pointer, as last seen over the view (the readout
   // shows dashes until the pointer first comes).
-  std::int32_t pointerCellX = 0, pointerCellY = 0;
+  Cell pointerCell;
   bool pointerSeen = false;
   RubberBand rubberBand;
-  Outline shapePreview;         // the shape a rectangle or ellipse drag will draw
-  bool viewHasPointer = false;  // a button pressed inside the view's drawing area is held
+  Outline shapePreview;  // the shape a rectangle or ellipse drag will draw
 };
+
+// A tool's drag or the box's move ends; a press still held stays held.
+inline void EndFollowing(Gesture& gesture) {
+  if (gesture.hold != PointerHold::None) gesture.hold = PointerHold::Pressed;
+}
+// A tool's drag ends (the box, if it moves, goes on moving).
+inline void EndDrawing(Gesture& gesture) {
+  if (gesture.hold == PointerHold::Drawing) gesture.hold = PointerHold::Pressed;
+}
 
 // The window's settings: the chosen tool and colours, the start-up's
 // findings, the bands' texts and the hover highlight.

@@ -9,6 +9,6 @@
 namespace dotora {
 
 // The palette as an icon file's colour table: blue, green, red, 0.
-const std::array<RgbQuad, kSwatchCount>& IconPalette();
+const std::array<RgbQuad, kPaletteSize>& IconPalette();
 
 }  // namespace dotora

@@ -10,8 +10,7 @@ std::int32_t CellOf(float viewPosition) {
 }
 
 void TrackPointer(Gesture& gesture, Cell cell) {
-  gesture.pointerCellX = cell.column;
-  gesture.pointerCellY = cell.row;
+  gesture.pointerCell = cell;
   gesture.pointerSeen = true;
 }
 

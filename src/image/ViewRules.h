@@ -23,8 +23,6 @@ constexpr int CellCentre(int c) { return kCellPitch * c + 3; }
 // The whole cells a drag of `pixels` view pixels moves a box by; a part
 // cell does not move it, either way (division truncates toward zero).
 constexpr int WholeCellsIn(int pixels) { return pixels / kCellPitch; }
-// The pixel a cell's colour is read from (the icon writer, a lift).
-constexpr int SamplingPixel(int c) { return kCellPitch * c + 2; }
 // The cross-hair band framing a column (or row) starts 1 pixel before it,
 // is 9 pixels across and runs the view's full length, border to border.
 constexpr int CrossHairStart(int c) { return kCellPitch * c - 1; }
@@ -35,24 +33,23 @@ constexpr int kCrossHairLength = kViewSize + 2;
 // their first cell ---
 constexpr int OutlineStart(int firstCell) { return kCellPitch * firstCell - 3; }
 // --- the marquee ---
-constexpr int MarqueeStart(int firstCell) { return OutlineStart(firstCell); }
 constexpr int MarqueeExtent(int cells) { return kCellPitch * cells + 5; }
 // Whether a pointer position lies strictly inside the marquee's outline
 // around `cells` cells from `firstCell` (one axis).
 constexpr bool InsideMarquee(int firstCell, int cells, float p) {
-  return p > static_cast<float>(MarqueeStart(firstCell)) &&
-         p < static_cast<float>(MarqueeStart(firstCell) + MarqueeExtent(cells));
+  return p > static_cast<float>(OutlineStart(firstCell)) &&
+         p < static_cast<float>(OutlineStart(firstCell) + MarqueeExtent(cells));
 }
 
 // --- the floating box: its outer edge 3 view pixels before its first cell ---
-constexpr int BoxStart(int firstCell) { return OutlineStart(firstCell); }
 constexpr int BoxExtent(int cells) { return kCellPitch * cells + 6; }
 // The view pixel of the box's first cell, from its outer edge.
 constexpr int FirstCellPixelOfBox(int start) { return start + 3; }
 // Whether a pointer position lies on the box around `cells` cells from
 // `firstCell`, its outer edge included (one axis).
 constexpr bool OverBox(int firstCell, int cells, float p) {
-  return p >= static_cast<float>(BoxStart(firstCell)) && p < static_cast<float>(BoxStart(firstCell) + BoxExtent(cells));
+  return p >= static_cast<float>(OutlineStart(firstCell)) &&
+         p < static_cast<float>(OutlineStart(firstCell) + BoxExtent(cells));
 }
 
 // --- pointer buttons: press and release report the changed button, moves

@@ -7,10 +7,10 @@
 
 namespace dotora {
 
-int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kSwatchCount>& palette) {
+int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kPaletteSize>& palette) {
   if (colour == key) return -1;
   int found = -1;
-  for (int i = 0; i < kSwatchCount; ++i) {
+  for (int i = 0; i < kPaletteSize; ++i) {
     if (palette[static_cast<std::size_t>(i)] == colour) found = i;
   }
   return found;
@@ -34,7 +34,7 @@ IconCells ReadIconCells(const Picture& image, ColourWord key) {
   return cells;
 }
 
-std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kSwatchCount>& palette) {
+std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kPaletteSize>& palette) {
   const std::int32_t a = RowBytes(32, 4), b = RowBytes(32, 1);
   std::vector<std::uint8_t> out;
   out.reserve(kIconFileSize);

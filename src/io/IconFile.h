@@ -30,12 +30,12 @@ std::int32_t RowBytes(std::int32_t width, std::int32_t bits);
 // for the key colour and for a colour that is no swatch's. Intended: the
 // key colour beats every swatch (a desktop of a palette colour makes that
 // colour transparent), and of swatches of one colour the highest index wins.
-int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kSwatchCount>& palette);
+int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kPaletteSize>& palette);
 // The palette index and transparency of every cell of the 32 x 32 picture,
 // with the key colour as it is now.
 IconCells ReadIconCells(const Picture& image, ColourWord key);
 // The whole file from the cells and the palette.
-std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kSwatchCount>& palette);
+std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kPaletteSize>& palette);
 // The 32 x 32 picture encoded as an icon file.
 std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key);
 // The document's picture encoded as an icon file, as the view shows it now.

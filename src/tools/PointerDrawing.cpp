@@ -12,40 +12,38 @@ namespace dotora {
 namespace {
 // The cells between the drag's start and the pointer.
 CellBlock DraggedBlock(const Gesture& gesture) {
-  return BlockBetween(gesture.dragStartColumn, gesture.dragStartRow, gesture.pointerCellX, gesture.pointerCellY);
+  return BlockBetween(gesture.dragStart.column, gesture.dragStart.row, gesture.pointerCell.column,
+                      gesture.pointerCell.row);
 }
 }  // namespace
 
-void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
+PointerHold ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
   const ToolSpec& tool = ToolOf(ed.settings.tool);
   if (tool.pressKeepsUndo) SaveUndo(ed.document);
   if (ed.selection.floating.shown) {
     DropFloating(ed);
-    return;
+    return ed.gesture.hold = PointerHold::Pressed;
   }
-  if (ed.selection.marquee.shown && !ed.gesture.dragging) {
-    PressOnSelection(ed, insideMarquee);
-    return;
-  }
-  ed.gesture.dragStartColumn = cell.column;
-  ed.gesture.dragStartRow = cell.row;
-  ed.gesture.dragging = true;
+  if (ed.selection.marquee.shown && ed.gesture.hold != PointerHold::Drawing) return PressOnSelection(ed, insideMarquee);
+  ed.gesture.dragStart = cell;
+  ed.gesture.hold = PointerHold::Drawing;
   ViewMove(ed, button, cell);
   if (tool.pressFills) FloodFillAtStart(ed, button);
+  return PointerHold::Drawing;
 }
 
 void ViewMove(Editor& ed, int buttons, Cell cell) {
   TrackPointer(ed.gesture, cell);
-  if (!ed.gesture.dragging) return;
-  if (!CellInsideImage(ed.gesture.pointerCellX, ed.gesture.pointerCellY)) return;
+  if (ed.gesture.hold != PointerHold::Drawing) return;
+  if (!CellInsideImage(ed.gesture.pointerCell.column, ed.gesture.pointerCell.row)) return;
   const ToolSpec& tool = ToolOf(ed.settings.tool);
   switch (tool.drag) {
     case DragShows::PencilCells:
       PencilDab(ed, buttons);
       break;
     case DragShows::RubberBand:
-      ed.gesture.rubberBand = {true, ed.gesture.dragStartColumn, ed.gesture.dragStartRow, ed.gesture.pointerCellX,
-                               ed.gesture.pointerCellY};
+      ed.gesture.rubberBand = {true, ed.gesture.dragStart.column, ed.gesture.dragStart.row,
+                               ed.gesture.pointerCell.column, ed.gesture.pointerCell.row};
       break;
     case DragShows::Marquee:
       ShowShapeOutline(ed.selection.marquee, DraggedBlock(ed.gesture), tool.shapeKind, tool.fillStyle);
@@ -59,8 +57,8 @@ void ViewMove(Editor& ed, int buttons, Cell cell) {
 }
 
 void ViewRelease(Editor& ed, int button) {
-  if (!ed.gesture.dragging) return;
-  ed.gesture.dragging = false;
+  if (ed.gesture.hold != PointerHold::Drawing) return;
+  ed.gesture.hold = PointerHold::Pressed;
   // Only what this drag has shown is committed: a drag that never reached
   // a cell of the image shows nothing, and the coordinates an earlier drag
   // left behind are not drawn again.
@@ -78,7 +76,7 @@ void ViewRelease(Editor& ed, int button) {
 
 void PencilDab(Editor& ed, int buttons) {
   const ColourWord colour = DrawingColour(ed.settings, buttons);
-  ed.document.image.SetPixel(ed.gesture.pointerCellX, ed.gesture.pointerCellY, colour);
+  ed.document.image.SetPixel(ed.gesture.pointerCell.column, ed.gesture.pointerCell.row, colour);
 }
 
 void CommitLine(Editor& ed, int button) {
@@ -94,7 +92,7 @@ void FloodFillAtStart(Editor& ed, int button) {
   SaveUndo(ed.document);
   const ColourWord colour = DrawingColour(ed.settings, button);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.document.image.FloodFill(ed.gesture.dragStartColumn, ed.gesture.dragStartRow, colour, KeyColour(ed));
+  ed.document.image.FloodFill(ed.gesture.dragStart.column, ed.gesture.dragStart.row, colour, KeyColour(ed));
 }
 
 }  // namespace dotora

@@ -9,9 +9,14 @@ namespace dotora {
 
 // A press on `cell`; `insideMarquee`: the press lies inside the shown
 // marquee's outline (which also takes in part of the cells around it).
-void ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee);
+// Says what the press now does while held: draws with the tool, moves the
+// cells it lifted, or nothing more (it dropped the box or ended the
+// selection).
+PointerHold ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee);
 // `buttons`: the sum of the buttons held.
 void ViewMove(Editor& ed, int buttons, Cell cell);
+// A button is released: the tool's drag ends and commits what it showed;
+// the press stays held until its last button is up.
 void ViewRelease(Editor& ed, int button);
 
 // Paints the pointer cell in the view and in the working image.

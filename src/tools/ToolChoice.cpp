@@ -32,7 +32,7 @@ void PickWellColour(Editor& ed, int button, ColourWord colour) {
 }  // namespace
 
 void SwatchPress(Editor& ed, int index, int button) {
-  if (index < 0 || index >= kSwatchCount) return;
+  if (index < 0 || index >= kPaletteSize) return;
   PickWellColour(ed, button, kPaletteColours[static_cast<std::size_t>(index)]);
 }
 

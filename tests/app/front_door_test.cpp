@@ -1,6 +1,7 @@
 // The front door: raw window events at window points, routed to the
 // control under the pointer, a press followed until its last button is up,
 // and points over the view turned into cells at every display scale.
+#include "support/LayoutPoints.h"
 #include "app/FrontDoor.h"
 
 #include <gtest/gtest.h>
@@ -250,7 +251,7 @@ TEST_F(FrontDoorTest, ALostPointerEndsTheDrag) {
   door.PointerMoved(OverCell(4, 4), kLeftButton, 0);
   door.PointerLost(0);
   EXPECT_FALSE(door.HoldsPointer());
-  EXPECT_FALSE(ed.gesture.viewHasPointer);
+  EXPECT_EQ(ed.gesture.hold, PointerHold::None);
   door.PointerLost(0);  // nothing more to end
   Click(Centre(R::ToolButton, kPencil));
   EXPECT_EQ(ed.settings.tool, kPencil);

@@ -61,7 +61,7 @@ TEST_F(StartupTest, StateAfterStartUp) {
   EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::VersionBand)).spec.width, 798);
   EXPECT_EQ(ed.document.dialogFileName, "/home/u1/Desktop/無題");
   EXPECT_EQ(ed.settings.tool, 0);
-  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_NE(ed.gesture.hold, PointerHold::Drawing);
   EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_FALSE(ed.document.undoSnapshot.HasPicture());

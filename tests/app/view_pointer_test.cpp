@@ -6,12 +6,60 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Commands.h"
+#include "edit/Selection.h"
 #include "support/EditorFixture.h"
 #include "tools/ToolChoice.h"
 
 namespace dotora::test {
 namespace {
+
+// --- what a press does while it is held ---
+
+// Each press says what it now does, and the view's pointer keeps that one
+// state: a tool drawing, a lifted box moving, or nothing more (a press
+// that dropped the box or ended the selection); the last button up ends
+// it, an earlier one only ends the drawing.
+TEST_F(EditorTest, APressSaysWhatItDoesUntilItsLastButtonIsUp) {
+  struct Case {
+    const char* name;
+    std::function<void(EditorTest&)> before;  // sets the scene, no button held
+    int column, row;                          // the press
+    PointerHold held;
+  };
+  const auto select = [](EditorTest& t) {
+    t.ChooseTool(kMarquee);
+    t.Drag(kLeftButton, {{2, 2}, {4, 4}});
+  };
+  const Case cases[] = {
+      {"a tool draws", [](EditorTest&) {}, 6, 6, PointerHold::Drawing},
+      {"inside the selection lifts it", select, 3, 3, PointerHold::MovingBox},
+      {"outside the selection ends it", select, 9, 9, PointerHold::Pressed},
+      {"beside a floating box drops it",
+       [select](EditorTest& t) {
+         select(t);
+         t.Click(kLeftButton, 3, 3);
+       },
+       9, 9, PointerHold::Pressed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSelection(ed.selection, ed.gesture);
+    ChooseTool(kPencil);
+    c.before(*this);
+    ASSERT_EQ(ed.gesture.hold, PointerHold::None);
+    pointer.Press(kLeftButton, Mid(c.column), Mid(c.row));
+    EXPECT_EQ(ed.gesture.hold, c.held);
+    pointer.Press(kRightButton, Mid(c.column), Mid(c.row));
+    pointer.Release(kRightButton, kLeftButton, Mid(c.column), Mid(c.row));
+    // Another button up: a drawing ends, a moving box goes on moving.
+    EXPECT_EQ(ed.gesture.hold, c.held == PointerHold::MovingBox ? c.held : PointerHold::Pressed);
+    pointer.Release(kLeftButton, 0, Mid(c.column), Mid(c.row));
+    EXPECT_EQ(ed.gesture.hold, PointerHold::None);
+  }
+}
 
 // --- the box drag ---
 
@@ -40,11 +88,11 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
     Drag(1, {{2, 2}, {3, 3}});
     pointer.Press(1, Mid(2), Mid(2));
   }
-  ASSERT_TRUE(ed.selection.floating.followsPointer);
+  ASSERT_EQ(ed.gesture.hold, PointerHold::MovingBox);
   pointer.Move(1, r.x, r.y);
   EXPECT_EQ(BoxLeft(), r.expectedLeft);
   pointer.Release(1, 0, r.x, r.y);
-  EXPECT_FALSE(ed.selection.floating.followsPointer);
+  EXPECT_NE(ed.gesture.hold, PointerHold::MovingBox);
   EXPECT_TRUE(ed.selection.floating.shown);
 }
 
@@ -134,7 +182,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   EXPECT_EQ(std::make_pair(ReadoutText(ed.gesture, 0), ReadoutText(ed.gesture, 1)), readout);
   EXPECT_EQ(ed.selection.marquee.shown, marquee);
   EXPECT_EQ(ed.gesture.rubberBand.shown, band);
-  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_NE(ed.gesture.hold, PointerHold::Drawing);
   EXPECT_FALSE(ed.selection.floating.shown);
 }
 

@@ -1,3 +1,4 @@
+#include "support/LayoutPoints.h"
 #include "behaviour/EventScript.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ Picture RandomPicture(Dice& dice, int width, int height, ColourWord key) {
           c = MakeColour(dice.Below(256), dice.Below(256), dice.Below(256));
           break;
         default:
-          c = kPaletteColours[static_cast<std::size_t>(dice.Below(kSwatchCount))];
+          c = kPaletteColours[static_cast<std::size_t>(dice.Below(kPaletteSize))];
       }
       for (int dy = 0; dy < block && y + dy < height; ++dy)
         for (int dx = 0; dx < block && x + dx < width; ++dx) picture.At(x + dx, y + dy) = c;
@@ -171,7 +172,7 @@ Session MakeSession(std::uint32_t seed, FakePlatform& platform) {
         break;
       case 10:
         e.kind = dice.OneIn(6) ? Event::Kind::BackgroundSwatch : Event::Kind::Swatch;
-        e.index = dice.Below(kSwatchCount);
+        e.index = dice.Below(kPaletteSize);
         e.button = dice.Pick(kButtons);
         e.modifiers = Modifiers(dice);
         e.x = static_cast<float>(dice.Below(24));
@@ -274,7 +275,7 @@ std::optional<WindowPoint> PointOn(const FrontDoor& door, const ControlSpec& con
 
 WindowPoint Bare() {
   int x = 0, y = 0;
-  BackgroundPoint(&x, &y);
+  test::BackgroundPoint(&x, &y);
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 

@@ -7,12 +7,14 @@
 //   palette index of red (SWATCH_RED).
 #include <cstdio>
 
+#include "support/LayoutPoints.h"
 #include "image/Palette.h"
 #include "image/ViewRules.h"
 #include "image/WindowLayout.h"
 #include "tools/ToolTable.h"
 
 using namespace dotora;
+using dotora::test::BackgroundPoint;
 
 int main() {
   std::puts("# Generated from the window's layout table; do not edit.");
@@ -35,7 +37,7 @@ int main() {
               kFloodFill, kRectangle);
   std::printf("TOOL_FILLED_RECTANGLE=%d TOOL_ELLIPSE=%d TOOL_FILLED_ELLIPSE=%d\n", kFilledRectangle, kEllipse,
               kFilledEllipse);
-  for (int i = 0; i < kSwatchCount; ++i)
+  for (int i = 0; i < kPaletteSize; ++i)
     if (kPaletteColours[i] == MakeColour(255, 0, 0)) std::printf("SWATCH_RED=%d\n", i);
   return 0;
 }

@@ -314,7 +314,7 @@ TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
   Drag(1, {{0, 0}, {0, 0}});
   ed.settings.tool = kPencil;
   pointer.Press(1, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
-  EndBoxDrag(ed.selection.floating);
+  pointer.Release(1, 0, Mid(0), Mid(0));
   pointer.Press(1, Mid(9), Mid(9));  // drops; nothing drawn
   pointer.Release(1, 0, Mid(9), Mid(9));
   EXPECT_EQ(Cells(9, 9, 1, 1), Art{"."});
@@ -352,7 +352,7 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
     pointer.Press(1, Mid(1), Mid(1));
-    EndBoxDrag(ed.selection.floating);
+    pointer.Release(1, 0, Mid(1), Mid(1));
     ASSERT_TRUE(ed.selection.floating.shown);
     KeyDown(ed, c.key, c.shift);
     EXPECT_FALSE(ed.selection.floating.shown) << c.key << "/" << c.shift;
@@ -366,9 +366,9 @@ TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   ChooseTool(kRectangle);
   pointer.Press(1, Mid(1), Mid(1));
   KeyDown(ed, kKeyA + 1, 0);  // B: not a command
-  EXPECT_TRUE(ed.gesture.dragging);
+  EXPECT_EQ(ed.gesture.hold, PointerHold::Drawing);
   KeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
-  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_NE(ed.gesture.hold, PointerHold::Drawing);
   EXPECT_TRUE(ed.document.undoSnapshot.HasPicture());
 }
 
@@ -389,8 +389,8 @@ TEST_F(EditorTest, ShapePreviewCountsAsTheSelectionForItsCommands) {
   KeyDown(ed, kKeyC, kCtrlFlag);
   ASSERT_TRUE(platform.clipboard);
   EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(2, 3));
-  EXPECT_TRUE(ed.gesture.dragging);  // copying leaves the drag going on
-  KeyDown(ed, kKeyDelete, 0);        // fills the preview's box with the right well's colour
+  EXPECT_EQ(ed.gesture.hold, PointerHold::Drawing);  // copying leaves the drag going on
+  KeyDown(ed, kKeyDelete, 0);                        // fills the preview's box with the right well's colour
   pointer.Release(1, 0, Mid(2), Mid(3));
   EXPECT_EQ(Cells(0, 0, 4, 5), (Art{
                                    "....",
@@ -422,19 +422,19 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   Drag(1, {{0, 0}, {1, 1}});
   pointer.Press(1, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
   ASSERT_TRUE(ed.selection.floating.shown);
-  EXPECT_TRUE(ed.selection.floating.followsPointer);
+  EXPECT_EQ(ed.gesture.hold, PointerHold::MovingBox);
   pointer.Move(1, Mid(3), Mid(0));  // over the view: three cells right
   EXPECT_EQ(BoxLeft(), 5 + 16);
   pointer.Move(1, 400, 400);  // elsewhere: the box stays
   EXPECT_EQ(BoxLeft(), 21);
   pointer.Release(1, 0, 400, 400);
-  EXPECT_FALSE(ed.selection.floating.followsPointer);
+  EXPECT_NE(ed.gesture.hold, PointerHold::MovingBox);
   const std::string readout = ReadoutText(ed.gesture, 0);
   pointer.Move(0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
   EXPECT_EQ(ReadoutText(ed.gesture, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
   pointer.Press(2, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
-  EXPECT_TRUE(ed.selection.floating.followsPointer);
+  EXPECT_EQ(ed.gesture.hold, PointerHold::MovingBox);
   pointer.Release(2, 0, 0, 0);
   // A press beside the box drops it where it is.
   pointer.Press(1, Mid(20), Mid(20));

@@ -1,3 +1,4 @@
+#include "support/LayoutPoints.h"
 #include "edit/Transform.h"
 
 #include <random>

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cells.bits[i] = data[i] & 0x0F;
     cells.mask[i] = (data[1024 + i / 8] >> (i % 8)) & 1;
   }
-  std::array<RgbQuad, kSwatchCount> palette{};
-  for (int i = 0; i < kSwatchCount; ++i) {
+  std::array<RgbQuad, kPaletteSize> palette{};
+  for (int i = 0; i < kPaletteSize; ++i) {
     palette[i] = {data[1152 + 3 * i], data[1153 + 3 * i], data[1154 + 3 * i], 0};
   }
   const std::vector<std::uint8_t> file = EncodeIcon(cells, palette);

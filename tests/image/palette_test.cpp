@@ -12,7 +12,7 @@ namespace {
 using PaletteTest = EditorTest;
 
 TEST_F(PaletteTest, SwatchesShowThePalette) {
-  for (int i = 0; i < kSwatchCount; ++i) {
+  for (int i = 0; i < kPaletteSize; ++i) {
     EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::Swatch, i)).colour,
               kPaletteColours[static_cast<std::size_t>(i)]);
   }

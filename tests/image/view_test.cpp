@@ -45,16 +45,16 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
     pointer.Move(kLeftButton, c.x, c.y);
     EXPECT_EQ(ReadoutText(ed.gesture, 0), c.column);
     EXPECT_EQ(ReadoutText(ed.gesture, 1), c.row);
-    EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), c.shapeXLeft);
-    EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellY), c.shapeYTop);
+    EXPECT_EQ(CrossHairStart(ed.gesture.pointerCell.column), c.shapeXLeft);
+    EXPECT_EQ(CrossHairStart(ed.gesture.pointerCell.row), c.shapeYTop);
   }
 }
 
 TEST_F(ViewTest, StartsWithDashesAndTheCrossHairOnCellZero) {
   EXPECT_EQ(ReadoutText(ed.gesture, 0), "-");
   EXPECT_EQ(ReadoutText(ed.gesture, 1), "-");
-  EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellX), -1);
-  EXPECT_EQ(CrossHairStart(ed.gesture.pointerCellY), -1);
+  EXPECT_EQ(CrossHairStart(ed.gesture.pointerCell.column), -1);
+  EXPECT_EQ(CrossHairStart(ed.gesture.pointerCell.row), -1);
 }
 
 // At start the cross-hair frames cell 0: the grid lines after column 0 and

@@ -102,7 +102,7 @@ TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) 
 }
 
 TEST(PaletteIndexOf, KeyBeatsSwatchesAndTheHighestOfEqualSwatchesWins) {
-  std::array<ColourWord, kSwatchCount> palette = kPaletteColours;
+  std::array<ColourWord, kPaletteSize> palette = kPaletteColours;
   const ColourWord blue = palette[9], key = 0x00A56E3A;
   EXPECT_EQ(PaletteIndexOf(blue, key, palette), 9);
   EXPECT_EQ(PaletteIndexOf(key, key, palette), -1);

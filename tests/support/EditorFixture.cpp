@@ -48,7 +48,7 @@ std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std:
 
 std::tuple<int, int, int, int> EditorTest::MarqueeRect() const {
   const CellBlock& c = ed.selection.marquee.cells;
-  return {MarqueeStart(c.column), MarqueeStart(c.row), MarqueeExtent(c.columns), MarqueeExtent(c.rows)};
+  return {OutlineStart(c.column), OutlineStart(c.row), MarqueeExtent(c.columns), MarqueeExtent(c.rows)};
 }
 
 std::tuple<int, int, int, int> EditorTest::RubberBandEnds() const {

@@ -44,8 +44,8 @@ class EditorTest : public ::testing::Test {
   // outline (left, top, width, height), the floating box's outer edge and
   // the rubber band's two ends.
   std::tuple<int, int, int, int> MarqueeRect() const;
-  int BoxLeft() const { return BoxStart(ed.selection.floating.column); }
-  int BoxTop() const { return BoxStart(ed.selection.floating.row); }
+  int BoxLeft() const { return OutlineStart(ed.selection.floating.column); }
+  int BoxTop() const { return OutlineStart(ed.selection.floating.row); }
   int BoxWidth() const { return BoxExtent(ed.selection.floating.cells.width); }
   std::tuple<int, int, int, int> RubberBandEnds() const;
   // View pixel at the middle of a cell's square.

@@ -2,6 +2,7 @@
 // working image, then undone.
 #include <functional>
 
+#include "support/LayoutPoints.h"
 #include "app/Commands.h"
 #include "edit/Selection.h"
 #include "image/View.h"
@@ -41,7 +42,7 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   const Art before = Image();
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 12, 8), GetParam().expected);
-  EXPECT_FALSE(ed.gesture.dragging);
+  EXPECT_NE(ed.gesture.hold, PointerHold::Drawing);
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
@@ -349,7 +350,7 @@ TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
   EXPECT_EQ(RubberBandEnds(), std::make_tuple(19, 43, 75, 51));
   pointer.Move(1, 400, M(7));
   EXPECT_EQ(std::get<2>(RubberBandEnds()), 75);
-  EXPECT_EQ(ed.gesture.pointerCellX, 50);
+  EXPECT_EQ(ed.gesture.pointerCell.column, 50);
   pointer.Release(1, 0, 400, M(7));
   EXPECT_FALSE(ed.gesture.rubberBand.shown);
 }

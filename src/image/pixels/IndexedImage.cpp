@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "image/pixels/LineWalk.h"
+
 namespace dotora {
 
 void PixelRect::Unite(const PixelRect& other) {
@@ -91,22 +93,9 @@ void IndexedImage::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
     for (int y = from; y <= to; ++y) cells_.At(x1, y) = c;
     return;
   }
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int x = x1, y = y1;
-  while (x != x2 || y != y2) {
+  WalkLine(x1, y1, x2, y2, /*withEnd=*/false, [&](int x, int y) {
     if (cells_.Contains(x, y)) cells_.At(x, y) = c;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  });
 }
 
 void IndexedImage::FilledBox(double x1, double y1, double x2, double y2, ColourWord colour) {

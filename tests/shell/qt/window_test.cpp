@@ -1,6 +1,7 @@
 // Widget tests of the window on the offscreen platform.
 #include <QtTest>
 
+#include "support/LayoutPoints.h"
 #include "app/Commands.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
@@ -9,6 +10,7 @@
 #include "platform/FakePlatform.h"
 
 using namespace dotora;
+using dotora::test::BackgroundPoint;
 
 namespace {
 using R = ControlRole;
@@ -205,9 +207,9 @@ class WindowTest : public QObject {
   // and the next click reaches the control it lands on.
   void aModalBoxEndsThePress() {
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, ViewPixel(CellStart(3) + 2, CellStart(3) + 2));
-    QVERIFY(editor_->gesture.viewHasPointer);
+    QVERIFY(editor_->gesture.hold != PointerHold::None);
     window_->BeforeModal();
-    QVERIFY(!editor_->gesture.viewHasPointer);
+    QVERIFY(editor_->gesture.hold == PointerHold::None);
     Click(Centre(R::ToolButton, 2));
     QCOMPARE(static_cast<int>(editor_->settings.tool), 2);
   }
@@ -230,9 +232,9 @@ class WindowTest : public QObject {
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, rotate);
     QVERIFY(editor_->document.image.WordAt(0, 0) != kBlack);  // a click rotates
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, ViewPixel(CellStart(3) + 2, CellStart(3) + 2));
-    QVERIFY(editor_->gesture.viewHasPointer);
+    QVERIFY(editor_->gesture.hold != PointerHold::None);
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(-20, -20));
-    QVERIFY(!editor_->gesture.viewHasPointer);
+    QVERIFY(editor_->gesture.hold == PointerHold::None);
   }
 
   // The desktop icons the build draws: the 32 x 32 one is the window's
