@@ -217,26 +217,8 @@ constexpr auto kLayout = std::to_array<ControlSpec>({
 
 std::span<const ControlSpec> WindowLayout() { return kLayout; }
 
-const ControlSpec* ControlAt(int x, int y) {
-  for (const ControlSpec& c : kLayout) {
-    if (!c.shownAtStart) continue;
-    if (x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height) return &c;
-  }
-  return nullptr;
-}
-
-void BackgroundPoint(int* x, int* y) {
-  // Searched from near the bottom-right corner inwards, away from every control.
-  for (int py = kClientHeight - 40; py > 0; py -= 10) {
-    for (int px = kClientWidth - 40; px > 0; px -= 10) {
-      if (ControlAt(px, py) == nullptr) {
-        *x = px;
-        *y = py;
-        return;
-      }
-    }
-  }
-  *x = *y = -1;
+const char* TooltipOf(const ControlSpec& control) {
+  return control.kind == ControlKind::PictureButton ? control.text : "";
 }
 
 const char* RoleName(ControlRole role) {

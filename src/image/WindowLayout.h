@@ -121,11 +121,10 @@ const ControlSpec& ControlOf(ControlRole role, int index = 0);
 // The same, or none where the table holds no such control (the hidden
 // command has no button).
 const ControlSpec* FindControl(ControlRole role, int index = 0);
-// The topmost control shown at start that covers window pixel (x, y) and
-// is seen there (the hidden highlight is not); none over the bare window.
-const ControlSpec* ControlAt(int x, int y);
-// A pixel of the bare window background, for tests.
-void BackgroundPoint(int* x, int* y);
+// The tooltip a control shows while the pointer stays over it: a picture
+// button's text (the toolbar's buttons have one, the tools' none); empty
+// for every other control.
+const char* TooltipOf(const ControlSpec& control);
 // The role's name in capitals and underscores ("TOOLBAR_BUTTON"), for
 // scripts and test names.
 const char* RoleName(ControlRole role);

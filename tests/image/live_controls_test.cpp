@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/Commands.h"
 #include "app/ViewPointer.h"
 #include "support/EditorFixture.h"
@@ -11,6 +13,24 @@
 
 namespace dotora::test {
 namespace {
+
+// Tooltips, one rule for both windows: every toolbar button shows its
+// text; the tool buttons, the labels with their texts and every other
+// control show none.
+TEST(Tooltips, OnlyTheToolbarButtonsHaveThem) {
+  int shown = 0;
+  for (const ControlSpec& c : WindowLayout()) {
+    const std::string tip = TooltipOf(c);
+    if (c.role == ControlRole::ToolbarButton) {
+      EXPECT_EQ(tip, c.text) << c.index;
+      EXPECT_FALSE(tip.empty()) << c.index;
+      ++shown;
+    } else {
+      EXPECT_EQ(tip, "") << RoleName(c.role) << " " << c.index;
+    }
+  }
+  EXPECT_GT(shown, 10);
+}
 
 TEST_F(EditorTest, LiveControlsFollowTheEditor) {
   SwatchPress(ed, 12, kRightButton);

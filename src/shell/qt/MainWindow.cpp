@@ -181,8 +181,8 @@ bool MainWindow::event(QEvent* event) {
   // A toolbar button's tooltip, shown while the pointer stays over it.
   auto* help = static_cast<QHelpEvent*>(event);
   const ControlSpec* c = door_.ControlUnder(PointOf(help->pos()));
-  if (c != nullptr && c->kind == ControlKind::PictureButton && *c->text != '\0') {
-    QToolTip::showText(help->globalPos(), QString::fromUtf8(c->text), this,
+  if (c != nullptr && *TooltipOf(*c) != '\0') {
+    QToolTip::showText(help->globalPos(), QString::fromUtf8(TooltipOf(*c)), this,
                        QRect(c->left, c->top, c->width, c->height));
   } else {
     QToolTip::hideText();

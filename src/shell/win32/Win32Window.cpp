@@ -207,8 +207,8 @@ void EditorWindow::AddTooltips() {
   tooltipTexts_.clear();
   tooltipTexts_.reserve(WindowLayout().size());
   for (const ControlSpec& c : WindowLayout()) {
-    if (c.role != ControlRole::ToolbarButton || *c.text == '\0') continue;
-    tooltipTexts_.push_back(Wide(c.text));
+    if (*TooltipOf(c) == '\0') continue;
+    tooltipTexts_.push_back(Wide(TooltipOf(c)));
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_SUBCLASS;
