@@ -34,8 +34,8 @@ const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {
   return ControlUnderPointer(ed_, Whole(layout.x), Whole(layout.y));
 }
 
-void FrontDoor::PointerPressed(WindowPoint at, int button, int /*shift*/) {
-  if (!IsHandledButton(button) || ed_.conversation.Busy()) return;
+void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
+  if (TakenByTheQuestion(shift) || !IsHandledButton(button)) return;
   const ControlSpec* target = owner_ != nullptr ? owner_ : ControlUnder(at);
   if (target == nullptr) {
     BackgroundPress(ed_, button);
@@ -59,8 +59,8 @@ void FrontDoor::PointerPressed(WindowPoint at, int button, int /*shift*/) {
   }
 }
 
-void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int /*shift*/) {
-  if (ed_.conversation.Busy()) return;
+void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int shift) {
+  if (TakenByTheQuestion(shift)) return;
   if (owner_ != nullptr) {
     // Only the view follows a held press; a pressed button waits for its release.
     if (owner_->role == ControlRole::View) {
@@ -81,8 +81,8 @@ void FrontDoor::PointerMoved(WindowPoint at, int heldButtons, int /*shift*/) {
   }
 }
 
-void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int /*shift*/) {
-  if (!IsHandledButton(button) || ed_.conversation.Busy()) return;
+void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int shift) {
+  if (TakenByTheQuestion(shift) || !IsHandledButton(button)) return;
   const ControlSpec* owner = owner_;
   if (heldAfter == 0) owner_ = nullptr;
   if (owner == nullptr) {
@@ -106,7 +106,16 @@ void FrontDoor::PointerLost(int /*shift*/) {
 }
 
 void FrontDoor::KeyPressed(int keyCode, int shift) {
-  if (!ed_.conversation.Busy()) KeyDown(ed_, keyCode, shift);
+  if (!TakenByTheQuestion(shift)) KeyDown(ed_, keyCode, shift);
+}
+
+bool FrontDoor::TakenByTheQuestion(int shift) {
+  if (!ed_.conversation.Busy()) return false;
+  // What the user is told or asked has the pointer, as a modal box would:
+  // a press still followed ends at the first event that comes meanwhile
+  // (its release, say), so that nothing is drawn once it is answered.
+  if (owner_ != nullptr) PointerLost(shift);
+  return true;
 }
 
 bool FrontDoor::TakesFilesAt(WindowPoint at) const {
@@ -115,7 +124,8 @@ bool FrontDoor::TakesFilesAt(WindowPoint at) const {
 }
 
 void FrontDoor::FilesDropped(WindowPoint at, const std::vector<std::string>& files) {
-  if (TakesFilesAt(at) && !ed_.conversation.Busy()) OpenDroppedFile(ed_, files);
+  if (TakenByTheQuestion(0) || !TakesFilesAt(at)) return;
+  OpenDroppedFile(ed_, files);
 }
 
 void FrontDoor::CloseRequested() { CloseRequest(ed_); }

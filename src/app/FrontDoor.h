@@ -78,6 +78,9 @@ class FrontDoor {
   // The point as a point of the view's drawing area at 100 %: the cell it
   // shows on the display is the cell it lands on.
   WindowPoint InView(WindowPoint at) const;
+  // Whether the user is being told or asked something, which takes every
+  // event; a press still held ends.
+  bool TakenByTheQuestion(int shift);
 
   Editor& ed_;
   ViewPointer view_;

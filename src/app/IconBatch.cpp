@@ -9,6 +9,8 @@
 
 namespace dotora {
 
+const char* const kBatchName = "dotora-ico";
+
 namespace {
 const char kBatchUsage[] =
     "使い方: dotora-ico [--force] [-o フォルダー] [--] 画像ファイル...\n"
@@ -25,7 +27,7 @@ const char kBatchUsage[] =
     "終了コード: 0 すべて変換, 1 変換できなかった絵がある, 2 使い方の誤り\n";
 
 BatchCommand UsageError(const std::string& what) {
-  return {std::nullopt, "dotora-ico: " + what + "\n詳しくは dotora-ico --help\n", 2};
+  return {std::nullopt, std::string(kBatchName) + ": " + what + "\n詳しくは " + kBatchName + " --help\n", 2};
 }
 }  // namespace
 
@@ -39,9 +41,9 @@ BatchCommand ParseIconBatch(const std::vector<std::string>& args) {
     } else if (a == "--") {
       optionsEnded = true;
     } else if (a == "-h" || a == "--help") {
-      return {std::nullopt, VersionLine("dotora-ico") + kBatchUsage, 0};
+      return {std::nullopt, VersionLine(kBatchName) + kBatchUsage, 0};
     } else if (a == "--version") {
-      return {std::nullopt, VersionLine("dotora-ico"), 0};
+      return {std::nullopt, VersionLine(kBatchName), 0};
     } else if (a == "--force") {
       batch.force = true;
     } else if (a == "-o") {

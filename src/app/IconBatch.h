@@ -13,6 +13,9 @@
 
 namespace dotora {
 
+// The batch converter's name, as it introduces each line it prints.
+extern const char* const kBatchName;  // "dotora-ico"
+
 struct IconBatch {
   std::vector<std::string> pictures;
   std::string folder;  // empty: each icon beside its picture

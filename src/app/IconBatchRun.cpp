@@ -54,7 +54,7 @@ class BatchRun {
     if (!ok) ++failed_;
     if (why.empty()) return;
     if (ShowsProgress()) console_.write(kClearLine);
-    console_.write("dotora-ico: " + Printable(name) + ": " + OneLine(why) + "\n");
+    console_.write(std::string(kBatchName) + ": " + Printable(name) + ": " + OneLine(why) + "\n");
     ShowProgress(current_);
   }
 
@@ -84,13 +84,13 @@ int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<Pla
   const std::unique_ptr<Platform> first = newPlatform();
   const Conversion folder = CheckIconFolder(*first, batch.folder);
   if (!folder.ok) {
-    console.write("dotora-ico: " + Printable(batch.folder) + ": " + folder.why + "\n");
+    console.write(std::string(kBatchName) + ": " + Printable(batch.folder) + ": " + folder.why + "\n");
     return 1;
   }
   BatchRun run(batch, console, *first);
   // Never more workers than temporary files an interruption can remove.
-  const std::size_t workers = std::clamp<std::size_t>(
-      std::min<std::size_t>(cores, kMostTemporaryFiles), 1, std::max<std::size_t>(batch.pictures.size(), 1));
+  const std::size_t workers = std::clamp<std::size_t>(std::min<std::size_t>(cores, kMostTemporaryFiles), 1,
+                                                      std::max<std::size_t>(batch.pictures.size(), 1));
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < workers; ++i) {
     try {

@@ -2,7 +2,9 @@
 
 namespace dotora {
 
-const char* const kCaptionSuffix = " - ♪ドトラ[qumi soft♪アプリ]";
+#define DOTORA_PROGRAM_TITLE "♪ドトラ[qumi soft♪アプリ]"
+const char* const kProgramTitle = DOTORA_PROGRAM_TITLE;
+const char* const kCaptionSuffix = " - " DOTORA_PROGRAM_TITLE;
 
 Editor::Editor(Platform& p) : platform(p) {}
 
@@ -11,7 +13,7 @@ ColourWord KeyColour(const Editor& ed) { return Resolve(kDesktopColourWord, &ed.
 std::string CaptionFor(const std::string& docTitle) { return docTitle + kCaptionSuffix; }
 
 std::string WindowCaption(const Editor& ed) {
-  return ed.document.title.empty() ? "♪ドトラ[qumi soft♪アプリ]" : CaptionFor(ed.document.title);
+  return ed.document.title.empty() ? kProgramTitle : CaptionFor(ed.document.title);
 }
 
 std::string ReadoutText(const Gesture& gesture, int index) {

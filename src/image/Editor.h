@@ -17,7 +17,8 @@
 
 namespace dotora {
 
-extern const char* const kCaptionSuffix;  // " - ♪ドトラ[qumi soft♪アプリ]"
+extern const char* const kProgramTitle;   // "♪ドトラ[qumi soft♪アプリ]", the caption's program name
+extern const char* const kCaptionSuffix;  // " - " and the program's title
 
 struct ControlSpec;
 

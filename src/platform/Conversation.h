@@ -8,6 +8,7 @@
 // desktop windows in their modal boxes (AnswerWithModalDialogs), a window
 // without modal boxes whenever the user answers. No operation shows a box
 // or a dialog itself.
+#include <cassert>
 #include <coroutine>
 #include <deque>
 #include <exception>
@@ -130,7 +131,9 @@ class Conversation {
     void await_suspend(std::coroutine_handle<> asking) noexcept { conversation.waiting_ = asking; }
     dotora::Answer await_resume() { return std::move(conversation.answer_); }
   };
+  // One question at a time: the door takes no event while one waits.
   Awaiter Ask(const Question& question) {
+    assert(!asked_ && "a question is already waiting");
     asked_ = question;
     return Awaiter{*this};
   }

@@ -188,6 +188,33 @@ TEST_F(FrontDoorTest, MessagesAreToldInOrderAndDoNotWait) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// A question or a message that comes while a press is held on the view
+// has the pointer, as a modal box would: the press ends at the first event
+// that comes meanwhile (its release), and once answered a move with no
+// button held draws nothing.
+TEST_F(FrontDoorTest, BeingToldOrAskedEndsAHeldPress) {
+  platform.clipboardUnreadable = "壊れています";
+  const struct {
+    const char* name;
+    int key, shift;
+  } cases[] = {{"Ctrl+N asks", kKeyN, kCtrlFlag}, {"V tells", kKeyV, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    door.PointerPressed(OverCell(2, 2), kLeftButton, 0);
+    ASSERT_TRUE(door.HoldsPointer());
+    door.KeyPressed(c.key, c.shift);
+    ASSERT_NE(door.Asking(), nullptr);
+    door.PointerReleased(OverCell(2, 2), kLeftButton, 0, 0);
+    EXPECT_FALSE(door.HoldsPointer());
+    EXPECT_EQ(ed.gesture.hold, PointerHold::None);
+    door.Answered({MessageAnswer::Cancel, std::nullopt});
+    EXPECT_EQ(door.Asking(), nullptr);
+    door.PointerMoved(OverCell(7, 7), 0, 0);
+    EXPECT_EQ(Pixel(7, 7), kWhite);
+    EXPECT_EQ(Pixel(2, 2), kBlack);  // the press itself drew
+  }
+}
+
 // --- moves without a press: the hover highlight ---
 
 struct Hover {

@@ -846,14 +846,63 @@ class ImportFiles : public QObject {
 
   // A JPEG's rows go straight into the import's area average: the same
   // 32 x 32 as the whole decoded picture averaged, for a picture libjpeg
-  // cannot reduce (a side under 512 pixels), a wide one, a tall one.
+  // cannot reduce (a side under 256 pixels), a wide one, a tall one.
   void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("wide, under 512 pixels high") << 6000 << 300;
+    QTest::newRow("wide, under 256 pixels high") << 6000 << 250;
     QTest::newRow("tall") << 90 << 2500;
-    QTest::newRow("large enough for 1/4") << 1400 << 1100;
+    QTest::newRow("reduced to 1/8") << 1400 << 1104;
+    QTest::newRow("sides no scale divides") << 1017 << 1017;
     QTest::newRow("smaller than the average") << 20 << 10;
+  }
+
+  // At a reduced scale each decoded pixel must stand for a whole block: a
+  // last column and row of a part block would weigh in the average as
+  // much as whole ones. A grey picture with a white last column and row,
+  // averaged by the import, is the full-size picture averaged, whatever
+  // scale the sizes allow (within the JPEG's own error).
+  void jpegEdgesWeighAsMuchAsTheirPixels_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1017 square") << 1017 << 1017;
+    QTest::newRow("1025 x 300") << 1025 << 300;
+    QTest::newRow("2048 square, at 1/8") << 2048 << 2048;
+    QTest::newRow("2049 x 2048") << 2049 << 2048;
+  }
+  void jpegEdgesWeighAsMuchAsTheirPixels() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(64, 64, 64));
+    for (int y = 0; y < height; ++y) picture.setPixel(width - 1, y, 0xFFFFFFFFu);
+    for (int x = 0; x < width; ++x) picture.setPixel(x, height - 1, 0xFFFFFFFFu);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "JPG", 95));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(jpeg.constData()),
+                                              static_cast<std::size_t>(jpeg.size()));
+    MemorySource source(bytes);
+    PictureRequest request;
+    request.format = PictureFormat::Jpeg;
+    const LoadedPicture averaged = DecodeJpeg(source, request);
+    QVERIFY2(averaged.status == LoadedPicture::Status::Ok, averaged.error.c_str());
+    const QImage decoded = QImage::fromData(jpeg).convertToFormat(QImage::Format_RGB32);
+    Picture whole(decoded.width(), decoded.height(), kWhite);
+    for (int y = 0; y < decoded.height(); ++y)
+      for (int x = 0; x < decoded.width(); ++x) {
+        const QRgb p = decoded.pixel(x, y);
+        whole.At(x, y) = MakeColour(qRed(p), qGreen(p), qBlue(p));
+      }
+    const Picture expected = ScaleAreaAverage(whole, 32, 32);
+    for (int i = 0; i < 32 * 32; ++i) {
+      const ColourWord a = averaged.picture.pixels[static_cast<std::size_t>(i)];
+      const ColourWord e = expected.pixels[static_cast<std::size_t>(i)];
+      QVERIFY2(std::abs(RedOf(a) - RedOf(e)) <= 4 && std::abs(GreenOf(a) - GreenOf(e)) <= 4 &&
+                   std::abs(BlueOf(a) - BlueOf(e)) <= 4,
+               qPrintable(QString("cell %1: %2 against %3").arg(i).arg(RedOf(a)).arg(RedOf(e))));
+    }
   }
   void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe() {
     QFETCH(int, width);

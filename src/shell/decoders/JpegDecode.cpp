@@ -21,7 +21,9 @@ namespace dotora {
 namespace {
 // Four pixels a side for every pixel of the import's 32 x 32 average: at
 // 1/8, libjpeg gives each 8 x 8 block's mean, so the average is as good as
-// a whole decode's, at a fraction of the work.
+// a whole decode's, at a fraction of the work. A scale is used only when
+// it divides both sides: a last column or row of a part block would
+// otherwise weigh as much as a whole one in the average.
 constexpr unsigned kEnough = 4 * 32;
 
 struct ErrorManager {
@@ -192,7 +194,9 @@ class JpegDecoder {
   LoadedPicture Run() {
     LoadedPicture loaded;
     if (setjmp(errors_.jump) != 0) {
-      if (spending_.exceeded) {
+      // libjpeg's own ceiling on whole-picture arrays, the same figure as
+      // the budget, counts its pools' overheads too and may be met first.
+      if (spending_.exceeded || errors_.base.msg_code == JERR_NO_BACKING_STORE) {
         loaded.status = LoadedPicture::Status::TooLarge;
         loaded.error = "この画像は大きすぎるか複雑すぎます。";
       } else {
@@ -227,8 +231,8 @@ class JpegDecoder {
     info_.scale_num = 1;
     info_.scale_denom = 1;
     for (const unsigned denominator : {8u, 4u, 2u}) {
-      if ((info_.image_width + denominator - 1) / denominator >= wantWidth &&
-          (info_.image_height + denominator - 1) / denominator >= wantHeight) {
+      if (info_.image_width % denominator == 0 && info_.image_height % denominator == 0 &&
+          info_.image_width / denominator >= wantWidth && info_.image_height / denominator >= wantHeight) {
         info_.scale_denom = denominator;
         break;
       }
