@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
   dotora::Editor ed(platform);
   dotora::StartUp(ed, "");
   dotora::OpenDroppedFile(ed, {argv[2]});
+  dotora::AnswerWithModalDialogs(ed.conversation, platform);  // a refusal goes to stderr
   return ed.document.title == "無題" ? 1 : 0;
 }

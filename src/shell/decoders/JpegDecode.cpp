@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <csetjmp>
 #include <cstdio>
@@ -148,8 +147,6 @@ void SpendThrough(j_decompress_ptr info, Spending& spending) {
   mem.alloc_barray = BudgetedBlocks;
   mem.request_virt_sarray = BudgetedVirtualSamples;
   mem.request_virt_barray = BudgetedVirtualBlocks;
-  // And libjpeg's own ceiling on those arrays, with the same figure.
-  mem.max_memory_to_use = static_cast<long>(std::min<std::size_t>(spending.budget.memory, LONG_MAX));
 }
 
 // Called before each step: an input step reads one row of blocks of one
@@ -194,9 +191,7 @@ class JpegDecoder {
   LoadedPicture Run() {
     LoadedPicture loaded;
     if (setjmp(errors_.jump) != 0) {
-      // libjpeg's own ceiling on whole-picture arrays, the same figure as
-      // the budget, counts its pools' overheads too and may be met first.
-      if (spending_.exceeded || errors_.base.msg_code == JERR_NO_BACKING_STORE) {
+      if (spending_.exceeded) {
         loaded.status = LoadedPicture::Status::TooLarge;
         loaded.error = "この画像は大きすぎるか複雑すぎます。";
       } else {
