@@ -1,20 +1,26 @@
 #include "io/DibReader.h"
 
-#include "io/ByteOrder.h"
-
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <vector>
+
+#include "image/pixels/Scaling.h"
+#include "io/ByteOrder.h"
+#include "io/DibLayout.h"
+#include "io/PictureProbe.h"
 
 namespace dotora {
 
 namespace {
 using Bytes = std::span<const std::uint8_t>;
+using Status = DibPicture::Status;
 
-constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+struct Outcome {
+  Status status = Status::Ok;
+  const char* why = "";
+};
 
-DibPicture Refused(DibPicture::Status status, const char* why) { return {status, {}, why}; }
-DibPicture Damaged(const char* why) { return Refused(DibPicture::Status::Damaged, why); }
+Outcome Damaged(const char* why) { return {Status::Damaged, why}; }
 
 // One colour channel read through a mask, scaled to 0..255.
 struct Channel {
@@ -34,142 +40,215 @@ struct Channel {
   }
 };
 
-// What the header says about the rows, with every size in 64 bits.
-struct Layout {
-  std::int64_t width = 0, height = 0;
-  bool topDown = false;
-  int bits = 0;
-  std::uint32_t compression = kRgb;
-  std::array<std::uint32_t, 4> masks{};  // red, green, blue, alpha
-  std::vector<ColourWord> palette;
-  std::int64_t pixelOffset = 0;
+// Reads the rows a layout describes, one at a time, into `keep`, top row
+// first for uncompressed rows and in the codes' order for run-length ones.
+class RowReader {
+ public:
+  RowReader(Bytes b, const DibLayout& l, DibContainer container, ColourWord background)
+      : b_(b),
+        l_(l),
+        icon_(container == DibContainer::Icon),
+        background_(background),
+        width_(static_cast<int>(l.width)),
+        height_(static_cast<int>(l.height)),
+        red_(l.masks[0]),
+        green_(l.masks[1]),
+        blue_(l.masks[2]),
+        alpha_(l.masks[3]),
+        row_(static_cast<std::size_t>(width_), background) {}
+
+  Outcome ReadInto(DecodedRows& keep) {
+    if (l_.compression == dib::kRle8 || l_.compression == dib::kRle4) return ReadRunLength(keep);
+    return ReadUncompressed(keep);
+  }
+
+ private:
+  std::int64_t RowBytes() const { return (l_.width * l_.bits + 31) / 32 * 4; }
+  std::int64_t MaskRowBytes() const { return (l_.width + 31) / 32 * 4; }
+  std::size_t FileRowAt(std::int64_t rowsAt, std::int64_t rowBytes, int y) const {
+    return static_cast<std::size_t>(rowsAt + rowBytes * (l_.topDown ? y : height_ - 1 - y));
+  }
+
+  std::uint32_t PixelAt(std::size_t row, int x) const {
+    if (l_.bits <= 8) {
+      const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(l_.bits);
+      return (b_[row + bit / 8] >> (8 - l_.bits - static_cast<int>(bit % 8))) & ((1u << l_.bits) - 1);
+    }
+    const std::size_t at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(l_.bits / 8);
+    if (l_.bits == 16) return Le16(b_, at);
+    if (l_.bits == 24) return b_[at] | (b_[at + 1] << 8) | (b_[at + 2] << 16);
+    return Le32(b_, at);
+  }
+
+  // An alpha channel that is zero everywhere is a program leaving the byte
+  // unused, not a transparent picture: only a channel with some other
+  // value is one (an icon then keeps it rather than its mask).
+  bool AlphaUsed() const {
+    if (alpha_.mask == 0) return false;
+    for (int y = 0; y < height_; ++y) {
+      const std::size_t row = FileRowAt(l_.rowsAt, RowBytes(), y);
+      for (int x = 0; x < width_; ++x)
+        if ((PixelAt(row, x) & alpha_.mask) != 0) return true;
+    }
+    return false;
+  }
+
+  Outcome ReadUncompressed(DecodedRows& keep) {
+    const std::int64_t rowBytes = RowBytes(), maskRowBytes = icon_ ? MaskRowBytes() : 0;
+    const std::int64_t available = static_cast<std::int64_t>(b_.size()) - l_.rowsAt;
+    if (available < 0 || rowBytes + maskRowBytes > available / l_.height)
+      return Damaged("ビットマップのデータが足りません。");
+    const bool alpha = AlphaUsed();
+    const std::int64_t maskAt = l_.rowsAt + rowBytes * l_.height;
+    for (int y = 0; y < height_; ++y) {
+      const std::size_t row = FileRowAt(l_.rowsAt, rowBytes, y);
+      const std::size_t mask = icon_ ? FileRowAt(maskAt, maskRowBytes, y) : 0;
+      for (int x = 0; x < width_; ++x) {
+        const std::uint32_t pixel = PixelAt(row, x);
+        ColourWord& out = row_[static_cast<std::size_t>(x)];
+        if (l_.bits <= 8) {
+          out = l_.palette[pixel];
+        } else if (alpha) {
+          out = LayOver(red_.Of(pixel), green_.Of(pixel), blue_.Of(pixel), alpha_.Of(pixel), background_);
+        } else {
+          out = MakeColour(red_.Of(pixel), green_.Of(pixel), blue_.Of(pixel));
+        }
+        if (icon_ && !alpha && ((b_[mask + static_cast<std::size_t>(x) / 8] >> (7 - x % 8)) & 1) != 0)
+          out = background_;
+      }
+      keep.AddRow(y, row_.data());
+    }
+    return {};
+  }
+
+  // Run-length codes, bottom row first: a run of one index (or, in RLE4,
+  // of two alternating ones), a row's end, the bitmap's end, a jump right
+  // and down, or indices given one by one. Pixels the codes leave unset
+  // are the background. Each pixel is written at most once a row and a
+  // code past the row's end writes nothing, so the work is bounded by the
+  // pixels and the bytes.
+  Outcome ReadRunLength(DecodedRows& keep) {
+    const bool four = l_.compression == dib::kRle4;
+    std::size_t at = static_cast<std::size_t>(std::min<std::int64_t>(l_.rowsAt, static_cast<std::int64_t>(b_.size())));
+    const std::size_t end = b_.size();
+    int fileRow = 0;  // from the bottom
+    std::int64_t x = 0;
+    auto finishRow = [&] {
+      keep.AddRow(height_ - 1 - fileRow, row_.data());
+      std::fill(row_.begin(), row_.end(), background_);
+      ++fileRow;
+    };
+    auto put = [&](std::uint32_t index) {
+      if (x < width_) row_[static_cast<std::size_t>(x)] = l_.palette[index];
+      ++x;
+    };
+    bool ended = false;
+    while (fileRow < height_ && !ended) {
+      if (at + 2 > end) return Damaged("画像データが途中で切れています。");
+      const std::uint8_t count = b_[at], code = b_[at + 1];
+      at += 2;
+      if (count != 0) {
+        const std::int64_t shown = std::clamp<std::int64_t>(width_ - x, 0, count);
+        for (std::int64_t i = 0; i < shown; ++i) {
+          const std::uint32_t index = !four ? code : (i % 2 == 0 ? code >> 4 : code & 0x0F);
+          row_[static_cast<std::size_t>(x + i)] = l_.palette[index];
+        }
+        x += count;
+      } else if (code == 0) {
+        finishRow();
+        x = 0;
+      } else if (code == 1) {
+        ended = true;
+      } else if (code == 2) {
+        if (at + 2 > end) return Damaged("画像データが途中で切れています。");
+        x += b_[at];
+        for (int down = b_[at + 1]; down > 0 && fileRow < height_; --down) finishRow();
+        at += 2;
+      } else {
+        const std::size_t bytes = four ? (code + 1u) / 2 : code;
+        if (at + bytes > end) return Damaged("画像データが途中で切れています。");
+        for (int i = 0; i < code; ++i) {
+          const std::uint8_t byte = b_[at + static_cast<std::size_t>(four ? i / 2 : i)];
+          put(!four ? byte : (i % 2 == 0 ? byte >> 4 : byte & 0x0F));
+        }
+        at += (bytes + 1) & ~std::size_t{1};  // padded to whole 16-bit words
+      }
+    }
+    // Rows the codes never reached are the background.
+    while (fileRow < height_) finishRow();
+    return {};
+  }
+
+  Bytes b_;
+  const DibLayout& l_;
+  bool icon_;
+  ColourWord background_;
+  int width_, height_;
+  Channel red_, green_, blue_, alpha_;
+  std::vector<ColourWord> row_;
 };
 
-bool ValidMask(std::uint32_t mask, int bits) {
-  if (mask == 0) return true;
-  if (bits < 32 && (mask >> bits) != 0) return false;
-  const std::uint32_t run = mask >> std::countr_zero(mask);
-  return (run & (run + 1)) == 0;  // one unbroken run of set bits
+bool Supported(std::uint32_t compression) {
+  return compression == dib::kRgb || compression == dib::kBitFields || compression == dib::kAlphaBitFields ||
+         compression == dib::kRle8 || compression == dib::kRle4;
 }
 
-// Reads the header, the masks and the colour table; an empty `why` is success.
-const char* ReadLayout(Bytes b, Layout& l) {
-  if (b.size() < 4) return "ビットマップのヘッダーが足りません。";
-  const std::uint32_t headerSize = Le32(b, 0);
-  std::uint32_t colourCount = 0;
-  std::int64_t entrySize = 4;
-  if (headerSize == 12) {  // BITMAPCOREHEADER: 16-bit sizes, always bottom-up
-    if (b.size() < 12) return "ビットマップのヘッダーが足りません。";
-    l.width = Le16(b, 4);
-    l.height = Le16(b, 6);
-    if (Le16(b, 8) != 1) return "ビットマップのヘッダーが壊れています。";
-    l.bits = static_cast<int>(Le16(b, 10));
-    entrySize = 3;
-  } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 || headerSize == 124) {
-    if (b.size() < headerSize) return "ビットマップのヘッダーが足りません。";
-    l.width = static_cast<std::int32_t>(Le32(b, 4));
-    const std::int64_t height = static_cast<std::int32_t>(Le32(b, 8));
-    l.topDown = height < 0;
-    l.height = height < 0 ? -height : height;
-    if (Le16(b, 12) != 1) return "ビットマップのヘッダーが壊れています。";
-    l.bits = static_cast<int>(Le16(b, 14));
-    l.compression = Le32(b, 16);
-    colourCount = Le32(b, 32);
-  } else {
-    return nullptr;  // unknown header: unsupported, not damaged
-  }
-  if (l.width <= 0 || l.height <= 0) return "ビットマップの大きさが正しくありません。";
+// The picture of the bitmap whose header starts `dib`, kept as `side` asks.
+Outcome ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt, std::int64_t maxPixels,
+                    ColourWord background, int side, Picture& picture) {
+  DibLayout l;
+  const DibLayoutRead layout = ReadDibLayout(dib, container, fileRowsAt, l);
+  if (layout.status == DibLayoutRead::Status::Unknown)
+    return {Status::Unsupported, "この形式のビットマップは読み込めません。"};
+  if (layout.status != DibLayoutRead::Status::Ok) return Damaged(layout.why);
+  if (!Supported(l.compression)) return {Status::Unsupported, "この圧縮形式のビットマップは読み込めません。"};
+  if (l.width > maxPixels / l.height) return {Status::TooLarge, ""};
+  DecodedRows keep(static_cast<int>(l.width), static_cast<int>(l.height), side, background);
+  const Outcome read = RowReader(dib, l, container, background).ReadInto(keep);
+  if (read.status == Status::Ok) picture = keep.Result();
+  return read;
+}
 
-  std::int64_t at = headerSize;
-  const bool masked = l.compression == kBitFields || l.compression == kAlphaBitFields;
-  if (masked) {
-    if (l.bits != 16 && l.bits != 32) return "ビットマップの色の形式が正しくありません。";
-    const int count = l.compression == kAlphaBitFields ? 4 : 3;
-    // A 40-byte header is followed by its masks; later headers hold them.
-    const std::int64_t from = headerSize == 40 ? at : 40;
-    const int held = headerSize == 40 ? count : (headerSize >= 56 ? 4 : 3);
-    if (from + 4 * held > static_cast<std::int64_t>(b.size())) return "ビットマップのヘッダーが足りません。";
-    for (int i = 0; i < held; ++i)
-      l.masks[static_cast<std::size_t>(i)] = Le32(b, static_cast<std::size_t>(from + 4 * i));
-    if (l.compression == kBitFields && headerSize == 40) l.masks[3] = 0;
-    for (const std::uint32_t mask : l.masks)
-      if (!ValidMask(mask, l.bits)) return "ビットマップの色のマスクが壊れています。";
-    if (headerSize == 40) at += 4 * count;
-  } else if (l.compression == kRgb) {
-    if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32)
-      return "ビットマップの色の形式が正しくありません。";
-    if (l.bits == 16) l.masks = {0x7C00, 0x03E0, 0x001F, 0};
-    if (l.bits >= 24) l.masks = {0xFF0000, 0x00FF00, 0x0000FF, 0};
+LoadedPicture Loaded(const Outcome& read, Picture picture) {
+  switch (read.status) {
+    case Status::Ok:
+      return {LoadedPicture::Status::Ok, std::move(picture), {}};
+    case Status::TooLarge:
+      return {LoadedPicture::Status::TooLarge, {}, {}};
+    default:
+      return {LoadedPicture::Status::Unreadable, {}, read.why};
   }
-
-  // The colour table: a colour for each index of up to 8 bits, or a table
-  // some programs add before the rows of deeper pictures.
-  const std::int64_t indexed = l.bits <= 8 ? (std::int64_t{1} << l.bits) : 0;
-  const std::int64_t entries = colourCount != 0 ? colourCount : indexed;
-  if (l.bits <= 8 && entries > indexed) return "ビットマップの色の数が正しくありません。";
-  if (at + entries * entrySize > static_cast<std::int64_t>(b.size())) return "ビットマップの色の表が足りません。";
-  if (l.bits <= 8) {
-    l.palette.assign(static_cast<std::size_t>(indexed), kBlack);
-    for (std::int64_t i = 0; i < entries; ++i) {
-      const std::size_t e = static_cast<std::size_t>(at + i * entrySize);
-      l.palette[static_cast<std::size_t>(i)] = MakeColour(b[e + 2], b[e + 1], b[e]);
-    }
-  }
-  l.pixelOffset = at + entries * entrySize;
-  return "";
 }
 }  // namespace
 
-DibPicture ReadDib(Bytes b, std::int64_t maxPixels) {
-  Layout l;
-  const char* why = ReadLayout(b, l);
-  if (why == nullptr) return Refused(DibPicture::Status::Unsupported, "この形式のビットマップは貼り付けられません。");
-  if (*why != '\0') return Damaged(why);
-  if (l.compression != kRgb && l.compression != kBitFields && l.compression != kAlphaBitFields)
-    return Refused(DibPicture::Status::Unsupported, "圧縮されたビットマップは貼り付けられません。");
-  if (l.width > maxPixels / l.height) return Refused(DibPicture::Status::TooLarge, "");
-  const std::int64_t rowBytes = (l.width * l.bits + 31) / 32 * 4;
-  if (rowBytes > (static_cast<std::int64_t>(b.size()) - l.pixelOffset) / l.height)
-    return Damaged("ビットマップのデータが足りません。");
-
-  const Channel red(l.masks[0]), green(l.masks[1]), blue(l.masks[2]), alpha(l.masks[3]);
-  const int w = static_cast<int>(l.width), h = static_cast<int>(l.height);
-  DibPicture result{DibPicture::Status::Ok, Picture(w, h, kWhite), {}};
-  std::vector<int> alphas;
-  if (alpha.mask != 0) alphas.assign(static_cast<std::size_t>(w) * h, 255);
-  bool anyAlpha = false;
-  for (int y = 0; y < h; ++y) {
-    const std::size_t row = static_cast<std::size_t>(l.pixelOffset + rowBytes * (l.topDown ? y : h - 1 - y));
-    for (int x = 0; x < w; ++x) {
-      ColourWord colour;
-      if (l.bits <= 8) {
-        const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(l.bits);
-        const int index = (b[row + bit / 8] >> (8 - l.bits - static_cast<int>(bit % 8))) & ((1 << l.bits) - 1);
-        colour = l.palette[static_cast<std::size_t>(index)];
-      } else {
-        const std::size_t at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(l.bits / 8);
-        const std::uint32_t pixel = l.bits == 16   ? Le16(b, at)
-                                    : l.bits == 24 ? (b[at] | (b[at + 1] << 8) | (b[at + 2] << 16))
-                                                   : Le32(b, at);
-        colour = MakeColour(red.Of(pixel), green.Of(pixel), blue.Of(pixel));
-        if (alpha.mask != 0) {
-          const int a = alpha.Of(pixel);
-          alphas[static_cast<std::size_t>(y) * w + x] = a;
-          anyAlpha = anyAlpha || a != 0;
-        }
-      }
-      result.picture.At(x, y) = colour;
-    }
-  }
-  // An alpha channel that is zero everywhere is a program leaving the byte
-  // unused, not a transparent picture.
-  if (anyAlpha) {
-    for (std::size_t i = 0; i < alphas.size(); ++i) {
-      const ColourWord c = result.picture.pixels[i];
-      result.picture.pixels[i] = LayOver(RedOf(c), GreenOf(c), BlueOf(c), alphas[i], kWhite);
-    }
-  }
+DibPicture ReadDib(Bytes dib, std::int64_t maxPixels) {
+  DibPicture result;
+  const Outcome read = ReadPicture(dib, DibContainer::Packed, 0, maxPixels, kWhite, 0, result.picture);
+  result.status = read.status;
+  result.why = read.why;
   return result;
+}
+
+LoadedPicture ReadBitmapFile(Bytes file, ColourWord background, int averageTo) {
+  constexpr std::size_t kFileHeader = 14;
+  if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M')
+    return Loaded(Damaged("ビットマップのヘッダーが壊れています。"), {});
+  const std::int64_t rowsAt = static_cast<std::int64_t>(Le32(file, 10)) - static_cast<std::int64_t>(kFileHeader);
+  Picture picture;
+  const Outcome read = ReadPicture(file.subspan(kFileHeader), DibContainer::File, rowsAt, kMaxDecodedPixels,
+                                   background, averageTo, picture);
+  return Loaded(read, std::move(picture));
+}
+
+LoadedPicture ReadIconBitmap(Bytes ico, ColourWord background, int averageTo) {
+  if (ico.size() < 22 || Le16(ico, 4) == 0) return Loaded(Damaged("アイコンの目録が壊れています。"), {});
+  const std::uint64_t size = Le32(ico, 14), offset = Le32(ico, 18);
+  if (offset >= ico.size()) return Loaded(Damaged("アイコンの画像が途中で切れています。"), {});
+  const std::uint64_t own = std::min<std::uint64_t>(size, ico.size() - offset);
+  Picture picture;
+  const Outcome read = ReadPicture(ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(own)),
+                                   DibContainer::Icon, 0, kMaxDecodedPixels, background, averageTo, picture);
+  return Loaded(read, std::move(picture));
 }
 
 }  // namespace dotora

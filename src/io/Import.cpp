@@ -104,19 +104,11 @@ std::variant<JudgedFile, Refusal> JudgeFile(const Editor& ed, const std::string&
   return JudgedFile{probe, std::move(*bytes)};
 }
 
-// Points the request at the judged bytes of a picture decoded whole: an
-// icon's first image when it is a PNG (through the PNG decoder every PNG
-// goes through), the whole file otherwise (a GIF's reader stops after its
-// first image, so an animation's other frames are never decoded).
+// Points the request at the judged bytes of a picture decoded whole (a
+// GIF's reader stops after its first image, so an animation's other frames
+// are never decoded; an icon's first image is the one taken).
 void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged) {
-  if (!DecodedFromJudgedBytes(judged.probe.type)) return;
-  request.bytes = judged.head;
-  if (judged.probe.type == PictureType::Ico) {
-    if (const auto png = FirstIconPng(judged.head)) {
-      request.format = PictureFormat::Png;
-      request.bytes = *png;
-    }
-  }
+  if (DecodedFromJudgedBytes(judged.probe.type)) request.bytes = judged.head;
 }
 
 // Decodes a file the probe has passed, or refuses it with the decoder's reason.

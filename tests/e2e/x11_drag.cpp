@@ -136,6 +136,6 @@ int RunDrag(bool drop, int x, int y, const char* uri) {
   } else {
     d.Send(Atom(c, "XdndLeave"), 0, 0, 0, 0);
   }
-  xcb_disconnect(c);
+  DisconnectWhenHandled(c);
   return 0;
 }

@@ -14,6 +14,14 @@ inline xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
+// Closes the connection once the server has handled every request sent on
+// it: one closed right after its last request may be torn down first, and
+// an event sent last would then never arrive.
+inline void DisconnectWhenHandled(xcb_connection_t* c) {
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  xcb_disconnect(c);
+}
+
 // Tells a selection's requestor its answer is in `property` (none: refused).
 inline void NotifySelection(xcb_connection_t* c, const xcb_selection_request_event_t* r, xcb_atom_t property) {
   xcb_selection_notify_event_t n{};

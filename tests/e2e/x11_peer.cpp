@@ -82,8 +82,7 @@ int Close(xcb_window_t target) {
   ev.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
   ev.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-  xcb_flush(c);
-  xcb_disconnect(c);
+  DisconnectWhenHandled(c);
   return 0;
 }
 int SilentClipboard(int seconds) {

@@ -188,7 +188,7 @@ using S = DibPicture::Status;
 const Refusal kRefusals[] = {
     {"nothing", {}, S::Damaged},
     {"os2_header", With(kGood24, 0, 64), S::Unsupported},
-    {"rle8", With(kGood8, 16, 1), S::Unsupported},
+    {"rle8_with_24_bits", With(kGood24, 16, 1), S::Damaged},
     {"jpeg_inside", With(kGood24, 16, 4), S::Unsupported},
     {"png_inside", With(kGood24, 16, 5), S::Unsupported},
     {"rows_cut_short", Bytes(kGood24.begin(), kGood24.end() - 1), S::Damaged},

@@ -850,11 +850,15 @@ class ImportFiles : public QObject {
   void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("wide, under 256 pixels high") << 6000 << 250;
-    QTest::newRow("tall") << 90 << 2500;
-    QTest::newRow("reduced to 1/8") << 1400 << 1104;
-    QTest::newRow("sides no scale divides") << 1017 << 1017;
-    QTest::newRow("smaller than the average") << 20 << 10;
+    // Whether libjpeg decodes the averaged picture at its own size too; a
+    // reduced decode's pixels are its blocks' means, close to the average
+    // of the whole decode but rounded apart.
+    QTest::addColumn<bool>("ownSize");
+    QTest::newRow("wide, under 256 pixels high") << 6000 << 250 << true;
+    QTest::newRow("tall") << 90 << 2500 << true;
+    QTest::newRow("reduced to 1/8") << 1400 << 1104 << false;
+    QTest::newRow("sides no scale divides") << 1017 << 1017 << true;
+    QTest::newRow("smaller than the average") << 20 << 10 << true;
   }
 
   // At a reduced scale each decoded pixel must stand for a whole block: a
@@ -907,6 +911,7 @@ class ImportFiles : public QObject {
   void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(bool, ownSize);
     QImage noise(width, height, QImage::Format_RGB32);
     QRandomGenerator random(11);
     for (int y = 0; y < height; ++y)
@@ -928,7 +933,21 @@ class ImportFiles : public QObject {
     QVERIFY2(whole.status == LoadedPicture::Status::Ok, whole.error.c_str());
     QCOMPARE(averaged.picture.width, 32);
     QCOMPARE(averaged.picture.height, 32);
-    QVERIFY(averaged.picture.pixels == ScaleAreaAverage(whole.picture, 32, 32).pixels);
+    // The picture kept whole (a paste) is at its own size, never reduced.
+    QCOMPARE(whole.picture.width, width);
+    QCOMPARE(whole.picture.height, height);
+    const Picture expected = ScaleAreaAverage(whole.picture, 32, 32);
+    if (ownSize) {
+      QVERIFY(averaged.picture.pixels == expected.pixels);
+      return;
+    }
+    for (int i = 0; i < 32 * 32; ++i) {
+      const ColourWord a = averaged.picture.pixels[static_cast<std::size_t>(i)];
+      const ColourWord e = expected.pixels[static_cast<std::size_t>(i)];
+      QVERIFY2(std::abs(RedOf(a) - RedOf(e)) <= 2 && std::abs(GreenOf(a) - GreenOf(e)) <= 2 &&
+                   std::abs(BlueOf(a) - BlueOf(e)) <= 2,
+               qPrintable(QString("cell %1: %2 against %3").arg(i).arg(RedOf(a)).arg(RedOf(e))));
+    }
   }
 
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg

@@ -141,4 +141,22 @@ Picture ScaleAreaAverage(const Picture& source, int width, int height) {
   return averager.Result();
 }
 
+DecodedRows::DecodedRows(int width, int height, int side, ColourWord fill) {
+  if (side > 0) {
+    averager_.emplace(width, height, side, side);
+  } else {
+    whole_ = Picture(width, height, fill);
+  }
+}
+
+void DecodedRows::AddRow(int y, const ColourWord* row) {
+  if (averager_) {
+    averager_->AddRow(y, row);
+    return;
+  }
+  std::copy(row, row + whole_.width, whole_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * whole_.width);
+}
+
+Picture DecodedRows::Result() { return averager_ ? averager_->Result() : std::move(whole_); }
+
 }  // namespace dotora

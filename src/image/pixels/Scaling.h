@@ -4,6 +4,7 @@
 // pixel's share and enlarging by a whole factor gives exact blocks.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "image/pixels/IndexedImage.h"
@@ -42,5 +43,19 @@ class AreaAverager {
 };
 
 Picture ScaleAreaAverage(const Picture& source, int width, int height);
+
+// A decoder's rows, kept as its caller asked: their area average at `side`
+// a side as they come, or, for a side of 0, the whole picture. Either way
+// the decoder needs no picture of its own.
+class DecodedRows {
+ public:
+  DecodedRows(int width, int height, int side, ColourWord fill);
+  void AddRow(int y, const ColourWord* row);
+  Picture Result();
+
+ private:
+  std::optional<AreaAverager> averager_;  // none for the whole picture
+  Picture whole_;
+};
 
 }  // namespace dotora

@@ -225,7 +225,9 @@ class JpegDecoder {
     const unsigned wantWidth = std::min(info_.image_width, kEnough), wantHeight = std::min(info_.image_height, kEnough);
     info_.scale_num = 1;
     info_.scale_denom = 1;
+    // A picture kept whole (a paste) keeps its own size.
     for (const unsigned denominator : {8u, 4u, 2u}) {
+      if (request_.averageTo <= 0) break;
       if (info_.image_width % denominator == 0 && info_.image_height % denominator == 0 &&
           info_.image_width / denominator >= wantWidth && info_.image_height / denominator >= wantHeight) {
         info_.scale_denom = denominator;

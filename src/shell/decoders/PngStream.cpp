@@ -371,7 +371,7 @@ LoadedPicture AveragePngWithin(ByteSource& source, const PictureRequest& request
                                std::size_t memoryBudget) {
   Input input;
   input.source = &source;
-  return PngAverager(input, request, background, false, memoryBudget).Run();
+  return PngAverager(input, request, background, /*whole=*/request.averageTo <= 0, memoryBudget).Run();
 }
 
 LoadedPicture AveragePngBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
@@ -387,6 +387,7 @@ LoadedPicture DecodePngBytes(std::span<const std::uint8_t> bytes, int width, int
   PictureRequest request;
   request.cropWidth = width;
   request.cropHeight = height;
+  request.averageTo = 0;
   return PngAverager(input, request, background, /*whole=*/true).Run();
 }
 

@@ -8,27 +8,23 @@
 #include <cstdlib>
 #include <chrono>
 
-#include "image/pixels/Scaling.h"
 #include "platform/FileReplace.h"
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
 #include "shell/qt/ArtWork.h"
 #include "shell/qt/Controls.h"
 #include "shell/decoders/DecodeRequest.h"
-#include "shell/decoders/ClipboardPng.h"
-#include "shell/decoders/PngStream.h"
+#include "shell/decoders/ClipboardDecode.h"
 #include "shell/qt/PosixPictureFile.h"
 #include "shell/qt/WaylandClipboard.h"
 #include "shell/qt/X11Clipboard.h"
 #include <qpa/qplatformnativeinterface.h>
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
 #include <QDir>
@@ -60,12 +56,13 @@ QString QtFilter(const std::string& filter) {
   return description + " (" + patterns + ")";
 }
 
-// A picture as the editor keeps it: transparent areas laid over the background.
-Picture ToPicture(const QImage& image, QColor background = Qt::white) {
+// The editor's own clipboard picture as the editor keeps it: transparent
+// areas laid over white.
+Picture ToPicture(const QImage& image) {
   QImage flat;
   if (image.hasAlphaChannel()) {
     flat = QImage(image.size(), QImage::Format_RGB32);
-    flat.fill(background);
+    flat.fill(Qt::white);
     QPainter(&flat).drawImage(0, 0, image);
   } else {
     flat = image.convertToFormat(QImage::Format_RGB32);
@@ -199,40 +196,6 @@ FileStatus QtPlatform::InspectFile(const std::string& path) {
 }
 
 namespace {
-const char* QtFormatName(PictureFormat format) {
-  switch (format) {
-    case PictureFormat::Png:
-      return "png";
-    case PictureFormat::Jpeg:
-      return "jpeg";
-    case PictureFormat::Gif:
-      return "gif";
-    case PictureFormat::Bmp:
-      return "bmp";
-    case PictureFormat::Ico:
-      return "ico";
-  }
-  return "";
-}
-
-// Encoded bytes read by the toolkit's decoder of the format the content
-// showed, whatever plugins this machine has: no guessing from the name or
-// the content here. A null image, and why, when it cannot read them.
-QImage ReadWithToolkit(std::span<const std::uint8_t> bytes, PictureFormat format, std::string& why) {
-  QByteArray data =
-      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-  QBuffer device(&data);
-  device.open(QIODevice::ReadOnly);
-  QImageReader reader(&device, QtFormatName(format));
-  reader.setAutoDetectImageFormat(false);
-  // The caller has checked the size from the headers; the limit is a
-  // second guard against a decoder that believes another size.
-  reader.setAllocationLimit(256);
-  const QImage image = reader.read();
-  if (image.isNull()) why = S(reader.errorString());
-  return image;
-}
-
 // The busy cursor while a picture is decoded: a large one takes a while.
 class BusyCursor {
  public:
@@ -251,9 +214,7 @@ class BusyCursor {
  private:
   bool shown_ = false;
 };
-}  // namespace
 
-namespace {
 // A picture file judged and decoded through one descriptor.
 class QtOpenedPicture : public OpenedPicture {
  public:
@@ -268,37 +229,10 @@ class QtOpenedPicture : public OpenedPicture {
   LoadedPicture Decode(const PictureRequest& request) override {
     BusyCursor busy;
     PosixFileSource source(*file_);
-    return DecodeRequest(source, request, Resolve(request.background, &platform_), ReadWhole);
+    return DecodeRequest(source, request, Resolve(request.background, &platform_));
   }
 
  private:
-  // GIF, BMP and icons, decoded whole by the toolkit from the bytes the
-  // import judged.
-  static LoadedPicture ReadWhole(const PictureRequest& request, ColourWord back) {
-    std::string why;
-    const QImage image = ReadWithToolkit(request.bytes, request.format, why);
-    if (image.isNull()) return {LoadedPicture::Status::Unreadable, {}, why};
-    if (request.averageTo > 0) return {LoadedPicture::Status::Ok, AverageOf(image, back, request.averageTo), {}};
-    return {LoadedPicture::Status::Ok, ToPicture(image, QColor(RedOf(back), GreenOf(back), BlueOf(back))), {}};
-  }
-
-  // The picture's area average at `side` a side, each row laid over the
-  // background as it is taken: beside the decoded picture, no copy of it
-  // is made (a bitmap at the bound is 32 MB decoded).
-  static Picture AverageOf(const QImage& image, ColourWord back, int side) {
-    AreaAverager averager(image.width(), image.height(), side, side);
-    std::vector<ColourWord> colours(static_cast<std::size_t>(image.width()));
-    for (int y = 0; y < image.height(); ++y) {
-      const QImage line = image.copy(0, y, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
-      const auto* row = reinterpret_cast<const QRgb*>(line.constScanLine(0));
-      for (int x = 0; x < image.width(); ++x)
-        colours[static_cast<std::size_t>(x)] =
-            LayOver(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), qAlpha(row[x]), back);
-      averager.AddRow(y, colours.data());
-    }
-    return averager.Result();
-  }
-
   std::unique_ptr<PosixFile> file_;
   const QtPlatform& platform_;
 };
@@ -415,12 +349,7 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   if (!bytes) return {};
   const ClipboardJudgement judged = JudgeClipboardBytes(*bytes, maxPixels);
   if (judged.answer) return *judged.answer;
-  if (judged.format == PictureFormat::Png) return DecodeClipboardPng(*bytes, judged);
-  std::string why;
-  const QImage image = ReadWithToolkit(*bytes, judged.format, why);
-  if (image.isNull()) return {ClipboardPicture::Kind::Unreadable, {}, why};
-  if (TooLarge(image.size(), maxPixels)) return {ClipboardPicture::Kind::TooLarge, {}, {}};
-  return {ClipboardPicture::Kind::Picture, ToPicture(image), {}};
+  return DecodeClipboardPicture(*bytes, judged);
 }
 
 bool QtPlatform::OpenLocalFile(const std::string& path) {

@@ -2,119 +2,15 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <wincodec.h>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "image/pixels/Scaling.h"
 #include "io/ClipboardBytes.h"
 #include "shell/win32/Win32Services.h"
 
 namespace dotora::win32 {
-
-namespace {
-template <typename T>
-struct Com {
-  T* p = nullptr;
-  ~Com() {
-    if (p != nullptr) p->Release();
-  }
-  T** operator&() { return &p; }
-  T* operator->() const { return p; }
-};
-
-const GUID& ContainerOf(PictureFormat format) {
-  switch (format) {
-    case PictureFormat::Png:
-      return GUID_ContainerFormatPng;
-    case PictureFormat::Jpeg:
-      return GUID_ContainerFormatJpeg;
-    case PictureFormat::Gif:
-      return GUID_ContainerFormatGif;
-    case PictureFormat::Bmp:
-      return GUID_ContainerFormatBmp;
-    case PictureFormat::Ico:
-      break;
-  }
-  return GUID_ContainerFormatIco;
-}
-
-LoadedPicture Unreadable(const char* why) {
-  LoadedPicture loaded;
-  loaded.error = why;
-  return loaded;
-}
-
-LoadedPicture Decode(IWICImagingFactory* factory, IWICStream* stream, const PictureRequest& request,
-                     ColourWord background) {
-  // The decoder of this one format, never one WIC would pick by content.
-  Com<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoder(ContainerOf(request.format), nullptr, &decoder)) ||
-      FAILED(decoder->Initialize(stream, WICDecodeMetadataCacheOnDemand))) {
-    return Unreadable("画像として読み込めませんでした");
-  }
-  Com<IWICBitmapFrameDecode> frame;
-  UINT width = 0, height = 0;
-  if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0) {
-    return Unreadable("画像として読み込めませんでした");
-  }
-  Com<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
-                                   WICBitmapPaletteTypeCustom))) {
-    return Unreadable("画像として読み込めませんでした");
-  }
-  // With request.averageTo set, each row goes straight into the area
-  // average the import makes: the decoded picture is never kept whole.
-  std::optional<AreaAverager> averager;
-  Picture whole;
-  if (request.averageTo > 0) {
-    averager.emplace(static_cast<int>(width), static_cast<int>(height), request.averageTo, request.averageTo);
-  } else {
-    whole = Picture(static_cast<int>(width), static_cast<int>(height), kWhite);
-  }
-  std::vector<BYTE> row(static_cast<size_t>(width) * 4);
-  std::vector<ColourWord> colours(averager ? width : 0);
-  for (int y = 0; y < static_cast<int>(height); ++y) {
-    const WICRect rect{0, y, static_cast<INT>(width), 1};
-    if (FAILED(converter->CopyPixels(&rect, width * 4, static_cast<UINT>(row.size()), row.data()))) {
-      return Unreadable("画像が壊れています");
-    }
-    ColourWord* out = averager ? colours.data() : &whole.pixels[static_cast<size_t>(y) * width];
-    for (UINT x = 0; x < width; ++x)
-      out[x] = LayOver(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3], background);
-    if (averager) averager->AddRow(y, colours.data());
-  }
-  LoadedPicture loaded;
-  loaded.status = LoadedPicture::Status::Ok;
-  loaded.picture = averager ? averager->Result() : std::move(whole);
-  return loaded;
-}
-
-IWICImagingFactory* Factory() {
-  static IWICImagingFactory* factory = [] {
-    IWICImagingFactory* f = nullptr;
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&f));
-    return f;
-  }();
-  return factory;
-}
-}  // namespace
-
-LoadedPicture DecodePictureBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
-                                 ColourWord background) {
-  IWICImagingFactory* factory = Factory();
-  if (factory == nullptr) return Unreadable("WIC を使えません");
-  Com<IWICStream> stream;
-  if (FAILED(factory->CreateStream(&stream)) ||
-      FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())))) {
-    return Unreadable("画像として読み込めませんでした");
-  }
-  return Decode(factory, stream.p, request, background);
-}
 
 bool PutClipboardDib(void* owner, const Picture& picture) {
   const DWORD rowBytes = (static_cast<DWORD>(picture.width) * 3 + 3) & ~3u;

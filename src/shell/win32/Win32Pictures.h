@@ -1,8 +1,7 @@
 #pragma once
-// Pictures on Windows: decoding GIF, BMP and icon pictures through WIC with
-// the one decoder of the format the content showed, from the bytes the
-// import judged, and the clipboard as a device-independent bitmap
-// (CF_DIB) both ways. PNG and JPEG go through the shared decoders.
+// Pictures on the Windows clipboard: a device-independent bitmap (CF_DIB)
+// both ways, and another program's PNG. Every picture, from a file or the
+// clipboard, is decoded by the shared decoders, never by the system's.
 #ifdef _WIN32
 #include <cstdint>
 #include <optional>
@@ -13,11 +12,6 @@
 #include "platform/Platform.h"
 
 namespace dotora::win32 {
-
-// `background` is the resolved colour under transparent areas; the picture
-// comes back whole.
-LoadedPicture DecodePictureBytes(std::span<const std::uint8_t> bytes, const PictureRequest& request,
-                                 ColourWord background);
 
 // Replaces the clipboard's content with one bitmap of the picture.
 bool PutClipboardDib(void* owner, const Picture& picture);

@@ -11,7 +11,7 @@
 #include "io/ClipboardBytes.h"
 #include "io/PictureProbe.h"
 #include "shell/decoders/DecodeRequest.h"
-#include "shell/decoders/ClipboardPng.h"
+#include "shell/decoders/ClipboardDecode.h"
 #include "shell/decoders/PngStream.h"
 #include "shell/win32/Win32PictureFile.h"
 #include "shell/win32/Win32Pictures.h"
@@ -137,20 +137,13 @@ class Win32OpenedPicture : public OpenedPicture {
 
   LoadedPicture Decode(const PictureRequest& request) override {
     const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));  // a large picture takes a while
-    LoadedPicture loaded = DecodeFormat(request, Resolve(request.background, &platform_));
+    win32::OpenFileSource source(*file_);
+    LoadedPicture loaded = DecodeRequest(source, request, Resolve(request.background, &platform_));
     SetCursor(before);
     return loaded;
   }
 
  private:
-  LoadedPicture DecodeFormat(const PictureRequest& request, ColourWord back) {
-    // GIF, BMP and icons are decoded whole by WIC from the bytes the import judged.
-    win32::OpenFileSource source(*file_);
-    return DecodeRequest(source, request, back, [](const PictureRequest& whole, ColourWord background) {
-      return win32::DecodePictureBytes(whole.bytes, whole, background);
-    });
-  }
-
   std::unique_ptr<win32::OpenFile> file_;
   const Win32Platform& platform_;
 };
@@ -215,7 +208,7 @@ ClipboardPicture Win32Platform::GetClipboardPicture(std::int64_t maxPixels) {
       return ClipboardPicture{ClipboardPicture::Kind::Unreadable, {}, "PNG ではありません"};
     const ClipboardJudgement judged = JudgeClipboardBytes(png, maxPixels);
     if (judged.answer) return *judged.answer;
-    return DecodeClipboardPng(png, judged);
+    return DecodeClipboardPicture(png, judged);
   });
   // A PNG that reads, or one too large to paste, is the answer: the
   // bitmap beside it is not copied.

@@ -15,23 +15,6 @@
 #include "shell/win32/Win32Services.h"
 
 namespace {
-// COM for the worker's thread (WIC reads GIF, BMP and icons), entered
-// before the platform is made and left after it is gone. The workers share
-// one multithreaded apartment, so WIC's one factory serves them all.
-class ComApartment {
- public:
-  ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {}
-  ~ComApartment() {
-    if (entered_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool entered_;
-};
-
-class ConsolePlatform final : private ComApartment, public dotora::Win32Platform {};
 
 // Interrupted (Ctrl+C, Ctrl+Break, the console closed), the batch removes
 // the icon it was writing and begins no other; Windows then ends the
@@ -80,6 +63,6 @@ int wmain(int argc, wchar_t** argv) {
   SetConsoleCtrlHandler(RemoveTemporaryFiles, TRUE);
   const dotora::BatchConsole console{ConsoleRewritesLines(), [](const std::string& text) { Say(stderr, text); }};
   return dotora::RunIconBatch(
-      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<ConsolePlatform>(); },
+      *command.batch, []() -> std::unique_ptr<dotora::Platform> { return std::make_unique<dotora::Win32Platform>(); },
       console, std::thread::hardware_concurrency());
 }
