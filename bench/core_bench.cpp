@@ -38,7 +38,7 @@ static void BM_FloodFillWholeImage(benchmark::State& state) {
   ToolClick(s.ed, kFloodFill);
   int i = 0;
   for (auto _ : state) {
-    s.ed.settings.leftColour = (i++ % 2) ? kBlack : 0x000000FF;
+    s.ed.settings.leftWell = (i++ % 2) ? kBlackIndex : 12;
     s.pointer.Press(1, 100, 100);
     s.pointer.Release(1, 0, 100, 100);
   }

@@ -13,6 +13,9 @@ idat-flood.png     a 1 x 1 PNG, its stream a byte a chunk, then 40 MB of
                    empty image data chunks
 big.bmp            a 2828 x 2828 32-bit bitmap whose pixels start 32 MB in
                    (64 MB of file)
+rle-runs.bmp       a 2828 x 2828 run-length coded bitmap of 60 MB of runs,
+                   nearly all past their row's end
+rle-jumps.bmp      the same size, 50 MB of jumps a pixel to the right
 Usage: hostile_round4.py DIR"""
 import os
 import struct
@@ -108,3 +111,20 @@ with open(path("big.bmp"), "wb") as f:
     f.write(struct.pack("<IiiHHIIiiII", 40, side, side, 1, 32, 0, rows, 0, 0, 0, 0))
     f.seek(14 + gap)
     f.write(b"\x80\x40\x20\x00" * (side * side))
+
+# Run-length coded bitmaps of 2828 x 2828: each row 60 MB / 2828 of runs
+# of 255 pixels, nearly all past the row's end; and jumps that move across
+# and down the picture a pixel at a time.
+table = b"".join(bytes([i, i, i, 0]) for i in range(256))
+header = struct.pack("<IiiHHIIiiII", 40, side, side, 1, 8, 1, 0, 0, 0, 256, 0)
+
+
+def rle_bitmap(name, codes):
+    with open(path(name), "wb") as f:
+        offset = 14 + len(header) + len(table)
+        f.write(b"BM" + struct.pack("<IHHI", offset + len(codes), 0, 0, offset) + header + table + codes)
+
+
+runs = bytes([255, 7]) * (60 * MB // 2 // side)
+rle_bitmap("rle-runs.bmp", (runs + b"\0\0") * side + b"\0\1")
+rle_bitmap("rle-jumps.bmp", b"\0\2\1\0" * (50 * MB // 4) + b"\0\2\0\xff" * (side // 255 + 1) + b"\0\1")

@@ -36,9 +36,7 @@ done
 
 # The hostile set: time and peak memory must not grow with what a header
 # claims; the promise is about a second and 100 MB above the bare start.
-for f in claims-huge.png bomb.png cmyk-progressive.jpg deep.png deep-interlaced.png frames.gif \
-  two-frames.jpg text-chunks.png many-entries.ico beside-data.png deep-rgba-interlaced.png \
-  wide.jpg wide-progressive.jpg wide-padded.jpg icon-walk.ico clear-codes.gif gif-behind-comment.gif idat-flood.png big.bmp; do
+for f in $(grep -v '^#' "$(dirname "$0")/hostile_pictures.txt"); do
   refused=$(time_ms "$build/bench/dotora_import_bench" import "$work/$f")
   mem=$(peak_kib "$build/bench/dotora_import_bench" import "$work/$f")
   echo "$f: answered in ${refused} ms; peak $((mem / 1024)) MiB"

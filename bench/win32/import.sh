@@ -16,8 +16,7 @@ bare=$(wine "$bench" bare 2>/dev/null | tr -d '\r')
 bare_kib=$(field peak_kib <<<"$bare")
 [ -n "$bare_kib" ] || { echo "$bench did not run under Wine (prefix $WINEPREFIX)" >&2; exit 1; }
 echo "bare start: peak $((bare_kib / 1024)) MiB"
-for f in photo.jpg photo.png claims-huge.png bomb.png cmyk-progressive.jpg deep.png deep-interlaced.png frames.gif \
-  two-frames.jpg text-chunks.png many-entries.ico beside-data.png deep-rgba-interlaced.png; do
+for f in photo.jpg photo.png $(grep -v '^#' "$(dirname "$0")/../hostile_pictures.txt"); do
   out=$(wine "$bench" import "$(winepath -w "$work/$f" 2>/dev/null)" 2>"$work/why.txt" | tr -d '\r')
   kib=$(field peak_kib <<<"$out")
   verdict=opened

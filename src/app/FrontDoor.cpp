@@ -49,10 +49,10 @@ void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
       break;
     }
     case ControlRole::Swatch:
-      SwatchPress(ed_, target->index, button);
+      SwatchPress(ed_.settings, target->index, button);
       break;
     case ControlRole::BackgroundSwatch:
-      BackgroundSwatchPress(ed_, button);
+      BackgroundSwatchPress(ed_.settings, button);
       break;
     default:
       break;  // a button acts when it is released over (a click); other controls swallow the press

@@ -104,22 +104,20 @@ ColourWord AppIconColour(char c) {
   }
 }
 
+PaletteIndex AppIconIndex(char c) {
+  const ColourWord colour = AppIconColour(c);
+  for (int i = 0; i < kPaletteSize; ++i)
+    if (kPaletteColours[static_cast<std::size_t>(i)] == colour) return static_cast<PaletteIndex>(i);
+  return kKeyIndex;
+}
+
 std::vector<std::uint8_t> ProgramIconFile() {
-  IconCells cells;
+  IndexedPicture cells(kImageSize, kImageSize, kKeyIndex);
   const auto& rows = AppIconRows();
-  for (int r = 0; r < kImageSize; ++r) {
-    for (int c = 0; c < kImageSize; ++c) {
-      const int e = (31 - r) * 32 + c;
-      const ColourWord colour = AppIconColour(rows[r][c]);
-      // Of the swatches of one colour the highest index, as the writer chooses.
-      int index = -1;
-      for (int i = 0; i < kPaletteSize; ++i)
-        if (kPaletteColours[i] == colour) index = i;
-      cells.bits[e] = static_cast<std::uint8_t>(index < 0 ? 0 : index);
-      cells.mask[e] = index < 0 ? 1 : 0;
-    }
-  }
-  return EncodeIcon(cells, IconPalette());
+  for (int r = 0; r < kImageSize; ++r)
+    for (int c = 0; c < kImageSize; ++c) cells.At(c, r) = AppIconIndex(rows[r][c]);
+  // Only the key cells are transparent, whatever a desktop's colour.
+  return IconFileBytes(cells, kDesktopColourWord);
 }
 
 std::vector<std::string> ProgramIconArt(int size) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "image/pixels/Colour.h"
+#include "image/pixels/IndexedImage.h"
 
 namespace dotora {
 
@@ -16,6 +16,8 @@ namespace dotora {
 const std::array<const char*, 32>& AppIconRows();
 // The colour word of an icon character; '.' gives the transparent key colour's word.
 ColourWord AppIconColour(char c);
+// The palette index of an icon character; '.' gives the key.
+PaletteIndex AppIconIndex(char c);
 // The program's icon as the editor saves icons: 766 bytes, '.' transparent.
 std::vector<std::uint8_t> ProgramIconFile();
 

@@ -82,9 +82,9 @@ void PaintRubberBand(Picture& p, const Editor& ed) {
 void PaintFloatingBox(Picture& p, const Editor& ed) {
   const Floating& floating = ed.selection.floating;
   if (!floating.shown) return;
-  const Picture& cells = floating.cells;
+  const int columns = floating.Columns(), rows = floating.Rows();
   const int boxLeft = OutlineStart(floating.column), boxTop = OutlineStart(floating.row);
-  const int boxWidth = BoxExtent(cells.width), boxHeight = BoxExtent(cells.height);
+  const int boxWidth = BoxExtent(columns), boxHeight = BoxExtent(rows);
   const int left = std::max(boxLeft, 0), top = std::max(boxTop, 0);
   const int right = std::min(boxLeft + boxWidth, kViewSize), bottom = std::min(boxTop + boxHeight, kViewSize);
   for (int y = top; y < bottom; ++y)
@@ -96,12 +96,16 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
   const int x0 = FirstCellPixelOfBox(boxLeft), y0 = FirstCellPixelOfBox(boxTop);
   const int square = CellEnd(0) + 1;
   const int firstI = std::max(0, (left - x0) / kCellPitch),
-            lastI = std::min(cells.width - 1, (right - x0) / kCellPitch);
+            lastI = std::min(columns - 1, (right - x0) / kCellPitch);
   const int firstJ = std::max(0, (top - y0) / kCellPitch),
-            lastJ = std::min(cells.height - 1, (bottom - y0) / kCellPitch);
+            lastJ = std::min(rows - 1, (bottom - y0) / kCellPitch);
+  // Lifted cells show their indices' colours (the key the desktop's colour
+  // of the moment), a pasted picture its own.
+  const ShownColours shown = ColoursShownWith(KeyColour(ed));
+  const bool pasted = floating.pasted.width > 0;
   for (int j = firstJ; j <= lastJ; ++j) {
     for (int i = firstI; i <= lastI; ++i) {
-      const ColourWord c = Resolve(cells.At(i, j), &ed.platform);  // lifted key cells: the desktop's colour
+      const ColourWord c = pasted ? floating.pasted.At(i, j) : shown[floating.cells.At(i, j)];
       const int cx = x0 + CellStart(i), cy = y0 + CellStart(j);
       for (int y = 0; y < kCellPitch; ++y)
         for (int x = 0; x < kCellPitch; ++x) Put(p, cx + x, cy + y, x < square && y < square ? c : kGridColour);

@@ -27,7 +27,7 @@ bool InsideDrawingArea(float x, float y) {
 // area can be seen or pointed at.
 bool PointOverBox(const Editor& ed, float x, float y) {
   const Floating& f = ed.selection.floating;
-  return f.shown && InsideDrawingArea(x, y) && OverBox(f.column, f.cells.width, x) && OverBox(f.row, f.cells.height, y);
+  return f.shown && InsideDrawingArea(x, y) && OverBox(f.column, f.Columns(), x) && OverBox(f.row, f.Rows(), y);
 }
 
 void ViewPointer::Press(int button, float x, float y) {

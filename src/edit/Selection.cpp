@@ -8,9 +8,9 @@ namespace dotora {
 
 namespace {
 
-// Fills a block of cells with a colour.
-void FillCells(const CellBlock& cells, IndexedImage& image, ColourWord colour) {
-  image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1, colour);
+// Fills a block of cells with an index.
+void FillCells(const CellBlock& cells, IndexedImage& image, PaletteIndex index) {
+  image.FilledBox(cells.column, cells.row, cells.column + cells.columns - 1, cells.row + cells.rows - 1, index);
 }
 }  // namespace
 
@@ -34,49 +34,56 @@ void ClearSelection(Selection& selection, Gesture& gesture) {
 
 void EraseSelection(Editor& ed) {
   if (const auto cells = SelectedCells(ed.selection, ed.gesture))
-    FillCells(*cells, ed.document.image, ed.settings.rightColour);
+    FillCells(*cells, ed.document.image, ed.settings.rightWell);
   ClearSelection(ed.selection, ed.gesture);
 }
 
-void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseColour) {
+void LiftSelection(Selection& selection, IndexedImage& image, PaletteIndex eraseIndex) {
   const CellBlock& cells = selection.marquee.cells;
   Floating& floating = selection.floating;
-  // The floating cells are the picture's colours of the selected cells;
-  // cells outside the picture come up white, the box's back colour.
-  floating.cells = Picture(cells.columns, cells.rows, kWhite);
+  // The floating cells are the picture's cells of the selection; cells
+  // outside the picture come up white, the box's back colour.
+  floating.cells = IndexedPicture(cells.columns, cells.rows, kWhiteIndex);
+  floating.pasted = Picture();
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
       const int x = cells.column + i, y = cells.row + j;
-      if (image.Contains(x, y)) floating.cells.At(i, j) = image.WordAt(x, y);
+      if (image.Contains(x, y)) floating.cells.At(i, j) = image.At(x, y);
     }
   }
   floating.column = cells.column;
   floating.row = cells.row;
   floating.shown = true;
   selection.beforeFloat.AssignPicture(image.Snapshot());
-  FillCells(cells, image, eraseColour);
+  FillCells(cells, image, eraseIndex);
 }
 
 const char* const kTooLargeToFloat = "Error480 画像エラーです。貼り付ける画像が大きすぎるなどが原因です";
 
 bool ShowFloating(Floating& floating, Picture picture, int column, int row) {
   const int w = picture.width, h = picture.height;
-  floating.cells = Picture();
+  floating.cells = IndexedPicture();
+  floating.pasted = Picture();
   floating.column = column;
   floating.row = row;
   if (w < 1 || h < 1 || w > kMaxFloatingSide || h > kMaxFloatingSide ||
       static_cast<long long>(w) * h > kMaxFloatingCells) {
     return false;
   }
-  floating.cells = std::move(picture);
+  floating.pasted = std::move(picture);
   floating.shown = true;
   return true;
 }
 
 void DropFloating(Editor& ed) {
   const Floating& floating = ed.selection.floating;
-  // Cells that land outside the picture are cut off at its edge.
-  ed.document.image.StretchCopy(floating.cells, floating.column, floating.row, KeyColour(ed));
+  // Cells that land outside the picture are cut off at its edge; a pasted
+  // picture's colours are reduced to the palette here.
+  if (floating.pasted.width > 0) {
+    ed.document.image.StretchCopy(floating.pasted, floating.column, floating.row, KeyColour(ed));
+  } else {
+    ed.document.image.LayCells(floating.cells, floating.column, floating.row);
+  }
   ClearSelection(ed.selection, ed.gesture);
   ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }
@@ -90,7 +97,7 @@ void DropBeforeKey(Editor& ed, int keyCode, int shift) {
 void ReselectDroppedCells(Selection& selection, Gesture& gesture) {
   const Floating& floating = selection.floating;
   EndDrawing(gesture);
-  ShowShapeOutline(selection.marquee, {floating.column, floating.row, floating.cells.width, floating.cells.height},
+  ShowShapeOutline(selection.marquee, {floating.column, floating.row, floating.Columns(), floating.Rows()},
                    kShapeRectangle, kFillTransparent);
 }
 
@@ -104,7 +111,7 @@ PointerHold PressOnSelection(Editor& ed, bool insideMarquee) {
     ClearSelection(ed.selection, ed.gesture);
     return ed.gesture.hold = PointerHold::Pressed;
   }
-  LiftSelection(ed.selection, ed.document.image, ed.settings.rightColour);
+  LiftSelection(ed.selection, ed.document.image, ed.settings.rightWell);
   return StartBoxDrag(ed.gesture);
 }
 

@@ -26,10 +26,11 @@ void ClearSelection(Selection& selection, Gesture& gesture);
 // Fills the selected cells with the right well's colour and ends the selection.
 void EraseSelection(Editor& ed);
 // Turns the selected cells of `image` into a floating box at the same place;
-// the cells left behind take `eraseColour`.
-void LiftSelection(Selection& selection, IndexedImage& image, ColourWord eraseColour);
-// Shows `picture` as floating cells, one cell a pixel, with the box's first
-// cell on (column, row); false, and no box, for a picture too large to float.
+// the cells left behind take `eraseIndex`.
+void LiftSelection(Selection& selection, IndexedImage& image, PaletteIndex eraseIndex);
+// Shows a pasted `picture` as floating cells, one cell a pixel, in its own
+// colours, with the box's first cell on (column, row); false, and no box,
+// for a picture too large to float.
 bool ShowFloating(Floating& floating, Picture picture, int column, int row);
 // What the user is told of a box that cannot be built (a picture too large to paste).
 extern const char* const kTooLargeToFloat;

@@ -54,13 +54,17 @@ struct RubberBand {
 };
 
 // Lifted or pasted cells floating over the view: the cell their first cell
-// lies on (in whole cells, possibly outside the picture) and one colour per
-// cell, lifted key cells as the desktop's colour word, so that they stay the
-// key when dropped. The box drawn around them follows from these.
+// lies on (in whole cells, possibly outside the picture) and what they
+// hold: lifted cells keep their indices (the key stays the key); a pasted
+// picture keeps its own colours until it is dropped, where they are
+// reduced to the palette. The box drawn around them follows from these.
 struct Floating {
   bool shown = false;
   int column = 0, row = 0;
-  Picture cells;
+  IndexedPicture cells;  // lifted cells; empty while a pasted picture floats
+  Picture pasted;        // a pasted picture's colours; empty for lifted cells
+  int Columns() const { return pasted.width > 0 ? pasted.width : cells.width; }
+  int Rows() const { return pasted.width > 0 ? pasted.height : cells.height; }
 };
 
 // One colour-table entry of an icon file: blue, green, red, 0.
@@ -68,11 +72,11 @@ struct RgbQuad {
   std::uint8_t blue = 0, green = 0, red = 0, reserved = 0;
 };
 
-// The document: the 32 x 32 picture of palette colours (and the key
-// colour) the user edits, the one level of undo, and its name.
+// The document: the 32 x 32 picture of palette indices (and the key) the
+// user edits, the one level of undo, and its name.
 struct Document {
-  IndexedImage image{kImageSize, kImageSize, kWhite};         // the working image, shown at actual size in the preview
-  IndexedImage undoSnapshot{kImageSize, kImageSize, kWhite};  // the image before the last change; none when spent
+  IndexedImage image{kImageSize, kImageSize, kWhiteIndex};         // the working image, shown at actual size in the preview
+  IndexedImage undoSnapshot{kImageSize, kImageSize, kWhiteIndex};  // the image before the last change; none when spent
   std::string title;                                          // the document's name in the caption ("無題" when new)
   std::string dialogFileName;                                 // the file dialogs' proposed name
 };
@@ -82,7 +86,7 @@ struct Document {
 struct Selection {
   Outline marquee;
   Floating floating;
-  IndexedImage beforeFloat{kImageSize, kImageSize, kWhite};  // the image before the cells were lifted or pasted
+  IndexedImage beforeFloat{kImageSize, kImageSize, kWhiteIndex};  // the image before the cells were lifted or pasted
 };
 
 // What a press on the view is doing while its button is held: the one
@@ -117,12 +121,12 @@ inline void EndDrawing(Gesture& gesture) {
   if (gesture.hold == PointerHold::Drawing) gesture.hold = PointerHold::Pressed;
 }
 
-// The window's settings: the chosen tool and colours, the start-up's
-// findings, the bands' texts and the hover highlight.
+// The window's settings: the chosen tool and the colour wells' indices,
+// the start-up's findings, the bands' texts and the hover highlight.
 struct Settings {
   std::uint8_t tool = 0;
-  ColourWord leftColour = kBlack;
-  ColourWord rightColour = kWhite;
+  PaletteIndex leftWell = kBlackIndex;
+  PaletteIndex rightWell = kWhiteIndex;
   std::string commandLine;
   std::string dataFolder;
   bool closeHandled = false;  // the close request has run; the program is ending

@@ -20,10 +20,10 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       live.text = ReadoutText(ed.gesture, spec.index);
       break;
     case ControlRole::LeftWell:
-      live.colour = ed.settings.leftColour;
+      live.colour = WordOf(ed.settings.leftWell);
       break;
     case ControlRole::RightWell:
-      live.colour = ed.settings.rightColour;
+      live.colour = WordOf(ed.settings.rightWell);
       break;
     case ControlRole::Swatch:
       live.colour = kPaletteColours[static_cast<size_t>(spec.index)];

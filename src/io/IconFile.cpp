@@ -7,28 +7,20 @@
 
 namespace dotora {
 
-int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kPaletteSize>& palette) {
-  if (colour == key) return -1;
-  int found = -1;
-  for (int i = 0; i < kPaletteSize; ++i) {
-    if (palette[static_cast<std::size_t>(i)] == colour) found = i;
-  }
-  return found;
-}
-
 std::int32_t RowBytes(std::int32_t width, std::int32_t bits) {
   const std::int32_t bytes = (width * bits + 7) / 8;
   return (bytes + 3) / 4 * 4;
 }
 
-IconCells ReadIconCells(const Picture& image, ColourWord key) {
+IconCells IconCellsOf(const IndexedPicture& image, ColourWord key) {
   IconCells cells;
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
-      const int found = PaletteIndexOf(image.At(c, r), key, kPaletteColours);
+      const PaletteIndex index = image.At(c, r);
+      const bool transparent = index == kKeyIndex || kPaletteColours[index] == key;
       const int e = (31 - r) * 32 + c;
-      cells.bits[e] = static_cast<std::uint8_t>(found != -1 ? found : 0);
-      cells.mask[e] = found != -1 ? 0 : 1;
+      cells.bits[e] = transparent ? 0 : index;
+      cells.mask[e] = transparent ? 1 : 0;
     }
   }
   return cells;
@@ -76,13 +68,12 @@ std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<Rg
   return out;
 }
 
-std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key) {
-  return EncodeIcon(ReadIconCells(image, key), IconPalette());
+std::vector<std::uint8_t> IconFileBytes(const IndexedPicture& cells, ColourWord key) {
+  return EncodeIcon(IconCellsOf(cells, key), IconPalette());
 }
 
 std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
-  const ColourWord key = KeyColour(ed);
-  return IconFileBytes(ed.document.image.Image(key), key);
+  return IconFileBytes(ed.document.image.Snapshot(), KeyColour(ed));
 }
 
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {

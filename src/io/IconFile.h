@@ -26,18 +26,15 @@ struct IconCells {
 
 // Length in bytes of one bitmap row, padded to a multiple of 4.
 std::int32_t RowBytes(std::int32_t width, std::int32_t bits);
-// The palette index a cell of this colour is written with; -1 (transparent)
-// for the key colour and for a colour that is no swatch's. Intended: the
-// key colour beats every swatch (a desktop of a palette colour makes that
-// colour transparent), and of swatches of one colour the highest index wins.
-int PaletteIndexOf(ColourWord colour, ColourWord key, const std::array<ColourWord, kPaletteSize>& palette);
 // The palette index and transparency of every cell of the 32 x 32 picture,
-// with the key colour as it is now.
-IconCells ReadIconCells(const Picture& image, ColourWord key);
+// with the key showing as `key` now: a key cell is transparent, and so is
+// a cell of the palette colour the key shows as (on a desktop of a palette
+// colour the two look alike, and the icon keeps what the window shows).
+IconCells IconCellsOf(const IndexedPicture& cells, ColourWord key);
 // The whole file from the cells and the palette.
 std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<RgbQuad, kPaletteSize>& palette);
 // The 32 x 32 picture encoded as an icon file.
-std::vector<std::uint8_t> IconFileBytes(const Picture& image, ColourWord key);
+std::vector<std::uint8_t> IconFileBytes(const IndexedPicture& cells, ColourWord key);
 // The document's picture encoded as an icon file, as the view shows it now.
 std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
 // Writes the icon the view shows to `path`, whole or not at all: a failure

@@ -212,7 +212,7 @@ std::string IconNameFor(const std::string& path) {
 
 void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
                    std::span<const std::uint8_t> fileHead) {
-  ed.document.image.FilledBox(0, 0, 31, 31, kWhite);
+  ed.document.image.FilledBox(0, 0, 31, 31, kWhiteIndex);
   ed.document.title = FileNameOf(ed, path);
   // Save proposes an icon beside the picture, never the picture itself: a
   // photo is not overwritten by an icon still named .jpg.
@@ -229,7 +229,7 @@ void ApplyIconMask(Editor& ed, std::span<const std::uint8_t> iconBytes) {
   const auto transparent = ReadIconMask(iconBytes);
   if (!transparent) return;
   for (int cell = 0; cell < kIconCellCount; ++cell) {
-    if ((*transparent)[cell]) ed.document.image.SetPixel(cell % kImageSize, cell / kImageSize, kDesktopColourWord);
+    if ((*transparent)[cell]) ed.document.image.SetPixel(cell % kImageSize, cell / kImageSize, kKeyIndex);
   }
 }
 

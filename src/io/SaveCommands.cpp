@@ -48,7 +48,7 @@ Asks<void> NewImage(Editor& ed) {
     Asks<SaveResult> saving = SaveIconAs(ed);
     if (co_await saving == SaveResult::WriteFailed) co_return;
   }
-  ed.document.image.FilledBox(0, 0, 32, 32, kWhite);
+  ed.document.image.FilledBox(0, 0, 32, 32, kWhiteIndex);
 }
 
 }  // namespace dotora

@@ -75,24 +75,24 @@ void ViewRelease(Editor& ed, int button) {
 }
 
 void PencilDab(Editor& ed, int buttons) {
-  const ColourWord colour = DrawingColour(ed.settings, buttons);
-  ed.document.image.SetPixel(ed.gesture.pointerCell.column, ed.gesture.pointerCell.row, colour);
+  const PaletteIndex index = DrawingIndex(ed.settings, buttons);
+  ed.document.image.SetPixel(ed.gesture.pointerCell.column, ed.gesture.pointerCell.row, index);
 }
 
 void CommitLine(Editor& ed, int button) {
   SaveUndo(ed.document);
-  const ColourWord colour = DrawingColour(ed.settings, button);
+  const PaletteIndex index = DrawingIndex(ed.settings, button);
   const RubberBand& band = ed.gesture.rubberBand;
-  ed.document.image.Line(band.fromColumn, band.fromRow, band.toColumn, band.toRow, colour);
-  ed.document.image.SetPixel(band.toColumn, band.toRow, colour);
+  ed.document.image.Line(band.fromColumn, band.fromRow, band.toColumn, band.toRow, index);
+  ed.document.image.SetPixel(band.toColumn, band.toRow, index);
   ed.gesture.rubberBand.shown = false;
 }
 
 void FloodFillAtStart(Editor& ed, int button) {
   SaveUndo(ed.document);
-  const ColourWord colour = DrawingColour(ed.settings, button);
+  const PaletteIndex index = DrawingIndex(ed.settings, button);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.document.image.FloodFill(ed.gesture.dragStart.column, ed.gesture.dragStart.row, colour, KeyColour(ed));
+  ed.document.image.FloodFill(ed.gesture.dragStart.column, ed.gesture.dragStart.row, index, KeyColour(ed));
 }
 
 }  // namespace dotora

@@ -17,9 +17,9 @@ void CommitShape(Editor& ed, int button) {
   shape.top = outline.cells.row;
   shape.width = outline.cells.columns;
   shape.height = outline.cells.rows;
-  shape.border = DrawingColour(ed.settings, button);
+  shape.border = DrawingIndex(ed.settings, button);
   shape.fillStyle = outline.fillStyle;
-  shape.fill = OtherColour(ed.settings, button);
+  shape.fill = OtherIndex(ed.settings, button);
   // The shape is drawn straight into the working image; the result is the
   // image with the shape laid over it, pixel for pixel.
   DrawShape(ed.document.image, shape);

@@ -6,12 +6,12 @@
 
 namespace dotora {
 
-ColourWord DrawingColour(const Settings& settings, int button) {
-  return button == kRightButton ? settings.rightColour : settings.leftColour;
+PaletteIndex DrawingIndex(const Settings& settings, int button) {
+  return button == kRightButton ? settings.rightWell : settings.leftWell;
 }
 
-ColourWord OtherColour(const Settings& settings, int button) {
-  return button == kRightButton ? settings.leftColour : settings.rightColour;
+PaletteIndex OtherIndex(const Settings& settings, int button) {
+  return button == kRightButton ? settings.leftWell : settings.rightWell;
 }
 
 void ToolClick(Editor& ed, int index) {
@@ -22,20 +22,20 @@ void ToolClick(Editor& ed, int index) {
 }
 
 namespace {
-void PickWellColour(Editor& ed, int button, ColourWord colour) {
+void PickWellIndex(Settings& settings, int button, PaletteIndex index) {
   if (button == kLeftButton) {
-    ed.settings.leftColour = colour;
+    settings.leftWell = index;
   } else if (button == kRightButton) {
-    ed.settings.rightColour = colour;
+    settings.rightWell = index;
   }
 }
 }  // namespace
 
-void SwatchPress(Editor& ed, int index, int button) {
+void SwatchPress(Settings& settings, int index, int button) {
   if (index < 0 || index >= kPaletteSize) return;
-  PickWellColour(ed, button, kPaletteColours[static_cast<std::size_t>(index)]);
+  PickWellIndex(settings, button, static_cast<PaletteIndex>(index));
 }
 
-void BackgroundSwatchPress(Editor& ed, int button) { PickWellColour(ed, button, kDesktopColourWord); }
+void BackgroundSwatchPress(Settings& settings, int button) { PickWellIndex(settings, button, kKeyIndex); }
 
 }  // namespace dotora

@@ -5,17 +5,17 @@
 
 namespace dotora {
 
-// The colour a drawing operation uses: the right well for exactly the
-// right button, the left well for anything else.
-ColourWord DrawingColour(const Settings& settings, int button);
-// The other well: the interior of filled shapes.
-ColourWord OtherColour(const Settings& settings, int button);
+// The index a drawing operation uses: the right well's for exactly the
+// right button, the left well's for anything else.
+PaletteIndex DrawingIndex(const Settings& settings, int button);
+// The other well's: the interior of filled shapes.
+PaletteIndex OtherIndex(const Settings& settings, int button);
 
 // Click on tool button `index`.
 void ToolClick(Editor& ed, int index);
-// Press on palette swatch `index`.
-void SwatchPress(Editor& ed, int index, int button);
-// Press on the background-colour swatch.
-void BackgroundSwatchPress(Editor& ed, int button);
+// Press on palette swatch `index`: the pressing button's well takes it.
+void SwatchPress(Settings& settings, int index, int button);
+// Press on the background-colour swatch: the pressing button's well takes the key.
+void BackgroundSwatchPress(Settings& settings, int button);
 
 }  // namespace dotora

@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Places, PressOn, ::testing::ValuesIn(kPressPlaces),
 TEST_F(FrontDoorTest, SwatchesPickTheWellOfTheButton) {
   door.PointerPressed(Centre(R::Swatch, 12), kRightButton, 0);
   door.PointerReleased(Centre(R::Swatch, 12), kRightButton, 0, 0);
-  EXPECT_EQ(ed.settings.rightColour, kPaletteColours[12]);
-  EXPECT_EQ(ed.settings.leftColour, kBlack);
+  EXPECT_EQ(ed.settings.rightWell, 12);
+  EXPECT_EQ(ed.settings.leftWell, kBlackIndex);
   Click(In(R::Swatch, 9, 1, 1));
-  EXPECT_EQ(ed.settings.leftColour, kPaletteColours[9]);
+  EXPECT_EQ(ed.settings.leftWell, 9);
 }
 
 // A button acts on the left button's release over the button it was

@@ -37,7 +37,7 @@ TEST_F(ShownWindowTest, NothingChangedNothingToRepaint) {
 
 // A cell changes: its square in the view and its pixel in the preview.
 TEST_F(ShownWindowTest, ACellIsItsSquareAndItsPreviewPixel) {
-  ed.document.image.SetPixel(3, 4, kBlack);
+  ed.document.image.SetPixel(3, 4, kBlackIndex);
   const PixelRect changed = shown.TakeChanges(ed);
   const ControlSpec &view = ControlOf(R::View), &preview = ControlOf(R::Preview);
   EXPECT_EQ(changed.left, view.left + kViewBorder + CellStart(3));

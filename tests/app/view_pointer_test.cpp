@@ -160,8 +160,8 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const auto& [tool, side] = GetParam();
   ChooseTool(tool);
   Drag(1, {{1, 1}, {4, 3}});
-  ed.settings.leftColour = MakeColour(255, 0, 0);
-  ed.settings.rightColour = MakeColour(0, 0, 255);
+  ed.settings.leftWell = 12;   // red
+  ed.settings.rightWell = 9;   // blue
   const IndexedPicture image = ed.document.image.Snapshot();
   const IndexedPicture undo = ed.document.undoSnapshot.Snapshot();
   const bool undoHeld = ed.document.undoSnapshot.HasPicture();
@@ -235,12 +235,12 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
   for (int tool : {static_cast<int>(kLine), static_cast<int>(kRectangle), static_cast<int>(kFilledEllipse)}) {
     ChooseTool(tool);
     Drag(1, {{1, 1}, {4, 3}});
-    ed.settings.leftColour = MakeColour(255, 0, 0);
+    ed.settings.leftWell = 12;  // red
     const IndexedPicture image = ed.document.image.Snapshot();
     pointer.Press(1, kViewSize - 0.4f, Mid(4));
     pointer.Release(1, 0, kViewSize - 0.4f, Mid(4));
     EXPECT_EQ(ed.document.image.Snapshot(), image) << "tool " << tool;
-    ed.settings.leftColour = kBlack;
+    ed.settings.leftWell = kBlackIndex;
   }
 }
 
@@ -270,14 +270,14 @@ TEST_P(OtherButton, DoesNothing) {
   pointer.Move(0, Mid(12), Mid(12));  // moves count only the three buttons held
   pointer.Release(button, 0, Mid(12), Mid(12));
   BackgroundPress(ed, button);
-  SwatchPress(ed, 12, button);
-  BackgroundSwatchPress(ed, button);
+  SwatchPress(ed.settings, 12, button);
+  BackgroundSwatchPress(ed.settings, button);
 
   EXPECT_TRUE(ed.selection.floating.shown);
   EXPECT_EQ(BoxLeft(), boxLeft);
   EXPECT_EQ(Image(), before);
-  EXPECT_EQ(ed.settings.leftColour, kBlack);
-  EXPECT_EQ(ed.settings.rightColour, kWhite);
+  EXPECT_EQ(ed.settings.leftWell, kBlackIndex);
+  EXPECT_EQ(ed.settings.rightWell, kWhiteIndex);
 
   ChooseTool(kPencil);
   pointer.Press(button, Mid(20), Mid(20));

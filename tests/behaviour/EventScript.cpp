@@ -317,10 +317,10 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       ClickOn(door, ControlRole::ToolButton, e.index, kLeftButton, [&] { ToolClick(ed, e.index); });
       break;
     case Event::Kind::Swatch:
-      ClickOn(door, ControlRole::Swatch, e.index, e.button, [&] { SwatchPress(ed, e.index, e.button); });
+      ClickOn(door, ControlRole::Swatch, e.index, e.button, [&] { SwatchPress(ed.settings, e.index, e.button); });
       break;
     case Event::Kind::BackgroundSwatch:
-      ClickOn(door, ControlRole::BackgroundSwatch, 0, e.button, [&] { BackgroundSwatchPress(ed, e.button); });
+      ClickOn(door, ControlRole::BackgroundSwatch, 0, e.button, [&] { BackgroundSwatchPress(ed.settings, e.button); });
       break;
     case Event::Kind::Toolbar:
       ClickOn(door, ControlRole::ToolbarButton, e.index, kLeftButton, [&] { ToolbarClick(ed, e.index); });

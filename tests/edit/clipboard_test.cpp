@@ -81,10 +81,10 @@ TEST_F(ClipboardTest, WidePasteFloatsAtFiveFiveAndIsReducedWhenDropped) {
   KeyDown(ed, kKeyV, 0);
   const Floating& floating = ed.selection.floating;
   EXPECT_TRUE(floating.shown);
-  EXPECT_EQ(std::make_tuple(BoxLeft(), BoxTop(), BoxWidth(), BoxExtent(floating.cells.height)),
+  EXPECT_EQ(std::make_tuple(BoxLeft(), BoxTop(), BoxWidth(), BoxExtent(floating.Rows())),
             std::make_tuple(5, 5, 326, 86));
   EXPECT_EQ(Cells(1, 1, 1, 1), Art{"."});                        // untouched while it floats
-  EXPECT_EQ(floating.cells.At(0, 0), MakeColour(200, 100, 50));  // its own colours while floating
+  EXPECT_EQ(floating.pasted.At(0, 0), MakeColour(200, 100, 50));  // its own colours while floating
   KeyDown(ed, kKeyEscape, 0);
   EXPECT_EQ(Cells(0, 0, 3, 1), Art{"..."});
   EXPECT_EQ(Cells(31, 10, 1, 1), Art{"r"});

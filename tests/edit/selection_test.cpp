@@ -42,7 +42,7 @@ void PressViewAndDrag(EditorTest& t, float x, float y, std::vector<std::pair<flo
 }
 
 TEST_P(SelectionScenarios, ImageBeforeAndAfterUndo) {
-  ed.settings.rightColour = 0x00FFFF00;  // right well cyan: erased cells show as 'c'
+  ed.settings.rightWell = 11;  // right well cyan: erased cells show as 'c'
   Paint(kStart);
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 8, 6), GetParam().after);
@@ -103,7 +103,7 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 1);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0));
-       t.ed.settings.rightColour = 0x00FF00FF;  // magenta: the second erase uses the right well of its own time
+       t.ed.settings.rightWell = 13;  // magenta: the second erase uses the right well of its own time
        KeyDown(t.ed, kKeyDelete, 0);
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);

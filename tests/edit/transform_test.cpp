@@ -15,7 +15,7 @@ class TransformTest : public EditorTest {
     std::mt19937 random(11);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
-        ed.document.image.SetPixel(x, y, random() % 2 ? kDesktopColourWord : random() & 0xFFFFFF);
+        ed.document.image.SetPixel(x, y, random() % 2 ? kKeyIndex : IndexOf(static_cast<ColourWord>(random() & 0xFFFFFF)));
   }
   IndexedPicture Now() const { return ed.document.image.Snapshot(); }
 };
@@ -63,7 +63,7 @@ TEST_F(TransformTest, SinglePixels) {
                {kCmdMirrorTopBottom, 0, 0, 0, 31}};
   for (const auto& c : cases) {
     ed.document.image.Clear();
-    ed.document.image.SetPixel(c.x, c.y, 0x000000FF);
+    ed.document.image.SetPixel(c.x, c.y, IndexOf(0x000000FF));
     ToolbarClick(ed, c.command);
     EXPECT_EQ(Pixel(c.ex, c.ey), 0x000000FFu) << c.command << " " << c.x << "," << c.y;
     EXPECT_EQ(ViewPixel(SamplingPixel(c.ex), SamplingPixel(c.ey)), 0x000000FF);

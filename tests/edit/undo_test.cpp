@@ -37,11 +37,11 @@ TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
 
 TEST_F(UndoTest, LeavesToolAndWellsAlone) {
   ed.settings.tool = 4;
-  ed.settings.leftColour = 0x000000FF;
+  ed.settings.leftWell = 12;  // red
   SaveUndo(ed.document);
   ToolbarClick(ed, kCmdUndo);
   EXPECT_EQ(ed.settings.tool, 4);
-  EXPECT_EQ(ed.settings.leftColour, 0x000000FFu);
+  EXPECT_EQ(ed.settings.leftWell, 12);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DDOTORA_BUILD_FUZZER=ON -DDOTORA_BUILD_TESTS=OFF \
   -DDOTORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(probe png_stream jpeg_decode icon_mask icon_encoder dib_reader gif_reader)
+targets=(probe png_stream jpeg_decode icon_mask icon_encoder dib_reader bitmap_files gif_reader)
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/dotora_fuzz_}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

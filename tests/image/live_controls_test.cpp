@@ -33,7 +33,7 @@ TEST(Tooltips, OnlyTheToolbarButtonsHaveThem) {
 }
 
 TEST_F(EditorTest, LiveControlsFollowTheEditor) {
-  SwatchPress(ed, 12, kRightButton);
+  SwatchPress(ed.settings, 12, kRightButton);
   ToolClick(ed, kLine);
   const LiveControl right = LiveControlOf(ed, ControlOf(ControlRole::RightWell));
   EXPECT_EQ(right.colour, MakeColour(255, 0, 0));

@@ -33,8 +33,8 @@ TEST_F(PaletteTest, KeyColourIsReadAfreshAtEachUse) {
 }
 
 TEST_F(PaletteTest, WellsStartBlackAndWhite) {
-  EXPECT_EQ(ed.settings.leftColour, kBlack);
-  EXPECT_EQ(ed.settings.rightColour, kWhite);
+  EXPECT_EQ(ed.settings.leftWell, kBlackIndex);
+  EXPECT_EQ(ed.settings.rightWell, kWhiteIndex);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(ViewTest, GridAfterStartUp) {
 TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ed.document.image.SetPixel(c, r, static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF);
+      ed.document.image.SetPixel(c, r, IndexOf(static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF));
   const Picture frame = ViewFrame(ed);
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {

@@ -57,7 +57,7 @@ class FullDisk : public ::testing::Test {
     platform.appDataFolder.pop_back();
     platform.programFolder = "/opt/apps/dotora";
     StartUp(ed, commandLine);
-    ed.document.image.FilledBox(0, 0, 32, 32, MakeColour(255, 0, 0));
+    ed.document.image.FilledBox(0, 0, 32, 32, PaletteIndex{12});  // red
   }
 
   void ExpectDiskUnchangedAndToldOnce() {

@@ -32,7 +32,7 @@ class IcoInterop : public QObject {
     Editor ed(platform);
     StartUp(ed, "");
     for (int r = 0; r < 32; ++r)
-      for (int c = 0; c < 32; ++c) ed.document.image.SetPixel(c, r, Expected(c, r));
+      for (int c = 0; c < 32; ++c) ed.document.image.SetPixel(c, r, IndexOfColour(Expected(c, r), kDesktopColourWord));
     return IconFileBytes(ed);
   }
 

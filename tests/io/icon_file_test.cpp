@@ -11,7 +11,7 @@ namespace {
 class IconFileTest : public EditorTest {
  public:
   std::vector<std::uint8_t> Bytes() { return IconFileBytes(ed); }
-  void FillImage(ColourWord colour) { ed.document.image.FilledBox(0, 0, 31, 31, colour); }
+  void FillImage(PaletteIndex index) { ed.document.image.FilledBox(0, 0, 31, 31, index); }
 };
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, int at, int size) {
@@ -57,7 +57,7 @@ TEST_F(IconFileTest, WhiteImageIsIndexFifteenOpaque) {
 }
 
 TEST_F(IconFileTest, KeyColourImageIsAllTransparent) {
-  FillImage(kDesktopColourWord);
+  FillImage(kKeyIndex);
   const auto b = Bytes();
   for (int i = 126; i < 638; ++i) ASSERT_EQ(b[i], 0x00) << i;
   for (int i = 638; i < 766; ++i) ASSERT_EQ(b[i], 0xFF) << i;
@@ -76,13 +76,13 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
       {1, 0, 622, false, 762, 6}, {8, 31, 130, true, 639, 7},
   };
   for (const auto& c : cases) {
-    FillImage(kWhite);
+    FillImage(kWhiteIndex);
     // Red (index 12) at the cell, the key colour beside... on its own.
-    ed.document.image.SetPixel(c.column, c.row, 0x000000FF);
+    ed.document.image.SetPixel(c.column, c.row, IndexOf(0x000000FF));
     auto b = Bytes();
     const int nibble = c.highNibble ? b[c.colourByte] >> 4 : b[c.colourByte] & 0x0F;
     EXPECT_EQ(nibble, 12) << c.column << "," << c.row;
-    ed.document.image.SetPixel(c.column, c.row, kDesktopColourWord);
+    ed.document.image.SetPixel(c.column, c.row, kKeyIndex);
     b = Bytes();
     EXPECT_EQ((b[c.maskByte] >> c.maskBit) & 1, 1) << c.column << "," << c.row;
     EXPECT_EQ(b[c.maskByte] & ~(1 << c.maskBit), 0) << c.column << "," << c.row;
@@ -91,9 +91,9 @@ TEST_F(IconFileTest, CellsLandAtTheirBytes) {
 
 TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) {
   platform.desktopColour = 0x00FFFF00;  // palette cyan
-  FillImage(kWhite);
-  ed.document.image.SetPixel(3, 0, 0x00FFFF00);
-  const IconCells cells = ReadIconCells(ed.document.image.Image(KeyColour(ed)), KeyColour(ed));
+  FillImage(kWhiteIndex);
+  ed.document.image.SetPixel(3, 0, IndexOf(0x00FFFF00));
+  const IconCells cells = IconCellsOf(ed.document.image.Snapshot(), KeyColour(ed));
   const int e = 31 * 32 + 3;
   EXPECT_EQ(cells.bits[e], 0);
   EXPECT_EQ(cells.mask[e], 1);
@@ -101,30 +101,25 @@ TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) 
   EXPECT_EQ(cells.mask[e + 1], 0);
 }
 
-TEST(PaletteIndexOf, KeyBeatsSwatchesAndTheHighestOfEqualSwatchesWins) {
-  std::array<ColourWord, kPaletteSize> palette = kPaletteColours;
-  const ColourWord blue = palette[9], key = 0x00A56E3A;
-  EXPECT_EQ(PaletteIndexOf(blue, key, palette), 9);
-  EXPECT_EQ(PaletteIndexOf(key, key, palette), -1);
-  EXPECT_EQ(PaletteIndexOf(0x00123456, key, palette), -1);
-  EXPECT_EQ(PaletteIndexOf(blue, blue, palette), -1);  // a desktop of a palette colour
-  palette[3] = palette[11] = blue;
-  EXPECT_EQ(PaletteIndexOf(blue, key, palette), 11);
-}
-
-// The working image holds palette colours and the key only; a picture of
-// other colours handed to the encoder gets them transparent.
-TEST_F(IconFileTest, ColourOutsideThePaletteIsWrittenTransparent) {
-  const IconCells cells = ReadIconCells(Picture(32, 32, 0x00123456), KeyColour(ed));
-  EXPECT_EQ(cells.bits[500], 0);
-  EXPECT_EQ(cells.mask[500], 1);
+// Each cell is written with its own index, the key transparent; no
+// colour is looked up again on the way.
+TEST(IconCellsOf, EveryIndexIsWrittenAsItselfAndTheKeyTransparent) {
+  IndexedPicture cells(32, 32, kKeyIndex);
+  for (int i = 0; i < kPaletteSize; ++i) cells.At(i, 0) = static_cast<PaletteIndex>(i);
+  const IconCells written = IconCellsOf(cells, 0x00A56E3A);
+  for (int i = 0; i < kPaletteSize; ++i) {
+    EXPECT_EQ(written.bits[static_cast<std::size_t>(31 * 32 + i)], i);
+    EXPECT_EQ(written.mask[static_cast<std::size_t>(31 * 32 + i)], 0) << i;
+  }
+  EXPECT_EQ(written.bits[500], 0);
+  EXPECT_EQ(written.mask[500], 1);
 }
 
 // The icon is the working image itself: a cell changed is in the next
 // save, with no view to repaint first.
 TEST_F(IconFileTest, ReadsTheWorkingImage) {
-  ed.document.image.SetPixel(0, 0, 0x000000FF);
-  EXPECT_EQ(ReadIconCells(ed.document.image.Image(KeyColour(ed)), KeyColour(ed)).bits[992], 12);
+  ed.document.image.SetPixel(0, 0, IndexOf(0x000000FF));
+  EXPECT_EQ(IconCellsOf(ed.document.image.Snapshot(), KeyColour(ed)).bits[992], 12);
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
@@ -163,7 +158,7 @@ namespace {
 TEST_F(IconFileTest, ProgramIconIsWhatTheEditorSavesOfIt) {
   const auto& rows = AppIconRows();
   for (int y = 0; y < kImageSize; ++y)
-    for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, AppIconColour(rows[y][x]));
+    for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, AppIconIndex(rows[y][x]));
   EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed));
 }
 

@@ -309,7 +309,7 @@ class ImportFiles : public QObject {
   void ownIconRoundTripThroughQtsReader() {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
-        ed_->document.image.SetPixel(x, y, (x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y));
+        ed_->document.image.SetPixel(x, y, IndexOfColour((x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y), kDesktopColourWord));
     const IndexedPicture drawn = ed_->document.image.Snapshot();
     QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).ok);
     ed_->document.image.Clear();
@@ -469,7 +469,7 @@ class ImportFiles : public QObject {
       if (damage == "short") png = PngWithIdat(300, 400, png.mid(idat + 4, png.indexOf("IEND") - idat - 12));
     }
     WriteBytes("damaged.png", png);
-    ed_->document.image.SetPixel(0, 0, 0x0000FF00);
+    ed_->document.image.SetPixel(0, 0, IndexOfColour(0x0000FF00, kDesktopColourWord));
     Drop(Path("damaged.png"));
     QCOMPARE(platform_->messages.size(), size_t(1));
     QCOMPARE(Cell(0, 0), QString("00FF00"));
@@ -520,7 +520,7 @@ class ImportFiles : public QObject {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     WriteBytes(name, bytes);
-    ed_->document.image.SetPixel(0, 0, 0x0000FF00);
+    ed_->document.image.SetPixel(0, 0, IndexOfColour(0x0000FF00, kDesktopColourWord));
     for (int road = 0; road < 2; ++road) {
       platform_->messages.clear();
       if (road == 0) {

@@ -41,7 +41,7 @@ void EditorTest::Paint(const Art& art, int column, int row) {
   for (size_t j = 0; j < art.size(); ++j)
     for (size_t i = 0; i < art[j].size(); ++i)
       ed.document.image.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j),
-                                 art[j][i] == 'k' ? kDesktopColourWord : ColourOfChar(art[j][i], KeyColour(ed)));
+                                 art[j][i] == 'k' ? kKeyIndex : IndexOf(ColourOfChar(art[j][i], KeyColour(ed))));
 }
 
 std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed).At(x, y)); }

@@ -23,6 +23,9 @@ enum class Road { Dialog, Drop, CommandLine };
 // 'c' cyan, 'm' magenta, 'k' the key colour; '?' for anything else.
 ColourWord ColourOfChar(char c, ColourWord key);
 char CharOfColour(ColourWord colour, ColourWord key);
+// The index a test's colour is drawn with: a palette colour's own, the
+// desktop's colour word's the key, any other colour's the one it reduces to.
+inline PaletteIndex IndexOf(ColourWord colour) { return IndexOfColour(colour, kDesktopColourWord); }
 
 class EditorTest : public ::testing::Test {
  public:
@@ -46,7 +49,7 @@ class EditorTest : public ::testing::Test {
   std::tuple<int, int, int, int> MarqueeRect() const;
   int BoxLeft() const { return OutlineStart(ed.selection.floating.column); }
   int BoxTop() const { return OutlineStart(ed.selection.floating.row); }
-  int BoxWidth() const { return BoxExtent(ed.selection.floating.cells.width); }
+  int BoxWidth() const { return BoxExtent(ed.selection.floating.Columns()); }
   std::tuple<int, int, int, int> RubberBandEnds() const;
   // View pixel at the middle of a cell's square.
   float Mid(int cell) const { return static_cast<float>(CellCentre(cell)); }

@@ -29,8 +29,8 @@ struct DrawCase {
 // The wells: left red, right blue.
 void RedAndBlue(EditorTest& t, Editor& ed) {
   (void)t;
-  SwatchPress(ed, 12, kLeftButton);
-  SwatchPress(ed, 9, kRightButton);
+  SwatchPress(ed.settings, 12, kLeftButton);
+  SwatchPress(ed.settings, 9, kRightButton);
 }
 
 class Drawing : public EditorTest, public ::testing::WithParamInterface<DrawCase> {};
@@ -368,7 +368,7 @@ TEST_F(EditorTest, WithAMarqueeShownAPressOutsideOnlyRemovesIt) {
 
 TEST_F(EditorTest, FillWithTheTargetColourChangesNothingButTakesASnapshot) {
   Paint({"r"});
-  ed.settings.leftColour = kWhite;
+  ed.settings.leftWell = kWhiteIndex;
   ChooseTool(kFloodFill);
   Click(1, 5, 5);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"r."});
@@ -376,8 +376,8 @@ TEST_F(EditorTest, FillWithTheTargetColourChangesNothingButTakesASnapshot) {
 }
 
 TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
-  BackgroundSwatchPress(ed, kLeftButton);
-  EXPECT_EQ(ed.settings.leftColour, kDesktopColourWord);
+  BackgroundSwatchPress(ed.settings, kLeftButton);
+  EXPECT_EQ(ed.settings.leftWell, kKeyIndex);
   Click(1, 1, 1);
   EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
   EXPECT_EQ(ViewPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
@@ -389,11 +389,11 @@ TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
     ColourWord left, right;
   } cases[] = {{kLeftButton, 0x000000FF, kWhite}, {kRightButton, kBlack, 0x000000FF}, {kMiddleButton, kBlack, kWhite}};
   for (const auto& c : cases) {
-    ed.settings.leftColour = kBlack;
-    ed.settings.rightColour = kWhite;
-    SwatchPress(ed, 12, c.button);
-    EXPECT_EQ(ed.settings.leftColour, c.left) << c.button;
-    EXPECT_EQ(ed.settings.rightColour, c.right) << c.button;
+    ed.settings.leftWell = kBlackIndex;
+    ed.settings.rightWell = kWhiteIndex;
+    SwatchPress(ed.settings, 12, c.button);
+    EXPECT_EQ(WordOf(ed.settings.leftWell), c.left) << c.button;
+    EXPECT_EQ(WordOf(ed.settings.rightWell), c.right) << c.button;
   }
 }
 

@@ -31,23 +31,17 @@ std::optional<PaletteIndex> IndexInPalette(ColourWord colour) {
   return static_cast<PaletteIndex>(found - kPaletteColours.begin());
 }
 
-// The index a drawing colour is stored as.
-PaletteIndex IndexOf(ColourWord colour) {
-  if (colour == kDesktopColourWord) return kKeyIndex;
-  // Drawing colours are palette colours or the desktop's word; any other
-  // system colour word would count as white.
-  const ColourWord c = Resolve(colour, nullptr);
-  if (const auto index = IndexInPalette(c)) return *index;
-  return IndexInPalette(ReducedColour(c)).value_or(kKeyIndex);  // every reduced colour is a palette colour
+}  // namespace
+
+ColourWord WordOf(PaletteIndex index) {
+  return index < kPaletteSize ? kPaletteColours[index] : kDesktopColourWord;
 }
 
-// The index a colour of a laid-in picture is stored as: the key's colour
-// of the moment, when it is no palette colour, stays the key.
-PaletteIndex IndexOf(ColourWord colour, ColourWord key) {
-  if (colour == key && !IndexInPalette(colour)) return kKeyIndex;
-  return IndexOf(colour);
+PaletteIndex IndexOfColour(ColourWord colour, ColourWord key) {
+  if (const auto index = IndexInPalette(colour)) return *index;
+  if (colour == key) return kKeyIndex;
+  return IndexInPalette(ReducedColour(colour)).value_or(kKeyIndex);  // every reduced colour is a palette colour
 }
-}  // namespace
 
 ShownColours ColoursShownWith(ColourWord key) {
   ShownColours colours{};
@@ -56,13 +50,8 @@ ShownColours ColoursShownWith(ColourWord key) {
   return colours;
 }
 
-IndexedImage::IndexedImage(int width, int height, ColourWord background)
-    : cells_(width, height, IndexOf(background)), background_(IndexOf(background)) {}
-
-ColourWord IndexedImage::WordAt(int x, int y) const {
-  const PaletteIndex index = cells_.At(x, y);
-  return index < kPaletteSize ? kPaletteColours[index] : kDesktopColourWord;
-}
+IndexedImage::IndexedImage(int width, int height, PaletteIndex background)
+    : cells_(width, height, background), background_(background) {}
 
 std::int32_t IndexedImage::ReadPixel(int x, int y, ColourWord key) const {
   if (!cells_.Contains(x, y)) return -1;
@@ -70,13 +59,12 @@ std::int32_t IndexedImage::ReadPixel(int x, int y, ColourWord key) const {
   return static_cast<std::int32_t>(index < kPaletteSize ? kPaletteColours[index] : key);
 }
 
-void IndexedImage::SetPixel(int x, int y, ColourWord colour) {
+void IndexedImage::SetPixel(int x, int y, PaletteIndex index) {
   if (!cells_.Contains(x, y)) return;
-  cells_.At(x, y) = IndexOf(colour);
+  cells_.At(x, y) = index;
 }
 
-void IndexedImage::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
-  const PaletteIndex c = IndexOf(colour);
+void IndexedImage::Line(int x1, int y1, int x2, int y2, PaletteIndex c) {
   if (y1 == y2 && x1 != x2) {
     // Horizontal: one run, the end point left out.
     if (y1 < 0 || y1 >= cells_.height) return;
@@ -98,7 +86,7 @@ void IndexedImage::Line(int x1, int y1, int x2, int y2, ColourWord colour) {
   });
 }
 
-void IndexedImage::FilledBox(double x1, double y1, double x2, double y2, ColourWord colour) {
+void IndexedImage::FilledBox(double x1, double y1, double x2, double y2, PaletteIndex c) {
   int left = RoundHalfEven(x1), top = RoundHalfEven(y1);
   int right = RoundHalfEven(x2), bottom = RoundHalfEven(y2);
   if (left > right) std::swap(left, right);
@@ -108,7 +96,6 @@ void IndexedImage::FilledBox(double x1, double y1, double x2, double y2, ColourW
   right = std::min(right, cells_.width - 1);
   bottom = std::min(bottom, cells_.height - 1);
   if (left > right || top > bottom) return;
-  const PaletteIndex c = IndexOf(colour);
   for (int y = top; y <= bottom; ++y) {
     std::fill_n(&cells_.At(left, y), right - left + 1, c);
   }
@@ -131,7 +118,7 @@ void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h
       const int tx = x + i;
       const int srcX = column[i];
       if (tx < 0 || tx >= cells_.width || srcX < 0 || srcX >= source.width) continue;
-      cells_.At(tx, ty) = IndexOf(source.At(srcX, srcY), key);
+      cells_.At(tx, ty) = IndexOfColour(source.At(srcX, srcY), key);
     }
   }
 }
@@ -142,6 +129,11 @@ void IndexedImage::StretchCopy(const Picture& source, int x, int y, int w, int h
 
 void IndexedImage::StretchCopy(const Picture& source, int x, int y, ColourWord key) {
   StretchCopy(source, x, y, source.width, source.height, key);
+}
+
+void IndexedImage::LayCells(const IndexedPicture& cells, int x, int y) {
+  for (int j = std::max(0, -y); j < cells.height && y + j < cells_.height; ++j)
+    for (int i = std::max(0, -x); i < cells.width && x + i < cells_.width; ++i) cells_.At(x + i, y + j) = cells.At(i, j);
 }
 
 void IndexedImage::Clear() { std::fill(cells_.pixels.begin(), cells_.pixels.end(), background_); }
@@ -158,13 +150,12 @@ void IndexedImage::AssignPicture(std::optional<IndexedPicture> cells) {
     for (int x = 0; x < std::min(cells->width, cells_.width); ++x) cells_.At(x, y) = cells->At(x, y);
 }
 
-bool IndexedImage::FloodFill(int x, int y, ColourWord colour, ColourWord key) {
+bool IndexedImage::FloodFill(int x, int y, PaletteIndex fill, ColourWord key) {
   if (!cells_.Contains(x, y)) return false;
   // Cells join by the colour they show: with a desktop of a palette colour,
   // key cells and cells of that colour are one region.
   const ShownColours shown = ColoursShownWith(key);
   const ColourWord target = shown[cells_.At(x, y)];
-  const PaletteIndex fill = IndexOf(colour);
   if (target == shown[fill]) return true;
   const auto joins = [&](int px, int py) { return shown[cells_.At(px, py)] == target; };
   // Scanline fill over 4-connected neighbours of exactly the target colour.

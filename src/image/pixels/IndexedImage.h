@@ -37,7 +37,19 @@ using Picture = BasicPicture<ColourWord>;
 // A picture of palette indices (0 ... 15) and the key (kKeyIndex).
 using PaletteIndex = std::uint8_t;
 constexpr PaletteIndex kKeyIndex = kPaletteSize;
+constexpr PaletteIndex kBlackIndex = 0;
+constexpr PaletteIndex kWhiteIndex = 15;
 using IndexedPicture = BasicPicture<PaletteIndex>;
+
+// The colour word an index stands for: its palette colour, or the
+// desktop's colour word for the key (drawn as the desktop's colour of the
+// moment).
+ColourWord WordOf(PaletteIndex index);
+// The index a colour is stored as where a picture of colours comes in: a
+// palette colour as its own index, any other as the palette colour it
+// reduces to; a colour equal to `key`, the desktop's colour of the moment,
+// that is no palette colour becomes the key.
+PaletteIndex IndexOfColour(ColourWord colour, ColourWord key);
 
 // A rectangle of pixels, used to tell the window what needs repainting.
 struct PixelRect {
@@ -56,45 +68,57 @@ ShownColours ColoursShownWith(ColourWord key);
 
 class IndexedImage {
  public:
-  // `background` (a palette colour or the desktop's colour word) fills the
-  // picture when it is cleared.
-  IndexedImage(int width, int height, ColourWord background);
+  // `background` fills the picture when it is cleared.
+  IndexedImage(int width, int height, PaletteIndex background);
 
   int Width() const { return cells_.width; }
   int Height() const { return cells_.height; }
   bool Contains(int x, int y) const { return cells_.Contains(x, y); }
 
-  // The colour word a pixel inside the picture holds: its palette colour,
-  // or the desktop's colour word for the key.
-  ColourWord WordAt(int x, int y) const;
+  // The index a pixel inside the picture holds.
+  PaletteIndex At(int x, int y) const { return cells_.At(x, y); }
   // The colour a pixel shows when the key shows as `key`; -1 when (x, y)
   // lies outside the picture.
   std::int32_t ReadPixel(int x, int y, ColourWord key) const;
 
-  // The drawing steps take a drawing colour: a palette colour is stored as
-  // its own index, the desktop's colour word as the key, any other colour
-  // as the palette colour it reduces to. Outside the picture nothing happens.
-  void SetPixel(int x, int y, ColourWord colour);
+  // The drawing steps take an index, a palette colour's or the key's.
+  // Outside the picture nothing happens.
+  void SetPixel(int x, int y, PaletteIndex index);
   // A 1-pixel line; the end point (x2, y2) is not drawn.
-  void Line(int x1, int y1, int x2, int y2, ColourWord colour);
+  void Line(int x1, int y1, int x2, int y2, PaletteIndex index);
   // Every pixel of the rectangle, both corners included; fractional corners
   // go to the nearest pixel (halves to even); clipped to the picture.
-  void FilledBox(double x1, double y1, double x2, double y2, ColourWord colour);
+  void FilledBox(double x1, double y1, double x2, double y2, PaletteIndex index);
   // Flood fill: the pixels joined to (x, y) horizontally and vertically
-  // that show its colour, with the key shown as `key`, take the new colour.
+  // that show its colour, with the key shown as `key`, take the new index.
   // False when (x, y) is outside.
-  bool FloodFill(int x, int y, ColourWord colour, ColourWord key);
+  bool FloodFill(int x, int y, PaletteIndex index, ColourWord key);
   // Fills the image with the background colour.
   void Clear();
 
-  // A picture of any colours laid in: the source area lands at (x, y)
-  // scaled to w x h (nearest sample). Its colours are stored as a drawing
-  // colour is, except that a colour equal to `key`, the desktop's colour of
-  // the moment, and no palette colour becomes the key.
+  // Only an index draws: a colour word (or any other number) handed to a
+  // drawing step would be cut to 8 bits without a word, so it does not
+  // compile.
+  template <typename T>
+  IndexedImage(int, int, T) = delete;
+  template <typename T>
+  void SetPixel(int, int, T) = delete;
+  template <typename T>
+  void Line(int, int, int, int, T) = delete;
+  template <typename T>
+  void FilledBox(double, double, double, double, T) = delete;
+  template <typename T>
+  bool FloodFill(int, int, T, ColourWord) = delete;
+
+  // A picture of any colours laid in, each stored as IndexOfColour says:
+  // the source area lands at (x, y) scaled to w x h (nearest sample).
   void StretchCopy(const Picture& source, int x, int y, int w, int h, int sx, int sy, int sw, int sh, ColourWord key);
   void StretchCopy(const Picture& source, int x, int y, int w, int h, ColourWord key);
   // The same, one source pixel a cell; cells that land outside are cut off.
   void StretchCopy(const Picture& source, int x, int y, ColourWord key);
+  // Cells laid in as they are, their first on (x, y); cells that land
+  // outside are cut off.
+  void LayCells(const IndexedPicture& cells, int x, int y);
 
   // The cells as they are now; a copy of them is unaffected by later drawing.
   const IndexedPicture& Snapshot() const { return cells_; }

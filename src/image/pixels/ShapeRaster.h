@@ -15,9 +15,9 @@ constexpr int kFillTransparent = 1;
 struct ShapeSpec {
   int kind = kShapeEllipse;
   int left = 0, top = 0, width = 0, height = 0;
-  ColourWord border = kBlack;
+  PaletteIndex border = kBlackIndex;
   int fillStyle = kFillTransparent;
-  ColourWord fill = kWhite;
+  PaletteIndex fill = kWhiteIndex;
 };
 
 // Which pixels of a width x height box belong to the shape: the interior

@@ -36,7 +36,7 @@ class ArtworkPlatform : public FakePlatform {
 void PaintIcon(Editor& ed) {
   const auto& rows = AppIconRows();  // the 32-pixel picture
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) ed.document.image.SetPixel(x, y, AppIconColour(rows[y][x]));
+    for (int x = 0; x < 32; ++x) ed.document.image.SetPixel(x, y, AppIconIndex(rows[y][x]));
 }
 
 bool Save(const QString& path, const std::vector<std::uint8_t>& bytes) {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (!ProgramIconImage(size).save(out.filePath(QString("icons/%1x%1/dotora.png").arg(size)))) return 1;
   }
   // The window as a user sees it after choosing red and drawing a line.
-  SwatchPress(ed, 12, 1);
+  SwatchPress(ed.settings, 12, 1);
   ViewMove(ed, 0, {12, 7});  // the pointer over cell (12, 7)
   window.SyncFromCore();
   window.resize(kClientWidth, kClientHeight);

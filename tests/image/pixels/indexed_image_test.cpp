@@ -12,6 +12,8 @@ constexpr ColourWord R = 0x000000FF;
 constexpr ColourWord W = kWhite;
 constexpr ColourWord kSilver = 0x00C0C0C0;
 constexpr ColourWord kDesktop = 0x00102030;  // the desktop's colour, no palette colour
+// The indices the drawing steps take for those colours.
+constexpr PaletteIndex kRed = 12, kBlue = 9, kSilverIndex = 7;
 
 // An 8 x 8 white surface, something drawn on it, and the expected picture
 // as art ('#' set to red, '.' white).
@@ -36,14 +38,14 @@ std::vector<std::string> Art(const IndexedImage& s) {
 class SurfaceCases : public ::testing::TestWithParam<SurfaceCase> {};
 
 TEST_P(SurfaceCases, DrawsExactlyTheExpectedPixels) {
-  IndexedImage s(8, 8, W);
+  IndexedImage s(8, 8, kWhiteIndex);
   GetParam().draw(s);
   EXPECT_EQ(Art(s), GetParam().expected);
 }
 
 const SurfaceCase kSurfaceCases[] = {
     {"LineLeavesOutItsEndPoint",
-     [](IndexedImage& s) { s.Line(1, 1, 5, 1, R); },
+     [](IndexedImage& s) { s.Line(1, 1, 5, 1, kRed); },
      {
          "........",
          ".####...",
@@ -55,7 +57,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"LineOfZeroLengthDrawsNothing",
-     [](IndexedImage& s) { s.Line(3, 3, 3, 3, R); },
+     [](IndexedImage& s) { s.Line(3, 3, 3, 3, kRed); },
      {
          "........",
          "........",
@@ -67,7 +69,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"DiagonalLine",
-     [](IndexedImage& s) { s.Line(0, 0, 4, 4, R); },
+     [](IndexedImage& s) { s.Line(0, 0, 4, 4, kRed); },
      {
          "#.......",
          ".#......",
@@ -79,7 +81,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"FilledBoxIncludesBothCorners",
-     [](IndexedImage& s) { s.FilledBox(5, 4, 2, 2, R); },
+     [](IndexedImage& s) { s.FilledBox(5, 4, 2, 2, kRed); },
      {
          "........",
          "........",
@@ -92,7 +94,7 @@ const SurfaceCase kSurfaceCases[] = {
      }},
     // 0.5 rounds to 0 and 2.5 to 2 (halves to even); 1.625 to 2 and 3.25 to 3.
     {"FilledBoxRoundsHalvesToEven",
-     [](IndexedImage& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, R); },
+     [](IndexedImage& s) { s.FilledBox(0.5, 2.5, 3.25, 1.625, kRed); },
      {
          "........",
          "........",
@@ -104,7 +106,7 @@ const SurfaceCase kSurfaceCases[] = {
          "........",
      }},
     {"FilledBoxIsClipped",
-     [](IndexedImage& s) { s.FilledBox(-3, 6, 1, 20, R); },
+     [](IndexedImage& s) { s.FilledBox(-3, 6, 1, 20, kRed); },
      {
          "........",
          "........",
@@ -117,9 +119,9 @@ const SurfaceCase kSurfaceCases[] = {
      }},
     {"SetPixelOutsideDoesNothing",
      [](IndexedImage& s) {
-       s.SetPixel(-1, 0, R);
-       s.SetPixel(8, 8, R);
-       s.SetPixel(7, 0, R);
+       s.SetPixel(-1, 0, kRed);
+       s.SetPixel(8, 8, kRed);
+       s.SetPixel(7, 0, kRed);
      },
      {
          ".......#",
@@ -134,9 +136,9 @@ const SurfaceCase kSurfaceCases[] = {
     {"FloodFillDoesNotPassDiagonals",
      [](IndexedImage& s) {
        // A diagonal wall of blue: the fill from the top-left stays on its side.
-       for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, 0x00FF0000);
-       s.FloodFill(0, 0, R, kDesktop);
-       for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, W);
+       for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, kBlue);
+       s.FloodFill(0, 0, kRed, kDesktop);
+       for (int i = 0; i < 8; ++i) s.SetPixel(i, 7 - i, kWhiteIndex);
      },
      {
          "#######.",
@@ -150,13 +152,13 @@ const SurfaceCase kSurfaceCases[] = {
      }},
     {"FloodFillStopsAtAnyOtherColour",
      [](IndexedImage& s) {
-       s.SetPixel(3, 0, kSilver);  // the palette colour nearest white
-       s.SetPixel(3, 1, kSilver);
-       s.FilledBox(0, 2, 7, 2, kSilver);
-       s.FloodFill(0, 0, R, kDesktop);
-       s.FilledBox(0, 2, 7, 2, W);
-       s.SetPixel(3, 0, W);
-       s.SetPixel(3, 1, W);
+       s.SetPixel(3, 0, kSilverIndex);  // the palette colour nearest white
+       s.SetPixel(3, 1, kSilverIndex);
+       s.FilledBox(0, 2, 7, 2, kSilverIndex);
+       s.FloodFill(0, 0, kRed, kDesktop);
+       s.FilledBox(0, 2, 7, 2, kWhiteIndex);
+       s.SetPixel(3, 0, kWhiteIndex);
+       s.SetPixel(3, 1, kWhiteIndex);
      },
      {
          "###.....",
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(IndexedImage, SurfaceCases, ::testing::ValuesIn(kSurfac
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IndexedImage, ReadOutsideGivesMinusOne) {
-  IndexedImage s(4, 3, W);
+  IndexedImage s(4, 3, kWhiteIndex);
   EXPECT_EQ(s.ReadPixel(-1, 0, kDesktop), -1);
   EXPECT_EQ(s.ReadPixel(0, -1, kDesktop), -1);
   EXPECT_EQ(s.ReadPixel(4, 0, kDesktop), -1);
@@ -186,7 +188,7 @@ TEST(IndexedImage, StretchOf32To256GivesEightByEightBlocks) {
   Picture small(32, 32, W);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) small.At(x, y) = kPaletteColours[static_cast<size_t>(x * 32 + y) % kPaletteSize];
-  IndexedImage view(256, 256, W);
+  IndexedImage view(256, 256, kWhiteIndex);
   view.StretchCopy(small, 0, 0, 256, 256, kDesktop);
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x)
@@ -196,39 +198,39 @@ TEST(IndexedImage, StretchOf32To256GivesEightByEightBlocks) {
 TEST(IndexedImage, StretchCopyOfASourceArea) {
   Picture source(4, 4, W);
   source.At(2, 1) = R;
-  IndexedImage s(2, 2, 0x00000000);
+  IndexedImage s(2, 2, kBlackIndex);
   s.StretchCopy(source, 0, 0, 2, 2, 1, 1, 2, 2, kDesktop);
   EXPECT_EQ(s.ReadPixel(1, 0, kDesktop), static_cast<std::int32_t>(R));
   EXPECT_EQ(s.ReadPixel(0, 0, kDesktop), static_cast<std::int32_t>(W));
 }
 
 TEST(IndexedImage, SnapshotIsACopyAndAnAllWhiteOneStillCounts) {
-  IndexedImage source(32, 32, W), undo(32, 32, W);
+  IndexedImage source(32, 32, kWhiteIndex), undo(32, 32, kWhiteIndex);
   EXPECT_FALSE(undo.HasPicture());
   undo.AssignPicture(source.Snapshot());
   EXPECT_TRUE(undo.HasPicture());
-  source.SetPixel(0, 0, R);
+  source.SetPixel(0, 0, kRed);
   EXPECT_EQ(undo.ReadPixel(0, 0, kDesktop), static_cast<std::int32_t>(W));
   undo.AssignPicture(std::nullopt);
   EXPECT_FALSE(undo.HasPicture());
 }
 
-// Every write stores a palette index or the key; the key is read as the
-// desktop colour the reader gives.
-TEST(IndexedImage, ColoursAreStoredAsPaletteIndicesAndTheKey) {
-  IndexedImage s(5, 1, W);
-  s.SetPixel(0, 0, kDesktopColourWord);
-  s.SetPixel(2, 0, MakeColour(200, 100, 50));  // a foreign colour: reduced (red)
-  s.SetPixel(3, 0, kSilver);                   // a palette colour never produced by reduction
-  // A laid-in picture's pixel of exactly the desktop's colour is the key;
+// A laid-in picture's colours are stored as palette indices and the key;
+// the key is read as the desktop colour the reader gives.
+TEST(IndexedImage, LaidInColoursAreStoredAsPaletteIndicesAndTheKey) {
+  IndexedImage s(5, 1, kWhiteIndex);
+  s.SetPixel(0, 0, kKeyIndex);
+  // A foreign colour is reduced (red); a palette colour reduction never
+  // gives stays itself; a pixel of exactly the desktop's colour is the key,
   // one a step off it is reduced (black).
-  Picture laidIn(2, 1, kDesktop);
-  laidIn.At(1, 0) = kDesktop + 1;
-  s.StretchCopy(laidIn, 1, 0, 1, 1, 0, 0, 1, 1, kDesktop);
-  s.StretchCopy(laidIn, 4, 0, 1, 1, 1, 0, 1, 1, kDesktop);
-  const std::int32_t before[] = {0x00102030, 0x00102030, 0x000000FF, 0x00C0C0C0, 0x00000000};
-  for (int x = 0; x < 5; ++x) EXPECT_EQ(s.ReadPixel(x, 0, kDesktop), before[x]) << x;
-  EXPECT_EQ(s.WordAt(1, 0), kDesktopColourWord);
+  Picture laidIn(4, 1, kDesktop);
+  laidIn.At(1, 0) = MakeColour(200, 100, 50);
+  laidIn.At(2, 0) = kSilver;
+  laidIn.At(3, 0) = kDesktop + 1;
+  s.StretchCopy(laidIn, 1, 0, kDesktop);
+  const std::int32_t shown[] = {0x00102030, 0x00102030, 0x000000FF, 0x00C0C0C0, 0x00000000};
+  for (int x = 0; x < 5; ++x) EXPECT_EQ(s.ReadPixel(x, 0, kDesktop), shown[x]) << x;
+  EXPECT_EQ(s.At(1, 0), kKeyIndex);
 
   // The key cells show whatever the desktop's colour is at the reading.
   EXPECT_EQ(s.ReadPixel(0, 0, 0x00405060), 0x00405060);
@@ -239,20 +241,33 @@ TEST(IndexedImage, ColoursAreStoredAsPaletteIndicesAndTheKey) {
 
 TEST(IndexedImage, ADesktopOfAPaletteColourKeepsTheKeyApartFromThatColour) {
   constexpr ColourWord kCyan = 0x00FFFF00;  // the desktop's colour, a palette colour
-  IndexedImage s(3, 1, W);
-  s.SetPixel(0, 0, kDesktopColourWord);
+  constexpr PaletteIndex kCyanIndex = 11;
+  IndexedImage s(3, 1, kWhiteIndex);
+  s.SetPixel(0, 0, kKeyIndex);
   s.StretchCopy(Picture(1, 1, kCyan), 1, 0, kCyan);  // a palette colour stays itself
-  EXPECT_EQ(s.WordAt(1, 0), kCyan);
+  EXPECT_EQ(s.At(1, 0), kCyanIndex);
   EXPECT_EQ(s.ReadPixel(0, 0, kCyan), s.ReadPixel(1, 0, kCyan));
   // Shown alike, the two are one region for a fill.
-  s.FloodFill(0, 0, R, kCyan);
+  s.FloodFill(0, 0, kRed, kCyan);
   EXPECT_EQ(s.ReadPixel(1, 0, kCyan), static_cast<std::int32_t>(R));
   EXPECT_EQ(s.ReadPixel(2, 0, kCyan), static_cast<std::int32_t>(W));
   // Once the desktop changes, a key cell follows it and a cyan cell stays cyan.
-  s.SetPixel(0, 0, kDesktopColourWord);
-  s.SetPixel(1, 0, kCyan);
+  s.SetPixel(0, 0, kKeyIndex);
+  s.SetPixel(1, 0, kCyanIndex);
   EXPECT_EQ(s.ReadPixel(0, 0, 0x00010203), 0x00010203);
   EXPECT_EQ(s.ReadPixel(1, 0, 0x00010203), static_cast<std::int32_t>(kCyan));
+}
+
+TEST(IndexedImage, LaidCellsKeepTheirIndicesAndAreCutAtTheEdge) {
+  IndexedPicture cells(2, 2, kKeyIndex);
+  cells.At(1, 1) = kRed;
+  IndexedImage s(3, 3, kWhiteIndex);
+  s.LayCells(cells, 2, 2);
+  s.LayCells(cells, -1, -1);
+  EXPECT_EQ(s.At(2, 2), kKeyIndex);
+  EXPECT_EQ(s.At(0, 0), kRed);
+  EXPECT_EQ(s.At(1, 1), kWhiteIndex);
+  EXPECT_EQ(s.At(2, 0), kWhiteIndex);
 }
 
 TEST(IndexedImage, RoundHalfEven) {

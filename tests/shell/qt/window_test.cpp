@@ -225,12 +225,12 @@ class WindowTest : public QObject {
   // ends in the view.
   void pressesAreFollowedUntilTheRelease() {
     const QPoint rotate = Centre(R::ToolbarButton, kCmdRotate);
-    editor_->document.image.SetPixel(0, 0, kBlack);
+    editor_->document.image.SetPixel(0, 0, kBlackIndex);
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, rotate);
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, Background());
-    QCOMPARE(editor_->document.image.WordAt(0, 0), kBlack);  // not rotated
+    QCOMPARE(editor_->document.image.At(0, 0), kBlackIndex);  // not rotated
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, rotate);
-    QVERIFY(editor_->document.image.WordAt(0, 0) != kBlack);  // a click rotates
+    QVERIFY(editor_->document.image.At(0, 0) != kBlackIndex);  // a click rotates
     QTest::mousePress(window_.get(), Qt::LeftButton, {}, ViewPixel(CellStart(3) + 2, CellStart(3) + 2));
     QVERIFY(editor_->gesture.hold != PointerHold::None);
     QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, QPoint(-20, -20));
