@@ -16,7 +16,7 @@ static void BM_PaintViewFrame(benchmark::State& state) {
   FakePlatform platform;
   Editor ed(platform);
   StartUp(ed, "");
-  ed.selection.marquee = {true, {2, 3, 10, 7}, kShapeRectangle, kFillTransparent};
+  ed.selection.marquee = {true, {2, 3, 10, 7}, ShapeKind::Rectangle, FillStyle::Transparent};
   ViewFramePainter painter;
   for (auto _ : state) {
     const QImage& frame = painter.Paint(ed);

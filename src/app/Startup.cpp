@@ -41,7 +41,7 @@ void StartUp(Editor& ed, const std::string& commandLine) {
   ed.settings.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
   ed.document.title = "無題";
   ed.document.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.document.title;
-  ed.settings.tool = 0;
+  ed.settings.tool = kPencil;
   if (commandLine.empty()) return;
   if (commandLine == kCompanionToken) {
     ed.settings.bannerText = kCompanionBanner;

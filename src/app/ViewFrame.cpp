@@ -58,8 +58,8 @@ void PaintOutline(Picture& p, const Outline& m) {
   if (!m.shown) return;
   const int left = OutlineStart(m.cells.column), top = OutlineStart(m.cells.row);
   const int width = MarqueeExtent(m.cells.columns), height = MarqueeExtent(m.cells.rows);
-  if (m.kind == kShapeEllipse) {
-    const std::vector<bool> outline = ShapeOutline(kShapeEllipse, width, height);
+  if (m.kind == ShapeKind::Ellipse) {
+    const std::vector<bool> outline = ShapeOutline(ShapeKind::Ellipse, width, height);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
         if (outline[static_cast<size_t>(y) * width + x] && (x + y) % 9 < 7) Invert(p, left + x, top + y);

@@ -98,12 +98,12 @@ void ReselectDroppedCells(Selection& selection, Gesture& gesture) {
   const Floating& floating = selection.floating;
   EndDrawing(gesture);
   ShowShapeOutline(selection.marquee, {floating.column, floating.row, floating.Columns(), floating.Rows()},
-                   kShapeRectangle, kFillTransparent);
+                   ShapeKind::Rectangle, FillStyle::Transparent);
 }
 
 void SelectAll(Selection& selection, Gesture& gesture) {
   EndDrawing(gesture);
-  ShowShapeOutline(selection.marquee, {0, 0, kImageSize, kImageSize}, kShapeRectangle, kFillTransparent);
+  ShowShapeOutline(selection.marquee, {0, 0, kImageSize, kImageSize}, ShapeKind::Rectangle, FillStyle::Transparent);
 }
 
 PointerHold PressOnSelection(Editor& ed, bool insideMarquee) {

@@ -43,8 +43,8 @@ struct CellBlock {
 struct Outline {
   bool shown = false;
   CellBlock cells;
-  int kind = kShapeRectangle;
-  int fillStyle = kFillTransparent;
+  ShapeKind kind = ShapeKind::Rectangle;
+  FillStyle fillStyle = FillStyle::Transparent;
 };
 
 // The rubber band: a line from the middle of one cell to the middle of another.
@@ -121,10 +121,23 @@ inline void EndDrawing(Gesture& gesture) {
   if (gesture.hold == PointerHold::Drawing) gesture.hold = PointerHold::Pressed;
 }
 
+// The eight tools, numbered as their buttons are.
+enum Tool : std::uint8_t {
+  kPencil = 0,
+  kMarquee = 1,
+  kLine = 2,
+  kFloodFill = 3,
+  kRectangle = 4,
+  kFilledRectangle = 5,
+  kEllipse = 6,
+  kFilledEllipse = 7,
+};
+constexpr int kToolCount = 8;
+
 // The window's settings: the chosen tool and the colour wells' indices,
 // the start-up's findings, the bands' texts and the hover highlight.
 struct Settings {
-  std::uint8_t tool = 0;
+  Tool tool = kPencil;
   PaletteIndex leftWell = kBlackIndex;
   PaletteIndex rightWell = kWhiteIndex;
   std::string commandLine;

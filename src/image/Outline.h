@@ -9,6 +9,6 @@ namespace dotora {
 // The block of cells with these two cells at opposite corners.
 CellBlock BlockBetween(int column1, int row1, int column2, int row2);
 // Shows `outline` around `cells` as the outline of a shape of this kind.
-void ShowShapeOutline(Outline& outline, const CellBlock& cells, int shapeKind, int fillStyle);
+void ShowShapeOutline(Outline& outline, const CellBlock& cells, ShapeKind shapeKind, FillStyle fillStyle);
 
 }  // namespace dotora

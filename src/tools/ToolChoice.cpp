@@ -18,7 +18,7 @@ void ToolClick(Editor& ed, int index) {
   HideHoverHighlight(ed);
   if (ed.selection.floating.shown) DropFloating(ed);
   ClearSelection(ed.selection, ed.gesture);
-  ed.settings.tool = static_cast<std::uint8_t>(index);
+  ed.settings.tool = static_cast<Tool>(index);
 }
 
 namespace {

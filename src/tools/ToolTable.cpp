@@ -11,16 +11,16 @@ constexpr std::array<ToolSpec, kToolCount> kTools = {{
     {.drag = DragShows::RubberBand, .release = ReleaseCommits::Line},                              // line
     {.pressFills = true},                                                                          // fill
     {.drag = DragShows::ShapePreview, .release = ReleaseCommits::Shape},                           // rectangle
-    {.drag = DragShows::ShapePreview, .fillStyle = kFillSolid, .release = ReleaseCommits::Shape},  // filled rectangle
-    {.drag = DragShows::ShapePreview, .shapeKind = kShapeEllipse, .release = ReleaseCommits::Shape},  // ellipse
+    {.drag = DragShows::ShapePreview, .fillStyle = FillStyle::Solid, .release = ReleaseCommits::Shape},  // filled rectangle
+    {.drag = DragShows::ShapePreview, .shapeKind = ShapeKind::Ellipse, .release = ReleaseCommits::Shape},  // ellipse
     {.drag = DragShows::ShapePreview,
-     .shapeKind = kShapeEllipse,
-     .fillStyle = kFillSolid,
+     .shapeKind = ShapeKind::Ellipse,
+     .fillStyle = FillStyle::Solid,
      .release = ReleaseCommits::Shape},  // filled ellipse
 }};
 constexpr ToolSpec kNoTool{};
 }  // namespace
 
-const ToolSpec& ToolOf(int tool) { return tool >= 0 && tool < kToolCount ? kTools[tool] : kNoTool; }
+const ToolSpec& ToolOf(Tool tool) { return tool < kToolCount ? kTools[tool] : kNoTool; }
 
 }  // namespace dotora

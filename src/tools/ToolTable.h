@@ -2,23 +2,10 @@
 // The eight tools as data: what a press does, what a drag shows and what
 // the release commits. The view's pointer handlers read the row of the
 // chosen tool; adding a tool is one row here and its button picture.
-#include <cstdint>
-
+#include "image/Editor.h"
 #include "image/pixels/ShapeRaster.h"
 
 namespace dotora {
-
-enum ToolNumber : std::uint8_t {
-  kPencil = 0,
-  kMarquee = 1,
-  kLine = 2,
-  kFloodFill = 3,
-  kRectangle = 4,
-  kFilledRectangle = 5,
-  kEllipse = 6,
-  kFilledEllipse = 7,
-};
-constexpr int kToolCount = 8;
 
 enum class DragShows {
   Nothing,
@@ -38,12 +25,12 @@ struct ToolSpec {
   bool pressKeepsUndo = false;  // the press takes the undo snapshot (the pencil's stroke)
   bool pressFills = false;      // the press floods the start cell's region
   DragShows drag = DragShows::Nothing;
-  int shapeKind = kShapeRectangle;   // for outlines: kShapeRectangle or kShapeEllipse
-  int fillStyle = kFillTransparent;  // kFillTransparent, or kFillSolid: the other well fills it
+  ShapeKind shapeKind = ShapeKind::Rectangle;  // of the outline the drag shows
+  FillStyle fillStyle = FillStyle::Transparent;  // Solid: the other well fills it
   ReleaseCommits release = ReleaseCommits::Nothing;
 };
 
 // The row of a tool; a number outside the table gives a tool that does nothing.
-const ToolSpec& ToolOf(int tool);
+const ToolSpec& ToolOf(Tool tool);
 
 }  // namespace dotora

@@ -36,7 +36,7 @@ TEST_F(UndoTest, AnAllWhiteSnapshotStillHolds) {
 }
 
 TEST_F(UndoTest, LeavesToolAndWellsAlone) {
-  ed.settings.tool = 4;
+  ed.settings.tool = kRectangle;
   ed.settings.leftWell = 12;  // red
   SaveUndo(ed.document);
   ToolbarClick(ed, kCmdUndo);

@@ -4,10 +4,10 @@
 
 namespace dotora {
 
-std::vector<bool> ShapeArea(int kind, int width, int height) {
+std::vector<bool> ShapeArea(ShapeKind kind, int width, int height) {
   std::vector<bool> area(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), false);
   if (width <= 0 || height <= 0) return area;
-  if (kind != kShapeEllipse) {
+  if (kind != ShapeKind::Ellipse) {
     area.assign(area.size(), true);
     return area;
   }
@@ -28,7 +28,7 @@ std::vector<bool> ShapeArea(int kind, int width, int height) {
   return area;
 }
 
-std::vector<bool> ShapeOutline(int kind, int width, int height) {
+std::vector<bool> ShapeOutline(ShapeKind kind, int width, int height) {
   const std::vector<bool> area = ShapeArea(kind, width, height);
   std::vector<bool> outline(area.size(), false);
   auto inside = [&](int x, int y) {
@@ -52,7 +52,7 @@ void DrawShape(IndexedImage& image, const ShapeSpec& shape) {
       const size_t i = static_cast<size_t>(y) * shape.width + x;
       if (outline[i]) {
         image.SetPixel(shape.left + x, shape.top + y, shape.border);
-      } else if (area[i] && shape.fillStyle == kFillSolid) {
+      } else if (area[i] && shape.fillStyle == FillStyle::Solid) {
         image.SetPixel(shape.left + x, shape.top + y, shape.fill);
       }
     }

@@ -25,7 +25,7 @@ class SmallEllipses : public ::testing::TestWithParam<EllipseCase> {};
 
 TEST_P(SmallEllipses, Outline) {
   const auto& c = GetParam();
-  EXPECT_EQ(Art(ShapeOutline(kShapeEllipse, c.w, c.h), c.w, c.h), c.outline);
+  EXPECT_EQ(Art(ShapeOutline(ShapeKind::Ellipse, c.w, c.h), c.w, c.h), c.outline);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ellipse, SmallEllipses,
@@ -95,8 +95,8 @@ TEST(Ellipse, WellFormedAtEverySize) {
   for (int w = 1; w <= 32; ++w) {
     for (int h = 1; h <= 32; ++h) {
       SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-      const auto area = ShapeArea(kShapeEllipse, w, h);
-      const auto outline = ShapeOutline(kShapeEllipse, w, h);
+      const auto area = ShapeArea(ShapeKind::Ellipse, w, h);
+      const auto outline = ShapeOutline(ShapeKind::Ellipse, w, h);
       bool top = false, bottom = false, left = false, right = false;
       for (int x = 0; x < w; ++x) top |= At(area, w, x, 0), bottom |= At(area, w, x, h - 1);
       for (int y = 0; y < h; ++y) left |= At(area, w, 0, y), right |= At(area, w, w - 1, y);
@@ -128,7 +128,7 @@ TEST(Ellipse, WellFormedAtEverySize) {
 }
 
 TEST(Rectangle, OutlineOnTheOutermostPixels) {
-  EXPECT_EQ(Art(ShapeOutline(kShapeRectangle, 4, 3), 4, 3), (std::vector<std::string>{
+  EXPECT_EQ(Art(ShapeOutline(ShapeKind::Rectangle, 4, 3), 4, 3), (std::vector<std::string>{
                                                                 "####",
                                                                 "#..#",
                                                                 "####",
