@@ -13,6 +13,7 @@
 
 #include "app/Startup.h"
 #include "io/Import.h"
+#include "platform/Conversation.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 
@@ -37,13 +38,13 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
   const std::wstring mode = argv[1];
   if (mode == L"import" && argc != 3) return 2;
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   SilentPlatform platform;
   dotora::Editor ed(platform);
   dotora::StartUp(ed, "");
   const double start = Seconds();
   if (mode == L"import") dotora::OpenDroppedFile(ed, {dotora::win32::Utf8(argv[2])});
   const double elapsed = Seconds() - start;
+  dotora::AnswerWithModalDialogs(ed.conversation, platform);  // a refusal goes to stderr
   PROCESS_MEMORY_COUNTERS memory{};
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
   std::printf("ms=%.0f peak_kib=%llu imported=%d\n", elapsed * 1000,

@@ -90,7 +90,7 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   return {true, written.error};  // a warning when it could not be confirmed on the disk
 }
 
-IconPlan PlanIcons(const IconBatch& batch, Platform& platform) {
+IconPlan PlanIcons(const IconBatch& batch, Files& files) {
   IconPlan plan;
   // Icons are told apart by the file they name, however spelt (a.png and
   // ./a.jpg give one icon; on Windows Photo.png and photo.jpg too).
@@ -98,12 +98,12 @@ IconPlan PlanIcons(const IconBatch& batch, Platform& platform) {
   // The icons' folder held from the start: moved or renamed while the
   // batch runs, it still gets the rest of the icons, and no temporary file
   // is left behind in it.
-  const std::string heldFolder = batch.folder.empty() ? std::string() : platform.HoldFolder(batch.folder);
+  const std::string heldFolder = batch.folder.empty() ? std::string() : files.HoldFolder(batch.folder);
   for (std::size_t i = 0; i < batch.pictures.size(); ++i) {
-    plan.icons.push_back(IconPathFor(batch.pictures[i], batch.folder, platform.PathSeparator()));
-    plan.targets.push_back(IconPathFor(batch.pictures[i], heldFolder, platform.PathSeparator()));
-    plan.firstWithIcon.push_back(firstByName.try_emplace(platform.NameKey(plan.icons[i]), i).first->second);
-    if (auto file = platform.FileIdentity(batch.pictures[i])) plan.pictureFiles.insert(std::move(*file));
+    plan.icons.push_back(IconPathFor(batch.pictures[i], batch.folder, files.PathSeparator()));
+    plan.targets.push_back(IconPathFor(batch.pictures[i], heldFolder, files.PathSeparator()));
+    plan.firstWithIcon.push_back(firstByName.try_emplace(files.NameKey(plan.icons[i]), i).first->second);
+    if (auto file = files.FileIdentity(batch.pictures[i])) plan.pictureFiles.insert(std::move(*file));
   }
   return plan;
 }
@@ -126,9 +126,9 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force, plan.targets[index]);
 }
 
-Conversion CheckIconFolder(Platform& platform, const std::string& folder) {
+Conversion CheckIconFolder(Files& files, const std::string& folder) {
   if (folder.empty()) return {true, {}};
-  switch (platform.InspectFile(folder).kind) {
+  switch (files.InspectFile(folder).kind) {
     case FileStatus::Kind::Missing:
       return {false, "フォルダーが見つかりません。"};
     case FileStatus::Kind::Regular:

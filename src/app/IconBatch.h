@@ -57,7 +57,7 @@ struct IconPlan {
   std::vector<std::size_t> firstWithIcon;
   std::unordered_set<std::string> pictureFiles;  // the pictures' file identities
 };
-IconPlan PlanIcons(const IconBatch& batch, Platform& platform);
+IconPlan PlanIcons(const IconBatch& batch, Files& files);
 // The refusal of a picture whose icon belongs to an earlier one.
 Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon);
 // Converts picture `index` of the batch in a fresh editor on `platform`,
@@ -66,7 +66,7 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
 // Whether the icons' folder (when one is given) is there to write into:
 // a missing folder or a file of that name refuses the whole batch at once,
 // before any picture is decoded.
-Conversion CheckIconFolder(Platform& platform, const std::string& folder);
+Conversion CheckIconFolder(Files& files, const std::string& folder);
 // A message on one line for a terminal: the window's line breaks become
 // spaces, other control characters are escaped.
 std::string OneLine(const std::string& text);

@@ -27,7 +27,7 @@ void Conversation::Keep(Asks<void> operation) {
   if (!operation.Done()) kept_.push_back(std::move(operation));
 }
 
-void AnswerWithModalDialogs(Conversation& conversation, Platform& dialogs) {
+void AnswerWithModalDialogs(Conversation& conversation, Dialogs& dialogs) {
   if (conversation.answering) return;
   conversation.answering = true;
   while (const Question* next = conversation.Next()) {

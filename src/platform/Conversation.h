@@ -155,6 +155,6 @@ class Conversation {
 // Answers everything the conversation holds with the platform's modal
 // message boxes and file dialogs, as the desktop windows do after each
 // event (and the tests with their scripted answers).
-void AnswerWithModalDialogs(Conversation& conversation, Platform& dialogs);
+void AnswerWithModalDialogs(Conversation& conversation, Dialogs& dialogs);
 
 }  // namespace dotora

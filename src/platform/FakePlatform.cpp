@@ -33,30 +33,67 @@ bool FakePlatform::CreateFolder(const std::string& path) {
   return true;
 }
 
-WriteOutcome FakePlatform::CheckReplaceable(const std::string& path) {
-  if (folders.count(path) > 0) return {false, FileFailureText({FileError::IsFolder, 21})};
-  if (readOnlyFiles.count(path) > 0) return {false, FileFailureText({FileError::PermissionDenied, 13})};
-  return {true, {}};
-}
-
 std::optional<std::string> FakePlatform::FileIdentity(const std::string& path) {
   if (files.count(path) == 0) return std::nullopt;
   return path;
 }
 
-WriteOutcome FakePlatform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  if (files.count(path) > 0) return {false, "同じ名前のファイルが既にあります。"};
-  return WriteFileAtomically(path, bytes);
-}
+namespace {
+class MemoryFileSteps final : public FileSteps {
+ public:
+  explicit MemoryFileSteps(FakePlatform& platform) : p_(platform) {}
 
-WriteOutcome FakePlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  if (const WriteOutcome refused = CheckReplaceable(path); !refused.ok) return refused;
-  FileFailure failure;
-  if (unwritableFolders.count(FolderOf(path)) > 0) failure = {FileError::PermissionDenied, 13};
-  if (auto it = failingWrites.find(path); it != failingWrites.end()) failure = it->second;
-  if (failure) return {false, FileFailureText(failure)};
-  files[path] = bytes;
-  return {true, {}};
+  FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
+    if (p_.folders.count(path) > 0) return {FileError::IsFolder, 21};
+    if (p_.readOnlyFiles.count(path) > 0) return {FileError::PermissionDenied, 13};
+    *resolved = path;
+    return {};
+  }
+  FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
+    if (p_.unwritableFolders.count(FolderOf(target)) > 0) return {FileError::PermissionDenied, 13};
+    temporary->handle = next_++;
+    temporary->path = target + ".tmp" + std::to_string(temporary->handle);
+    writing_[temporary->handle] = {target, temporary->path, {}};
+    return {};
+  }
+  FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) override {
+    Temporary& t = writing_.at(handle);
+    if (const auto failing = p_.failingWrites.find(t.target); failing != p_.failingWrites.end()) return failing->second;
+    t.bytes.insert(t.bytes.end(), data, data + size);
+    *written = size;
+    return {};
+  }
+  FileFailure Sync(std::intptr_t) override { return {}; }
+  FileFailure Close(std::intptr_t) override { return {}; }
+  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override {
+    if (!replace && p_.files.count(to) > 0) return {FileError::AlreadyExists, 17};
+    for (auto it = writing_.begin(); it != writing_.end(); ++it) {
+      if (it->second.path != from) continue;
+      p_.files[to] = std::move(it->second.bytes);
+      writing_.erase(it);
+      return {};
+    }
+    return {FileError::Other, 2};
+  }
+  void Remove(const std::string& path) override {
+    std::erase_if(writing_, [&](const auto& entry) { return entry.second.path == path; });
+  }
+  FileFailure SyncFolderOf(const std::string&) override { return {}; }
+
+ private:
+  struct Temporary {
+    std::string target, path;
+    std::vector<std::uint8_t> bytes;
+  };
+  FakePlatform& p_;
+  std::intptr_t next_ = 1;
+  std::map<std::intptr_t, Temporary> writing_;
+};
+}  // namespace
+
+FileSteps& FakePlatform::Steps() {
+  if (!steps_) steps_ = std::make_unique<MemoryFileSteps>(*this);
+  return *steps_;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "platform/FileReplace.h"
@@ -78,9 +79,10 @@ class FakePlatform : public Platform {
     const auto held = heldFolders.find(folder);
     return held == heldFolders.end() ? folder : held->second;
   }
-  WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  WriteOutcome CheckReplaceable(const std::string& path) override;
+  // The file steps of files in memory: a folder or read-only file refuses
+  // the check, an unwritable folder the temporary file, and a failing
+  // write its bytes; a file is replaced by a rename, as on a disk.
+  FileSteps& Steps() override;
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;
@@ -97,6 +99,9 @@ class FakePlatform : public Platform {
 
   // Builds the choice a dialog returns for a full path.
   static FileChoice Choice(const std::string& path);
+
+ private:
+  std::unique_ptr<FileSteps> steps_;
 };
 
 }  // namespace dotora

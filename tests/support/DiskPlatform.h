@@ -19,15 +19,7 @@ class DiskPlatform : public FakePlatform {
     std::filesystem::create_directories(path, ignored);
     return std::filesystem::is_directory(path, ignored);
   }
-  WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override {
-    return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
-  }
-  WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override {
-    return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
-  }
-  WriteOutcome CheckReplaceable(const std::string& path) override {
-    return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
-  }
+  FileSteps& Steps() override { return SystemFileSteps(); }
 };
 
 }  // namespace dotora::test

@@ -169,18 +169,6 @@ std::string QtPlatform::HoldFolder(const std::string& folder) {
 // fresh account, so the missing levels are made too.
 bool QtPlatform::CreateFolder(const std::string& path) { return !path.empty() && QDir().mkpath(Q(path)); }
 
-WriteOutcome QtPlatform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
-}
-
-WriteOutcome QtPlatform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
-}
-
-WriteOutcome QtPlatform::CheckReplaceable(const std::string& path) {
-  return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
-}
-
 FileStatus QtPlatform::InspectFile(const std::string& path) {
   // stat looks at the name without opening it: a named pipe or a device
   // is told apart before anything could block on it.

@@ -98,18 +98,6 @@ std::string Win32Platform::HoldFolder(const std::string& folder) {
   return folder;
 }
 
-WriteOutcome Win32Platform::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  return OutcomeOf(WriteNewFileContents(SystemFileSteps(), path, bytes));
-}
-
-WriteOutcome Win32Platform::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  return OutcomeOf(ReplaceFileContents(SystemFileSteps(), path, bytes));
-}
-
-WriteOutcome Win32Platform::CheckReplaceable(const std::string& path) {
-  return OutcomeOf(dotora::CheckReplaceable(SystemFileSteps(), path));
-}
-
 bool Win32Platform::OpenLocalFile(const std::string& path) {
   return reinterpret_cast<INT_PTR>(
              ShellExecuteW(nullptr, L"open", win32::Wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;

@@ -28,9 +28,7 @@ class Win32Platform : public Platform {
   std::optional<std::string> FileIdentity(const std::string& path) override;
   std::string NameKey(const std::string& path) override;
   std::string HoldFolder(const std::string& folder) override;
-  WriteOutcome WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  WriteOutcome CheckReplaceable(const std::string& path) override;
+  FileSteps& Steps() override { return SystemFileSteps(); }
   std::unique_ptr<OpenedPicture> OpenPictureFile(const std::string& path) override;
   bool OpenLocalFile(const std::string& path) override;
   bool OpenAddress(const std::string& url) override;

@@ -1,0 +1,17 @@
+#include "platform/Files.h"
+
+namespace dotora {
+
+WriteOutcome Files::WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return OutcomeOf(ReplaceFileContents(Steps(), path, bytes));
+}
+
+WriteOutcome Files::WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return OutcomeOf(WriteNewFileContents(Steps(), path, bytes));
+}
+
+WriteOutcome Files::CheckReplaceable(const std::string& path) {
+  return OutcomeOf(dotora::CheckReplaceable(Steps(), path));
+}
+
+}  // namespace dotora
