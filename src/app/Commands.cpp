@@ -25,9 +25,7 @@ void TransformImage(Editor& ed, IndexedPicture transformed) {
 
 // Pastes the clipboard's picture, or tells the user why it cannot be.
 void Paste(Editor& ed) {
-  if (const auto refusal = PasteClipboard(ed)) {
-    ed.conversation.Tell({*refusal, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
-  }
+  if (const Outcome<> pasted = PasteClipboard(ed); !pasted.Ok()) TellRefusal(ed, pasted.Why());
 }
 
 // Cut, Copy and Paste work on the selection; every other command clears it first.

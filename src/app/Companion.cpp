@@ -24,19 +24,19 @@ void CloseRequest(Editor& ed) {
   // that cannot be replaced leaves both as they were, not one new and one old.
   const std::string folder = ed.settings.dataFolder + p.PathSeparator();
   for (const char* name : {kHandOffFile, kHandOffCopy}) {
-    const WriteOutcome refused = p.CheckReplaceable(folder + name);
-    if (!refused.ok) {
-      ShowWriteFailure(ed, folder + name, refused);
+    const Outcome<> replaceable = p.CheckReplaceable(folder + name);
+    if (!replaceable.Ok()) {
+      ShowWriteFailure(ed, folder + name, replaceable.Why());
       return;
     }
   }
   for (const char* name : {kHandOffFile, kHandOffCopy}) {
     const WriteOutcome written = p.WriteFileAtomically(folder + name, icon);
-    if (!written.ok) {
-      ShowWriteFailure(ed, folder + name, written);
+    if (!written.Ok()) {
+      ShowWriteFailure(ed, folder + name, written.Why());
       return;
     }
-    if (!written.error.empty()) ShowWriteWarning(ed, folder + name, written);
+    ShowWriteWarning(ed, folder + name, written.Value());
   }
   // Without an X display (a Wayland desktop without XWayland) the files are
   // there but the companion cannot hear of them: the user is told.

@@ -70,24 +70,21 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
                          const std::string& writeTo) {
   Platform& p = ed.platform;
   const std::string& target = writeTo.empty() ? iconPath : writeTo;
-  if (!p.Exists(picture)) return {false, "ファイルが見つかりません。"};
+  if (!p.Exists(picture)) return Refusal{"ファイルが見つかりません。"};
   // An icon converted beside itself, or into the folder it is in, would
   // replace the picture it came from.
   if (target == picture || p.SameFile(target, picture)) {
-    return {false, "変換元の絵と同じファイルには書きません。-o で別のフォルダーを指定してください。"};
+    return Refusal{"変換元の絵と同じファイルには書きません。-o で別のフォルダーを指定してください。"};
   }
   if (!force && p.Exists(target)) {
-    return {false, iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
+    return Refusal{iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
   }
-  const ImportOutcome opened = ImportPictureFile(ed, picture);
-  if (opened.kind == ImportOutcome::Kind::Missing) return {false, "ファイルが見つかりません。"};
-  if (opened.kind == ImportOutcome::Kind::Refused) return {false, opened.refusal.message};
+  const Outcome<> opened = ImportPictureFile(ed, picture);
+  if (!opened.Ok()) return opened.Why();
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
   const std::vector<std::uint8_t> icon = IconFileBytes(ed);
-  const WriteOutcome written = force ? p.WriteFileAtomically(target, icon) : p.WriteNewFileAtomically(target, icon);
-  if (!written.ok) return {false, written.error};
-  return {true, written.error};  // a warning when it could not be confirmed on the disk
+  return force ? p.WriteFileAtomically(target, icon) : p.WriteNewFileAtomically(target, icon);
 }
 
 IconPlan PlanIcons(const IconBatch& batch, Files& files) {
@@ -109,7 +106,7 @@ IconPlan PlanIcons(const IconBatch& batch, Files& files) {
 }
 
 Conversion IconTakenBy(const std::string& earlierPicture, const std::string& icon) {
-  return {false, earlierPicture + " と同じ " + icon + " になるので書きません。"};
+  return Refusal{earlierPicture + " と同じ " + icon + " になるので書きません。"};
 }
 
 Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const IconPlan& plan, std::size_t index) {
@@ -120,22 +117,22 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   // No icon replaces a picture of the batch, even with --force: an icon
   // named like one (a.ico listed as a picture) or a link to one.
   if (const auto target = platform.FileIdentity(plan.targets[index]); target && plan.pictureFiles.count(*target) > 0) {
-    return {false, plan.icons[index] + " は変換する絵の一つなので書きません。"};
+    return Refusal{plan.icons[index] + " は変換する絵の一つなので書きません。"};
   }
   Editor ed(platform);
   return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force, plan.targets[index]);
 }
 
-Conversion CheckIconFolder(Files& files, const std::string& folder) {
-  if (folder.empty()) return {true, {}};
+Outcome<> CheckIconFolder(Files& files, const std::string& folder) {
+  if (folder.empty()) return Done{};
   switch (files.InspectFile(folder).kind) {
     case FileStatus::Kind::Missing:
-      return {false, "フォルダーが見つかりません。"};
+      return Refusal{"フォルダーが見つかりません。"};
     case FileStatus::Kind::Regular:
     case FileStatus::Kind::Special:
-      return {false, "フォルダーではありません。"};
+      return Refusal{"フォルダーではありません。"};
     default:  // a folder, or one whose writes will each say why they failed
-      return {true, {}};
+      return Done{};
   }
 }
 

@@ -35,15 +35,13 @@ BatchCommand ParseIconBatch(const std::vector<std::string>& args);
 // extension, beside it or in `folder`.
 std::string IconPathFor(const std::string& picture, const std::string& folder, char separator);
 
-// Converts one picture in a fresh editor `ed`. `why` holds the reason a
-// picture is refused, in the window's words, or the converter's own (an
-// icon already there, the picture itself as the target, a failed write).
-// The icon is written to `writeTo` when given (the same file reached
-// through a held folder), and named `iconPath` in every message.
-struct Conversion {
-  bool ok = false;
-  std::string why;
-};
+// Converts one picture in a fresh editor `ed`: the icon written (with the
+// write's warning, if any), or why not, in the window's words or the
+// converter's own (an icon already there, the picture itself as the
+// target, a failed write). The icon is written to `writeTo` when given
+// (the same file reached through a held folder), and named `iconPath` in
+// every message.
+using Conversion = WriteOutcome;
 Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force,
                          const std::string& writeTo = {});
 
@@ -66,7 +64,7 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
 // Whether the icons' folder (when one is given) is there to write into:
 // a missing folder or a file of that name refuses the whole batch at once,
 // before any picture is decoded.
-Conversion CheckIconFolder(Files& files, const std::string& folder);
+Outcome<> CheckIconFolder(Files& files, const std::string& folder);
 // A message on one line for a terminal: the window's line breaks become
 // spaces, other control characters are escaped.
 std::string OneLine(const std::string& text);

@@ -31,7 +31,7 @@ class BatchRun {
     for (std::size_t i = next_++; i < batch_.pictures.size(); i = next_++) {
       Started(batch_.pictures[i]);
       const Conversion done = ConvertBatchPicture(platform, batch_, plan_, i);
-      Finished(done.ok, done.ok ? plan_.icons[i] : batch_.pictures[i], done.why);
+      Finished(done.Ok(), done.Ok() ? plan_.icons[i] : batch_.pictures[i], TextOf(done));
     }
   }
 
@@ -82,9 +82,9 @@ class BatchRun {
 int RunIconBatch(const IconBatch& batch, const std::function<std::unique_ptr<Platform>()>& newPlatform,
                  const BatchConsole& console, unsigned cores) {
   const std::unique_ptr<Platform> first = newPlatform();
-  const Conversion folder = CheckIconFolder(*first, batch.folder);
-  if (!folder.ok) {
-    console.write(std::string(kBatchName) + ": " + Printable(batch.folder) + ": " + folder.why + "\n");
+  const Outcome<> folder = CheckIconFolder(*first, batch.folder);
+  if (!folder.Ok()) {
+    console.write(std::string(kBatchName) + ": " + Printable(batch.folder) + ": " + folder.Why().message + "\n");
     return 1;
   }
   BatchRun run(batch, console, *first);

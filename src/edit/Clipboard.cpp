@@ -22,14 +22,14 @@ void CopySelection(Editor& ed) {
   ed.platform.PutClipboardPicture(copy);
 }
 
-std::optional<std::string> PasteClipboard(Editor& ed) {
+Outcome<> PasteClipboard(Editor& ed) {
   ed.selection.beforeFloat.AssignPicture(ed.document.image.Snapshot());
   ClipboardPicture content = ed.platform.GetClipboardPicture(kMaxFloatingCells);
-  if (content.kind == ClipboardPicture::Kind::None) return std::nullopt;
+  if (content.kind == ClipboardPicture::Kind::None) return Refusal{"", /*quiet=*/true};
   if (content.kind == ClipboardPicture::Kind::Unreadable) {
     // A picture is there, in a form the editor cannot read: nothing is
     // pasted, and the user is told why rather than left guessing.
-    return "クリップボードの画像を貼り付けられません。\r\n" + content.why;
+    return Refusal{"クリップボードの画像を貼り付けられません。\r\n" + content.why};
   }
   // A pasted picture floats with its first cell on cell (1, 1). Of one too
   // large nothing was decoded; the box cannot be built for it.
@@ -41,8 +41,8 @@ std::optional<std::string> PasteClipboard(Editor& ed) {
   }
   HideOutlines(ed.selection, ed.gesture);
   EndDrawing(ed.gesture);
-  if (!floats) return kTooLargeToFloat;
-  return std::nullopt;
+  if (!floats) return Refusal{kTooLargeToFloat};
+  return Done{};
 }
 
 }  // namespace dotora

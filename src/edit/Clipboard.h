@@ -11,8 +11,9 @@ namespace dotora {
 // Puts the selected cells on the clipboard; without a selection, nothing.
 void CopySelection(Editor& ed);
 // Floats the clipboard's picture at view pixel (5, 5), over cell (1, 1);
-// the working image is untouched until the box is dropped. When a picture
-// there cannot be pasted: why, in the words the user is told.
-std::optional<std::string> PasteClipboard(Editor& ed);
+// the working image is untouched until the box is dropped. A picture there
+// that cannot be pasted is refused, saying why; no picture at all is a
+// quiet refusal.
+Outcome<> PasteClipboard(Editor& ed);
 
 }  // namespace dotora

@@ -21,4 +21,9 @@ std::string ReadoutText(const Gesture& gesture, int index) {
   return std::to_string(index == 0 ? gesture.pointerCell.column : gesture.pointerCell.row);
 }
 
+void TellRefusal(Editor& ed, const Refusal& refusal) {
+  if (refusal.quiet) return;
+  ed.conversation.Tell({refusal.message, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
 }  // namespace dotora

@@ -179,6 +179,10 @@ std::string WindowCaption(const Editor& ed);
 // has been over the view.
 std::string ReadoutText(const Gesture& gesture, int index);
 
+// Tells the user why something was not done, in a message box titled with
+// the window's caption; a quiet refusal is passed over without a word.
+void TellRefusal(Editor& ed, const Refusal& refusal);
+
 // Hides the hover highlight over the toolbar and tool buttons.
 inline void HideHoverHighlight(Editor& ed) { ed.settings.highlightShown = false; }
 

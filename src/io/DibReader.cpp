@@ -15,12 +15,12 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 using Status = DibPicture::Status;
 
-struct Outcome {
+struct RowsRead {
   Status status = Status::Ok;
   const char* why = "";
 };
 
-Outcome Damaged(const char* why) { return {Status::Damaged, why}; }
+RowsRead Damaged(const char* why) { return {Status::Damaged, why}; }
 
 // One colour channel read through a mask, scaled to 0..255.
 struct Channel {
@@ -57,7 +57,7 @@ class RowReader {
         alpha_(l.masks[3]),
         row_(static_cast<std::size_t>(width_), background) {}
 
-  Outcome ReadInto(DecodedRows& keep) {
+  RowsRead ReadInto(DecodedRows& keep) {
     if (l_.compression == dib::kRle8 || l_.compression == dib::kRle4) return ReadRunLength(keep);
     return ReadUncompressed(keep);
   }
@@ -93,7 +93,7 @@ class RowReader {
     return false;
   }
 
-  Outcome ReadUncompressed(DecodedRows& keep) {
+  RowsRead ReadUncompressed(DecodedRows& keep) {
     const std::int64_t rowBytes = RowBytes(), maskRowBytes = icon_ ? MaskRowBytes() : 0;
     const std::int64_t available = static_cast<std::int64_t>(b_.size()) - l_.rowsAt;
     if (available < 0 || rowBytes + maskRowBytes > available / l_.height)
@@ -127,7 +127,7 @@ class RowReader {
   // are the background. Each pixel is written at most once a row and a
   // code past the row's end writes nothing, so the work is bounded by the
   // pixels and the bytes.
-  Outcome ReadRunLength(DecodedRows& keep) {
+  RowsRead ReadRunLength(DecodedRows& keep) {
     const bool four = l_.compression == dib::kRle4;
     std::size_t at = static_cast<std::size_t>(std::min<std::int64_t>(l_.rowsAt, static_cast<std::int64_t>(b_.size())));
     const std::size_t end = b_.size();
@@ -194,7 +194,7 @@ bool Supported(std::uint32_t compression) {
 }
 
 // The picture of the bitmap whose header starts `dib`, kept as `side` asks.
-Outcome ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt, std::int64_t maxPixels,
+RowsRead ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt, std::int64_t maxPixels,
                     ColourWord background, int side, Picture& picture) {
   DibLayout l;
   const DibLayoutRead layout = ReadDibLayout(dib, container, fileRowsAt, l);
@@ -204,12 +204,12 @@ Outcome ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt, 
   if (!Supported(l.compression)) return {Status::Unsupported, "この圧縮形式のビットマップは読み込めません。"};
   if (l.width > maxPixels / l.height) return {Status::TooLarge, ""};
   DecodedRows keep(static_cast<int>(l.width), static_cast<int>(l.height), side, background);
-  const Outcome read = RowReader(dib, l, container, background).ReadInto(keep);
+  const RowsRead read = RowReader(dib, l, container, background).ReadInto(keep);
   if (read.status == Status::Ok) picture = keep.Result();
   return read;
 }
 
-LoadedPicture Loaded(const Outcome& read, Picture picture) {
+LoadedPicture Loaded(const RowsRead& read, Picture picture) {
   switch (read.status) {
     case Status::Ok:
       return {LoadedPicture::Status::Ok, std::move(picture), {}};
@@ -223,7 +223,7 @@ LoadedPicture Loaded(const Outcome& read, Picture picture) {
 
 DibPicture ReadDib(Bytes dib, std::int64_t maxPixels) {
   DibPicture result;
-  const Outcome read = ReadPicture(dib, DibContainer::Packed, 0, maxPixels, kWhite, 0, result.picture);
+  const RowsRead read = ReadPicture(dib, DibContainer::Packed, 0, maxPixels, kWhite, 0, result.picture);
   result.status = read.status;
   result.why = read.why;
   return result;
@@ -235,7 +235,7 @@ LoadedPicture ReadBitmapFile(Bytes file, ColourWord background, int averageTo) {
     return Loaded(Damaged("ビットマップのヘッダーが壊れています。"), {});
   const std::int64_t rowsAt = static_cast<std::int64_t>(Le32(file, 10)) - static_cast<std::int64_t>(kFileHeader);
   Picture picture;
-  const Outcome read = ReadPicture(file.subspan(kFileHeader), DibContainer::File, rowsAt, kMaxDecodedPixels,
+  const RowsRead read = ReadPicture(file.subspan(kFileHeader), DibContainer::File, rowsAt, kMaxDecodedPixels,
                                    background, averageTo, picture);
   return Loaded(read, std::move(picture));
 }
@@ -246,7 +246,7 @@ LoadedPicture ReadIconBitmap(Bytes ico, ColourWord background, int averageTo) {
   if (offset >= ico.size()) return Loaded(Damaged("アイコンの画像が途中で切れています。"), {});
   const std::uint64_t own = std::min<std::uint64_t>(size, ico.size() - offset);
   Picture picture;
-  const Outcome read = ReadPicture(ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(own)),
+  const RowsRead read = ReadPicture(ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(own)),
                                    DibContainer::Icon, 0, kMaxDecodedPixels, background, averageTo, picture);
   return Loaded(read, std::move(picture));
 }

@@ -80,13 +80,14 @@ WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
   return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
 }
 
-void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
+void ShowWriteWarning(Editor& ed, const std::string& path, const Written& written) {
+  if (written.warning.empty()) return;
   ed.conversation.Tell(
-      {path + "\r\n" + outcome.error, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
+      {path + "\r\n" + written.warning, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome) {
-  ed.conversation.Tell({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + outcome.error, WindowCaption(ed),
+void ShowWriteFailure(Editor& ed, const std::string& path, const Refusal& refusal) {
+  ed.conversation.Tell({"アイコンを保存できませんでした。\r\n" + path + "\r\n" + refusal.message, WindowCaption(ed),
                         MessageIcon::Exclamation, MessageButtons::Ok});
 }
 

@@ -41,9 +41,10 @@ std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
 // leaves any existing file untouched.
 WriteOutcome WriteIconFile(Editor& ed, const std::string& path);
 // Tells the user that the icon could not be written to `path`, and why.
-void ShowWriteFailure(Editor& ed, const std::string& path, const WriteOutcome& outcome);
-// Tells the user that the icon was written to `path` with a warning.
-void ShowWriteWarning(Editor& ed, const std::string& path, const WriteOutcome& outcome);
+void ShowWriteFailure(Editor& ed, const std::string& path, const Refusal& refusal);
+// Tells the user that the icon was written to `path`, with the warning
+// the write gave, if any.
+void ShowWriteWarning(Editor& ed, const std::string& path, const Written& written);
 
 // The transparency mask of a 32 x 32, 16-colour single-image icon file, by
 // cell (row 0 at the top): true where the cell is transparent. None for a

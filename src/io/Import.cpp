@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <variant>
 
 #include "image/View.h"
 #include "io/IconFile.h"
@@ -79,7 +78,7 @@ struct JudgedFile {
 // Reads what the probe needs from the open file and judges it, or refuses
 // it. A name ending in ".png" promises a PNG: anything else there gets the
 // PNG reader's refusal.
-std::variant<JudgedFile, Refusal> JudgeFile(const Editor& ed, const std::string& path, OpenedPicture& file,
+Outcome<JudgedFile> JudgeFile(const Editor& ed, const std::string& path, OpenedPicture& file,
                                             bool namedPng) {
   const FileStatus status = file.Status();
   if (const std::string why = WhyNotReadable(status); !why.empty()) return CannotOpen(ed, path, why);
@@ -112,7 +111,7 @@ void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged) {
 }
 
 // Decodes a file the probe has passed, or refuses it with the decoder's reason.
-std::variant<Picture, Refusal> Decode(const Editor& ed, const std::string& path, OpenedPicture& file,
+Outcome<Picture> Decode(const Editor& ed, const std::string& path, OpenedPicture& file,
                                       const JudgedFile& judged, bool namedPng) {
   const ProbeResult& probe = judged.probe;
   PictureRequest request;
@@ -142,26 +141,21 @@ std::variant<Picture, Refusal> Decode(const Editor& ed, const std::string& path,
 
 // Judges and decodes the file through one open file, so that both see the
 // same bytes, then makes it the working image; or refuses it.
-std::optional<Refusal> OpenAndImport(Editor& ed, const std::string& path) {
+Outcome<> OpenAndImport(Editor& ed, const std::string& path) {
   const bool namedPng = LowerEnding(path) == ".png";
   if (const std::string why = WhyNotReadable(ed.platform.InspectFile(path)); !why.empty()) {
     return CannotOpen(ed, path, why);
   }
   const std::unique_ptr<OpenedPicture> file = ed.platform.OpenPictureFile(path);
   if (!file) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
-  auto judged = JudgeFile(ed, path, *file, namedPng);
-  if (auto* refused = std::get_if<Refusal>(&judged)) return std::move(*refused);
-  const JudgedFile& fileJudged = std::get<JudgedFile>(judged);
-  auto picture = Decode(ed, path, *file, fileJudged, namedPng);
-  if (auto* refused = std::get_if<Refusal>(&picture)) return std::move(*refused);
-  ImportPicture(ed, path, std::get<Picture>(picture), fileJudged.head);
-  return std::nullopt;
+  const Outcome<JudgedFile> judged = JudgeFile(ed, path, *file, namedPng);
+  if (!judged.Ok()) return judged.Why();
+  const Outcome<Picture> picture = Decode(ed, path, *file, judged.Value(), namedPng);
+  if (!picture.Ok()) return picture.Why();
+  ImportPicture(ed, path, picture.Value(), judged.Value().head);
+  return Done{};
 }
 
-// A refusal in a message box, as the window tells it.
-void Show(Editor& ed, const Refusal& refusal) {
-  ed.conversation.Tell({refusal.message, WindowCaption(ed), MessageIcon::Exclamation, MessageButtons::Ok});
-}
 }  // namespace
 
 Asks<void> OpenWithDialog(Editor& ed) {
@@ -169,7 +163,7 @@ Asks<void> OpenWithDialog(Editor& ed) {
   const Answer answer = co_await ed.conversation.Ask(which);
   const std::optional<FileChoice>& choice = answer.file;
   if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) co_return;
-  if (const auto refused = OpenAndImport(ed, choice->fileName)) Show(ed, *refused);
+  if (const Outcome<> opened = OpenAndImport(ed, choice->fileName); !opened.Ok()) TellRefusal(ed, opened.Why());
 }
 
 void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files) {
@@ -186,20 +180,18 @@ void OpenCommandLineFile(Editor& ed) {
   OpenPicturePath(ed, path);
 }
 
-ImportOutcome ImportPictureFile(Editor& ed, const std::string& path) {
-  if (!ed.platform.Exists(path)) return {ImportOutcome::Kind::Missing, {}};
+Outcome<> ImportPictureFile(Editor& ed, const std::string& path) {
+  if (!ed.platform.Exists(path)) return Refusal{"ファイルが見つかりません。", /*quiet=*/true};
   const std::string ending = Ending(path);
   if (std::find(kAcceptedEndings.begin(), kAcceptedEndings.end(), ending) == kAcceptedEndings.end()) {
-    return {ImportOutcome::Kind::Refused, {"読み込めません"}};
+    return Refusal{"読み込めません"};
   }
-  if (auto refused = OpenAndImport(ed, path)) return {ImportOutcome::Kind::Refused, std::move(*refused)};
-  return {ImportOutcome::Kind::Opened, {}};
+  return OpenAndImport(ed, path);
 }
 
-bool OpenPicturePath(Editor& ed, const std::string& path) {
-  const ImportOutcome outcome = ImportPictureFile(ed, path);
-  if (outcome.kind == ImportOutcome::Kind::Refused) Show(ed, outcome.refusal);
-  return outcome.kind == ImportOutcome::Kind::Opened;
+void OpenPicturePath(Editor& ed, const std::string& path) {
+  const Outcome<> opened = ImportPictureFile(ed, path);
+  if (!opened.Ok()) TellRefusal(ed, opened.Why());
 }
 
 std::string IconNameFor(const std::string& path) {

@@ -20,22 +20,14 @@ void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files);
 // The command line names a picture: as it stands when that file exists,
 // else with every double quote removed.
 void OpenCommandLineFile(Editor& ed);
-// Why a picture was not opened, in the words the user is told.
-struct Refusal {
-  std::string message;
-};
 // Opens the picture at `path` into the working image if its name ends in
-// one of the accepted forms. Nothing is shown: the window shows a refusal
-// in a message box, the batch converter prints it.
-struct ImportOutcome {
-  enum class Kind { Opened, Missing, Refused } kind;
-  Refusal refusal;  // for Refused
-};
-ImportOutcome ImportPictureFile(Editor& ed, const std::string& path);
-// The window's road: whether the picture became the working image. A
-// refusal is shown in a message box; a path that does not exist is passed
-// over without one.
-bool OpenPicturePath(Editor& ed, const std::string& path);
+// one of the accepted forms, or says why not (quietly for a path that does
+// not exist). Nothing is shown: the window shows a refusal in a message
+// box, the batch converter prints it.
+Outcome<> ImportPictureFile(Editor& ed, const std::string& path);
+// The window's road: the picture becomes the working image, or the user is
+// told why not; a path that does not exist is passed over without a word.
+void OpenPicturePath(Editor& ed, const std::string& path);
 // The name Save proposes after opening `path`: the same path, with ".ico"
 // in place of the extension of a picture that is not an icon.
 std::string IconNameFor(const std::string& path);

@@ -24,13 +24,13 @@ Asks<SaveResult> SaveIconAs(Editor& ed) {
   const std::string oldTitle = ed.document.title;
   ed.document.title = choice->fileTitle;
   const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
-  if (outcome.ok) {
-    if (!outcome.error.empty()) ShowWriteWarning(ed, choice->fileName, outcome);
+  if (outcome.Ok()) {
+    ShowWriteWarning(ed, choice->fileName, outcome.Value());
     co_return SaveResult::Saved;
   }
   // Nothing was written: the document keeps the name it had.
   ed.document.title = oldTitle;
-  ShowWriteFailure(ed, choice->fileName, outcome);
+  ShowWriteFailure(ed, choice->fileName, outcome.Why());
   co_return SaveResult::WriteFailed;
 }
 

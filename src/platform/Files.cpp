@@ -10,8 +10,9 @@ WriteOutcome Files::WriteNewFileAtomically(const std::string& path, const std::v
   return OutcomeOf(WriteNewFileContents(Steps(), path, bytes));
 }
 
-WriteOutcome Files::CheckReplaceable(const std::string& path) {
-  return OutcomeOf(dotora::CheckReplaceable(Steps(), path));
+Outcome<> Files::CheckReplaceable(const std::string& path) {
+  if (const FileFailure refused = dotora::CheckReplaceable(Steps(), path)) return Refusal{FileFailureText(refused)};
+  return Done{};
 }
 
 }  // namespace dotora

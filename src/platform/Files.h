@@ -9,20 +9,29 @@
 #include <vector>
 
 #include "platform/FileReplace.h"
+#include "platform/Outcome.h"
 
 namespace dotora {
 
-// Outcome of a file write: the reason, in Japanese, when it failed, or a
-// warning when it succeeded but could not be confirmed on the disk.
-struct WriteOutcome {
-  bool ok = false;
-  std::string error;
+// A file written whole: with a warning, in Japanese, when it is in place
+// but could not be confirmed on the disk.
+struct Written {
+  std::string warning;
 };
+using WriteOutcome = Outcome<Written>;
+// What the user is told of a write: why it failed, or its warning (empty
+// for a write confirmed on the disk).
+inline const std::string& TextOf(const WriteOutcome& outcome) {
+  return outcome.Ok() ? outcome.Value().warning : outcome.Why().message;
+}
 
 // The outcome of a safe replacement: a file written and in place whose
-// folder could not be flushed is saved, with a warning.
+// folder could not be flushed is saved, with a warning; any other failure
+// is a refusal saying why.
 inline WriteOutcome OutcomeOf(const FileFailure& failure) {
-  return {!failure || failure.error == FileError::NotFlushed, FileFailureText(failure)};
+  if (!failure) return Written{};
+  if (failure.error == FileError::NotFlushed) return Written{FileFailureText(failure)};
+  return Refusal{FileFailureText(failure)};
 }
 
 // What kind of thing a path names, found without opening it (opening a
@@ -67,8 +76,9 @@ class Files {
   // meanwhile), it is kept, nothing is written, and the outcome says so.
   WriteOutcome WriteNewFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
   // Whether WriteFileAtomically could replace the file, found without
-  // writing: a read-only file, a folder of that name or a link loop fails.
-  WriteOutcome CheckReplaceable(const std::string& path);
+  // writing: a read-only file, a folder of that name or a link loop is
+  // refused.
+  Outcome<> CheckReplaceable(const std::string& path);
 };
 
 }  // namespace dotora

@@ -129,7 +129,7 @@ TEST_F(IconBatchTest, TheSameBytesAsTheEditor) {
   const std::vector<std::uint8_t> saved = IconFileBytes(window);
 
   const Conversion done = ConvertToIcon(ed, "/p/photo.png", "/p/photo.ico", false);
-  EXPECT_TRUE(done.ok) << done.why;
+  EXPECT_TRUE(done.Ok()) << TextOf(done);
   EXPECT_EQ(platform.files["/p/photo.ico"], saved);
   EXPECT_EQ(saved.size(), 766u);
 }
@@ -144,28 +144,28 @@ TEST_F(IconBatchTest, RefusalsSayWhyAndWriteNothing) {
   platform.unwritableFolders.insert("/locked");
 
   Conversion kept = ConvertToIcon(ed, "/p/a.png", "/p/a.ico", false);
-  EXPECT_FALSE(kept.ok);
-  EXPECT_NE(kept.why.find("--force"), std::string::npos);
+  EXPECT_FALSE(kept.Ok());
+  EXPECT_NE(TextOf(kept).find("--force"), std::string::npos);
   EXPECT_EQ(platform.files["/p/a.ico"], (std::vector<std::uint8_t>{1, 2, 3}));
 
-  EXPECT_TRUE(ConvertToIcon(ed, "/p/a.png", "/p/a.ico", true).ok);
+  EXPECT_TRUE(ConvertToIcon(ed, "/p/a.png", "/p/a.ico", true).Ok());
   EXPECT_EQ(platform.files["/p/a.ico"].size(), 766u);
 
   const Conversion same = ConvertToIcon(ed, "/p/own.ico", "/p/own.ico", true);
-  EXPECT_FALSE(same.ok);
+  EXPECT_FALSE(same.Ok());
   EXPECT_EQ(platform.files["/p/own.ico"], std::vector<std::uint8_t>(766, 0));
 
-  EXPECT_FALSE(ConvertToIcon(ed, "/p/missing.png", "/p/missing.ico", false).ok);
+  EXPECT_FALSE(ConvertToIcon(ed, "/p/missing.png", "/p/missing.ico", false).Ok());
 
   const Conversion damaged = ConvertToIcon(ed, "/p/broken.gif", "/p/broken.ico", false);
-  EXPECT_FALSE(damaged.ok);
-  EXPECT_NE(damaged.why.find("broken.gif を開けません"), std::string::npos);  // the window's words
+  EXPECT_FALSE(damaged.Ok());
+  EXPECT_NE(TextOf(damaged).find("broken.gif を開けません"), std::string::npos);  // the window's words
   EXPECT_EQ(platform.files.count("/p/broken.ico"), 0u);
   EXPECT_TRUE(platform.messages.empty());  // said, never shown in a box
 
   const Conversion locked = ConvertToIcon(ed, "/p/a.png", "/locked/a.ico", false);
-  EXPECT_FALSE(locked.ok);
-  EXPECT_FALSE(locked.why.empty());
+  EXPECT_FALSE(locked.Ok());
+  EXPECT_FALSE(TextOf(locked).empty());
 }
 
 // An icon that appears while the picture converts (another batch into one
@@ -176,8 +176,8 @@ TEST_F(IconBatchTest, WithoutForceAnIconWrittenMeanwhileIsKept) {
   platform.pictures["/p/a.png"] = Picture(4, 4, kBlack);
   platform.afterHeadRead = [this](const std::string&) { platform.files["/p/a.ico"] = {7}; };
   const Conversion done = ConvertToIcon(ed, "/p/a.png", "/p/a.ico", false);
-  EXPECT_FALSE(done.ok);
-  EXPECT_FALSE(done.why.empty());
+  EXPECT_FALSE(done.Ok());
+  EXPECT_FALSE(TextOf(done).empty());
   EXPECT_EQ(platform.files["/p/a.ico"], (std::vector<std::uint8_t>{7}));
 }
 
@@ -193,8 +193,8 @@ TEST_F(IconBatchTest, NoIconReplacesAPictureOfTheBatch) {
   batch.pictures = {"/p/a.png", "/p/a.ico"};
   const IconPlan plan = PlanIcons(batch, platform);
   const Conversion first = ConvertBatchPicture(platform, batch, plan, 0);
-  EXPECT_FALSE(first.ok);
-  EXPECT_NE(first.why.find("/p/a.ico"), std::string::npos);
+  EXPECT_FALSE(first.Ok());
+  EXPECT_NE(TextOf(first).find("/p/a.ico"), std::string::npos);
   EXPECT_EQ(platform.files["/p/a.ico"], IcoBytes(16, 16));
 }
 
@@ -213,11 +213,11 @@ TEST_F(IconBatchTest, IconsAreWrittenThroughTheHeldFolder) {
   batch.folder = "/out";
   batch.pictures = {"/p/a.png", "/p/b.png"};
   const IconPlan plan = PlanIcons(batch, platform);
-  EXPECT_TRUE(ConvertBatchPicture(platform, batch, plan, 0).ok);
+  EXPECT_TRUE(ConvertBatchPicture(platform, batch, plan, 0).Ok());
   EXPECT_EQ(platform.files["/moved/a.ico"].size(), 766u);
   const Conversion kept = ConvertBatchPicture(platform, batch, plan, 1);
-  EXPECT_FALSE(kept.ok);
-  EXPECT_EQ(kept.why.rfind("/out/b.ico", 0), 0u) << kept.why;
+  EXPECT_FALSE(kept.Ok());
+  EXPECT_EQ(TextOf(kept).rfind("/out/b.ico", 0), 0u) << TextOf(kept);
   EXPECT_EQ(platform.files.count("/out/a.ico"), 0u);
 }
 

@@ -125,7 +125,7 @@ TEST_F(IconFileTest, ReadsTheWorkingImage) {
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
   const std::string path = "/icons/a.ico";
   platform.files[path] = std::vector<std::uint8_t>(2000, 0xAB);
-  EXPECT_TRUE(WriteIconFile(ed, path).ok);
+  EXPECT_TRUE(WriteIconFile(ed, path).Ok());
   EXPECT_EQ(platform.files[path].size(), 766u);
   EXPECT_TRUE(Told().empty());
 }
@@ -135,9 +135,9 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
   platform.unwritableFolders.insert("/locked");
   platform.files[path] = {1, 2, 3};
   const WriteOutcome outcome = WriteIconFile(ed, path);
-  EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.Ok());
   EXPECT_EQ(platform.files[path], (std::vector<std::uint8_t>{1, 2, 3}));
-  ShowWriteFailure(ed, path, outcome);
+  ShowWriteFailure(ed, path, outcome.Why());
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_NE(Told()[0].text.find("/locked/a.ico"), std::string::npos);
   EXPECT_NE(Told()[0].text.find("書き込む権限がありません"), std::string::npos);

@@ -205,7 +205,7 @@ class ImportFiles : public QObject {
     Editor batch(*platform_);
     const std::string icon = Path("batch.ico").toStdString();
     const Conversion done = ConvertToIcon(batch, picture, icon, true);
-    QVERIFY2(done.ok, done.why.c_str());
+    QVERIFY2(done.Ok(), TextOf(done).c_str());
     QFile written(Path("batch.ico"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
@@ -311,7 +311,7 @@ class ImportFiles : public QObject {
       for (int x = 0; x < 32; ++x)
         ed_->document.image.SetPixel(x, y, IndexOfColour((x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y), kDesktopColourWord));
     const IndexedPicture drawn = ed_->document.image.Snapshot();
-    QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).ok);
+    QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).Ok());
     ed_->document.image.Clear();
     Drop(Path("own.ico"));
     QVERIFY(platform_->messages.empty());

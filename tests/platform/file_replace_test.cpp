@@ -48,7 +48,7 @@ TEST_P(InjectedFault, OverAnExistingFile) {
   const FileFailure failure = ReplaceFileContents(steps, target, kNew);
 
   EXPECT_EQ(failure.error, c.error);
-  EXPECT_EQ(OutcomeOf(failure).ok, c.replacedAnyway);  // in place is saved, with a warning
+  EXPECT_EQ(OutcomeOf(failure).Ok(), c.replacedAnyway);  // in place is saved, with a warning
   EXPECT_EQ(FileBytes(target), c.replacedAnyway ? kNew : kOld);
   EXPECT_EQ(NamesIn(folder.Root()), std::set<std::string>{"icon.ico"});
 }

@@ -17,8 +17,8 @@ class QtPlatformFiles : public QObject {
     QTemporaryDir dir;
     QtPlatform platform;
     const std::string path = dir.filePath("a.ico").toStdString();
-    QVERIFY(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(2000, 1)).ok);
-    QVERIFY(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(766, 2)).ok);
+    QVERIFY(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(2000, 1)).Ok());
+    QVERIFY(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(766, 2)).Ok());
     QCOMPARE(QFileInfo(dir.filePath("a.ico")).size(), qint64(766));
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(1));
@@ -36,8 +36,8 @@ class QtPlatformFiles : public QObject {
     QDir(dir.path()).mkdir("folder");
     QtPlatform platform;
     const WriteOutcome outcome = platform.WriteFileAtomically(dir.filePath(target).toStdString(), {1, 2, 3});
-    QVERIFY(!outcome.ok);
-    QVERIFY(!outcome.error.empty());
+    QVERIFY(!outcome.Ok());
+    QVERIFY(!TextOf(outcome).empty());
     QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
   }
 };
