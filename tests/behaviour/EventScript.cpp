@@ -7,14 +7,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/Commands.h"
-#include "app/Companion.h"
-#include "image/Palette.h"
 #include "image/WindowLayout.h"
-#include "io/Import.h"
 #include "support/PictureBytes.h"
-#include "tools/ToolChoice.h"
-#include "tools/ToolTable.h"
 
 namespace dotora::behaviour {
 
@@ -285,19 +279,22 @@ void PressAndRelease(FrontDoor& door, WindowPoint at, int button) {
   door.PointerReleased(at, button, 0, 0);
 }
 
-// A click on a control, through the door as the window hands it over.
-// Where the window could not deliver it, the click stands for its
-// operation, called directly: while a press on the view is still held (the
-// view keeps the pointer), and for the command that has no button.
-template <typename Operation>
-void ClickOn(FrontDoor& door, ControlRole role, int index, int button, Operation operation) {
+// A click on a control: a press and a release at a point of it, as the
+// window hands them over. While a press on the view is held, the view
+// keeps the pointer and the door gives it the click; a control with no
+// point the pointer can reach (the command without a button) cannot be
+// clicked, and nothing happens.
+void ClickOn(FrontDoor& door, ControlRole role, int index, int button) {
   const ControlSpec* control = FindControl(role, index);
   const std::optional<WindowPoint> at = control != nullptr ? PointOn(door, *control) : std::nullopt;
-  if (!at || door.HoldsPointer()) {
-    operation();
-    return;
-  }
-  PressAndRelease(door, *at, button);
+  if (at) PressAndRelease(door, *at, button);
+}
+
+// The point of a control the pointer passes over; the view's middle for
+// the view.
+std::optional<WindowPoint> HoverPoint(const FrontDoor& door, const ControlSpec& control) {
+  if (control.role == ControlRole::View) return OverTheView(door, 128, 128);
+  return PointOn(door, control);
 }
 }  // namespace
 
@@ -314,44 +311,31 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       door.PointerReleased(OverTheView(door, e.x, e.y), e.button, e.held, e.modifiers);
       break;
     case Event::Kind::Tool:
-      ClickOn(door, ControlRole::ToolButton, e.index, kLeftButton, [&] { ToolClick(ed, e.index); });
+      ClickOn(door, ControlRole::ToolButton, e.index, kLeftButton);
       break;
     case Event::Kind::Swatch:
-      ClickOn(door, ControlRole::Swatch, e.index, e.button, [&] { SwatchPress(ed.settings, e.index, e.button); });
+      ClickOn(door, ControlRole::Swatch, e.index, e.button);
       break;
     case Event::Kind::BackgroundSwatch:
-      ClickOn(door, ControlRole::BackgroundSwatch, 0, e.button, [&] { BackgroundSwatchPress(ed.settings, e.button); });
+      ClickOn(door, ControlRole::BackgroundSwatch, 0, e.button);
       break;
     case Event::Kind::Toolbar:
-      ClickOn(door, ControlRole::ToolbarButton, e.index, kLeftButton, [&] { ToolbarClick(ed, e.index); });
+      ClickOn(door, ControlRole::ToolbarButton, e.index, kLeftButton);
       break;
     case Event::Kind::Key:
       door.KeyPressed(e.key, e.modifiers);
       break;
     case Event::Kind::BackgroundPress:
-      if (door.HoldsPointer()) {
-        BackgroundPress(ed, e.button);
-      } else {
-        PressAndRelease(door, Bare(), e.button);
-      }
+      PressAndRelease(door, Bare(), e.button);
       break;
     case Event::Kind::OverControl: {
       const ControlSpec& spec = WindowLayout()[static_cast<std::size_t>(e.index)];
-      // A move over the view is a view move, which sessions make of their own.
-      const std::optional<WindowPoint> at = PointOn(door, spec);
-      if (door.HoldsPointer() || spec.role == ControlRole::View || !at) {
-        PointerOverControl(ed, spec.role, spec.index);
-      } else {
-        door.PointerMoved(*at, 0, 0);
-      }
+      const std::optional<WindowPoint> at = HoverPoint(door, spec);
+      if (at) door.PointerMoved(*at, 0, 0);
       break;
     }
     case Event::Kind::BackgroundMove:
-      if (door.HoldsPointer()) {
-        BackgroundMove(ed);
-      } else {
-        door.PointerMoved(Bare(), 0, 0);
-      }
+      door.PointerMoved(Bare(), 0, 0);
       break;
     case Event::Kind::Drop:
       door.FilesDropped(Bare(), {e.path});  // dropped on the bare window

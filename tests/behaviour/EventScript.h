@@ -1,7 +1,9 @@
 #pragma once
-// Seeded random sessions with the editor, through the front door the
-// shells use (a click or a hover is a press, release or move at a point of
-// the control; only what the window could not deliver calls its operation):
+// Seeded random sessions with the editor, every event through the front
+// door the shells use, as a window delivers it (a click or a hover is a
+// press, release or move at a point of the control; while a press on the
+// view is held, the view keeps the pointer; a control the pointer cannot
+// reach cannot be clicked):
 // presses, moves and releases over the view's area (inside, on its border
 // and outside, with every button and modifier), tool, swatch and toolbar
 // clicks, keys, hovering, pictures dropped and pasted, Save and New with

@@ -1,5 +1,5 @@
 // Recorded behaviour: runs seeded random sessions through the editor's
-// entry points on the fake platform and compares, for each, the digest of
+// front door on the fake platform, as a window hands it its events, and compares, for each, the digest of
 // everything observable after every step with the digests recorded in
 // digests.txt. A reshaped core must reproduce every one.
 //   dotora_behaviour record FILE COUNT   writes the digests of seeds 1..COUNT
@@ -20,6 +20,15 @@ namespace {
 using namespace dotora;
 using namespace dotora::behaviour;
 
+// As the desktop windows do after each event: what the editor tells or
+// asks is answered in modal boxes, and a modal box takes the pointer, so
+// a press on the view still held ends first.
+void AnswerAsTheWindowDoes(FrontDoor& door, FakePlatform& platform) {
+  Editor& ed = door.editor();
+  if (ed.conversation.Next() != nullptr && door.HoldsPointer()) door.PointerLost(0);
+  AnswerWithModalDialogs(ed.conversation, platform);
+}
+
 // The digest of a whole session: each step's observation in order; with
 // `trace`, each step is printed.
 std::uint64_t RunSession(std::uint32_t seed, bool trace) {
@@ -28,15 +37,13 @@ std::uint64_t RunSession(std::uint32_t seed, bool trace) {
   Editor ed(platform);
   FrontDoor door(ed);
   StartUp(ed, session.commandLine);
-  // As the desktop windows do after each event: what the editor tells or
-  // asks is answered before anything else happens.
-  AnswerWithModalDialogs(ed.conversation, platform);
+  AnswerAsTheWindowDoes(door, platform);
   Digest sessionDigest;
   sessionDigest.Add(ObservationDigest(ed, platform));
   if (trace) std::printf("start %s\n", session.commandLine.c_str());
   for (const Event& event : session.events) {
     Apply(door, platform, event);
-    AnswerWithModalDialogs(ed.conversation, platform);
+    AnswerAsTheWindowDoes(door, platform);
     const std::uint64_t step = ObservationDigest(ed, platform);
     sessionDigest.Add(step);
     if (trace) std::printf("%016llx  %s\n", static_cast<unsigned long long>(step), Describe(event).c_str());
