@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Startup.h"
-#include "app/ViewPointer.h"
-#include "image/View.h"
+#include "window/ViewPointer.h"
+#include "model/View.h"
 #include "platform/FakePlatform.h"
 #include "tools/PointerDrawing.h"
 #include "tools/Shapes.h"

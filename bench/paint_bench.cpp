@@ -4,9 +4,9 @@
 #include <QApplication>
 
 #include "shell/qt/MainWindow.h"
-#include "app/ShownWindow.h"
+#include "window/ShownWindow.h"
 #include "app/Startup.h"
-#include "app/ViewPointer.h"
+#include "window/ViewPointer.h"
 #include "shell/qt/ViewPainter.h"
 #include "platform/FakePlatform.h"
 

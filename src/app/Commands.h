@@ -1,8 +1,8 @@
 #pragma once
 // The dispatcher between the user's clicks and keys and the operations,
 // and the hover highlight that follows the pointer over the buttons.
-#include "image/Editor.h"
-#include "image/WindowLayout.h"
+#include "model/Editor.h"
+#include "layout/WindowLayout.h"
 
 namespace dotora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Companion mode: started with "qmap", the editor hands its icon to the map
 // program ♪ナビロ when its window closes.
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The manual and the maker's home page, opened with the desktop's handler.
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

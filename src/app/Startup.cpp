@@ -1,11 +1,11 @@
 #include "app/Startup.h"
 
-#include "image/WindowLayout.h"
+#include "layout/WindowLayout.h"
 
 #include <cstdio>
 
-#include "image/Palette.h"
-#include "image/View.h"
+#include "model/Palette.h"
+#include "model/View.h"
 #include "io/Import.h"
 
 namespace dotora {

@@ -2,7 +2,7 @@
 // Start-up: everything that runs before the window is first shown.
 #include <string>
 
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -1,8 +1,8 @@
 #include "edit/Selection.h"
 
 #include "edit/Undo.h"
-#include "image/Outline.h"
-#include "image/pixels/IndexedImage.h"
+#include "model/Outline.h"
+#include "pixels/IndexedImage.h"
 
 namespace dotora {
 

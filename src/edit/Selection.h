@@ -5,7 +5,7 @@
 // is worked out before (app/ViewPointer).
 #include <optional>
 
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

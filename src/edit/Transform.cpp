@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "image/ViewRules.h"
+#include "model/ViewRules.h"
 
 namespace dotora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-picture transforms of a 32 x 32 picture: a quarter turn clockwise
 // and the two mirrors. The toolbar makes each one undo step.
-#include "image/pixels/IndexedImage.h"
+#include "pixels/IndexedImage.h"
 
 namespace dotora {
 

@@ -1,6 +1,6 @@
 #pragma once
 // One level of undo: a single copy of the working image.
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "image/pixels/Colour.h"
+#include "pixels/Colour.h"
 
 namespace dotora {
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <vector>
 
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 #include "io/ByteOrder.h"
 #include "io/DibLayout.h"
 #include "io/PictureProbe.h"

@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 
-#include "image/pixels/IndexedImage.h"
+#include "pixels/IndexedImage.h"
 #include "platform/Platform.h"
 
 namespace dotora {

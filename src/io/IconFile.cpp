@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "image/Palette.h"
+#include "model/Palette.h"
 #include "io/ByteOrder.h"
 
 namespace dotora {

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cctype>
 
-#include "image/View.h"
+#include "model/View.h"
 #include "io/IconFile.h"
 #include "io/PictureProbe.h"
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 
 namespace dotora {
 

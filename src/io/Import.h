@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -1,6 +1,6 @@
 #include "io/SaveCommands.h"
 
-#include "image/View.h"
+#include "model/View.h"
 #include "io/IconFile.h"
 
 namespace dotora {

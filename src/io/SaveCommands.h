@@ -1,7 +1,7 @@
 #pragma once
 // The Save and New commands: each asks the user on the way, and goes on
 // when the answer comes.
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "image/pixels/IndexedImage.h"
+#include "pixels/IndexedImage.h"
 #include "platform/Files.h"
 
 namespace dotora {

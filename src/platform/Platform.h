@@ -5,7 +5,7 @@
 // around the window (Desktop) and the system's colours. Each is small
 // enough to fake on its own; a shell's platform is all of them, and
 // FakePlatform serves the tests.
-#include "image/pixels/Colour.h"
+#include "pixels/Colour.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "image/pixels/IndexedImage.h"
+#include "pixels/IndexedImage.h"
 
 namespace dotora {
 

@@ -2,8 +2,8 @@
 
 #include "edit/Selection.h"
 #include "edit/Undo.h"
-#include "image/View.h"
-#include "image/Outline.h"
+#include "model/View.h"
+#include "model/Outline.h"
 #include "tools/Shapes.h"
 #include "tools/ToolChoice.h"
 

@@ -3,7 +3,7 @@
 // lies in them: pencil, line and flood fill. They take the cell under the
 // pointer, which lies outside the picture while a button pressed on the
 // view is held beyond it.
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

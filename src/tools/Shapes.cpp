@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "edit/Undo.h"
-#include "image/View.h"
+#include "model/View.h"
 #include "tools/ToolChoice.h"
 
 namespace dotora {

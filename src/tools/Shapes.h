@@ -1,6 +1,6 @@
 #pragma once
 // The commit of a rectangle or ellipse into the working image on release.
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

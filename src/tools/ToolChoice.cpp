@@ -1,8 +1,8 @@
 #include "tools/ToolChoice.h"
 
 #include "edit/Selection.h"
-#include "image/Palette.h"
-#include "image/WindowLayout.h"
+#include "model/Palette.h"
+#include "layout/WindowLayout.h"
 
 namespace dotora {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Choosing the tool and the two drawing colours.
-#include "image/Editor.h"
+#include "model/Editor.h"
 #include "tools/ToolTable.h"
 
 namespace dotora {

@@ -2,8 +2,8 @@
 // The eight tools as data: what a press does, what a drag shows and what
 // the release commits. The view's pointer handlers read the row of the
 // chosen tool; adding a tool is one row here and its button picture.
-#include "image/Editor.h"
-#include "image/pixels/ShapeRaster.h"
+#include "model/Editor.h"
+#include "pixels/ShapeRaster.h"
 
 namespace dotora {
 

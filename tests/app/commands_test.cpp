@@ -6,7 +6,7 @@
 
 #include "app/Companion.h"
 #include "app/Launch.h"
-#include "app/ViewPointer.h"
+#include "window/ViewPointer.h"
 #include "edit/Selection.h"
 #include "support/Answering.h"
 #include "support/EditorFixture.h"

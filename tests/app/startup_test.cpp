@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "image/LiveControls.h"
+#include "layout/LiveControls.h"
 
 #include "support/Answering.h"
 #include "support/EditorFixture.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "image/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "support/PictureBytes.h"
 
 namespace dotora::behaviour {

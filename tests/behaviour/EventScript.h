@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FrontDoor.h"
-#include "image/Editor.h"
+#include "window/FrontDoor.h"
+#include "model/Editor.h"
 #include "platform/FakePlatform.h"
 
 namespace dotora::behaviour {

@@ -1,8 +1,8 @@
 #include "behaviour/Observation.h"
 
-#include "app/ViewFrame.h"
-#include "image/LiveControls.h"
-#include "image/WindowLayout.h"
+#include "window/ViewFrame.h"
+#include "layout/LiveControls.h"
+#include "layout/WindowLayout.h"
 #include "io/IconFile.h"
 
 namespace dotora::behaviour {

@@ -7,7 +7,7 @@
 // companion's notices.
 #include <cstdint>
 
-#include "image/Editor.h"
+#include "model/Editor.h"
 #include "platform/FakePlatform.h"
 
 namespace dotora::behaviour {

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "support/LayoutPoints.h"
-#include "image/Palette.h"
-#include "image/ViewRules.h"
-#include "image/WindowLayout.h"
+#include "model/Palette.h"
+#include "model/ViewRules.h"
+#include "layout/WindowLayout.h"
 #include "tools/ToolTable.h"
 
 using namespace dotora;

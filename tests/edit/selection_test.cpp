@@ -406,7 +406,7 @@ TEST_F(EditorTest, ShapePreviewCountsAsTheSelectionForItsCommands) {
 }  // namespace
 }  // namespace dotora::test
 
-#include "app/ViewPointer.h"
+#include "window/ViewPointer.h"
 
 namespace dotora::test {
 namespace {

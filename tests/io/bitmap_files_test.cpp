@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 #include "io/ByteOrder.h"
 #include "support/PictureBytes.h"
 

@@ -12,7 +12,7 @@
 #include "support/Answering.h"
 #include "app/Companion.h"
 #include "app/Startup.h"
-#include "image/Editor.h"
+#include "model/Editor.h"
 #include "io/SaveCommands.h"
 #include "support/DiskPlatform.h"
 #include "support/ScratchFolder.h"

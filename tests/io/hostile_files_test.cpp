@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/Commands.h"
-#include "app/IconBatchRun.h"
+#include "batch/IconBatchRun.h"
 #include "io/Import.h"
 #include "support/EditorFixture.h"
 #include "support/PictureBytes.h"

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/ProgramIcon.h"
-#include "image/Palette.h"
-#include "image/View.h"
+#include "art/ProgramIcon.h"
+#include "model/Palette.h"
+#include "model/View.h"
 #include "io/IconFile.h"
 #include "app/Startup.h"
 #include "platform/FakePlatform.h"

@@ -1,8 +1,8 @@
 #include "io/IconFile.h"
 
-#include "image/Palette.h"
+#include "model/Palette.h"
 
-#include "image/View.h"
+#include "model/View.h"
 #include "support/EditorFixture.h"
 
 namespace dotora::test {
@@ -148,7 +148,7 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
 }  // namespace
 }  // namespace dotora::test
 
-#include "app/ProgramIcon.h"
+#include "art/ProgramIcon.h"
 
 namespace dotora::test {
 namespace {

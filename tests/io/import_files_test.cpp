@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/IconBatch.h"
+#include "batch/IconBatch.h"
 #include "app/Startup.h"
-#include "image/Palette.h"
-#include "image/View.h"
+#include "model/Palette.h"
+#include "model/View.h"
 #include "io/IconFile.h"
 #include "io/Import.h"
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 #include "shell/decoders/JpegDecode.h"
 #include "shell/decoders/PngStream.h"
 #include "support/PictureBytes.h"

@@ -5,7 +5,7 @@
 
 #include "app/Commands.h"
 #include "edit/Undo.h"
-#include "image/View.h"
+#include "model/View.h"
 #include "io/IconFile.h"
 #include "support/Answering.h"
 #include "support/EditorFixture.h"

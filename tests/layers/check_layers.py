@@ -6,7 +6,7 @@ include only the C++ standard library and the core's own headers, never Qt
 or an operating system's header. The core's folders form one order, each
 using only those before it (and itself):
 
-    image/pixels  platform  image  io  edit  tools  app
+    pixels  platform  model  layout  io  edit  tools  art  app  batch  window
 
 and a shell (src/shell/<name>/) may use the core and itself, never another
 shell; the shells' shared decoders (src/shell/decoders/) are the one part
@@ -17,7 +17,7 @@ import pathlib
 import re
 import sys
 
-ORDER = ["image/pixels", "platform", "image", "io", "edit", "tools", "app"]
+ORDER = ["pixels", "platform", "model", "layout", "io", "edit", "tools", "art", "app", "batch", "window"]
 
 STANDARD = set("""
 algorithm any array atomic bit bitset cassert cctype cerrno cfloat charconv chrono cinttypes climits clocale cmath

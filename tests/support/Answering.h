@@ -1,7 +1,7 @@
 #pragma once
 // Tests answer what the editor tells and asks as the desktop windows do
 // after each event: in order, from the fake platform's scripted answers.
-#include "image/Editor.h"
+#include "model/Editor.h"
 #include "platform/Conversation.h"
 
 namespace dotora::test {

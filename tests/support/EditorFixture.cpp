@@ -2,12 +2,12 @@
 
 #include "support/Answering.h"
 
-#include "app/ViewFrame.h"
+#include "window/ViewFrame.h"
 
 #include "app/Commands.h"
 #include "io/Import.h"
 #include "edit/Selection.h"
-#include "image/View.h"
+#include "model/View.h"
 #include "tools/PointerDrawing.h"
 #include "tools/ToolChoice.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Startup.h"
-#include "app/ViewPointer.h"
-#include "image/Editor.h"
+#include "window/ViewPointer.h"
+#include "model/Editor.h"
 #include "platform/FakePlatform.h"
 
 namespace dotora::test {

@@ -2,8 +2,8 @@
 // Points of the window for tests that press, move and look at it: the
 // control a pixel lies on, a pixel of the bare window, the pixel a cell's
 // colour shows at. The editor itself finds controls through the front door.
-#include "image/ViewRules.h"
-#include "image/WindowLayout.h"
+#include "model/ViewRules.h"
+#include "layout/WindowLayout.h"
 
 namespace dotora::test {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 #include "io/PictureProbe.h"
 
 namespace dotora {

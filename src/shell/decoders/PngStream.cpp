@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 
 namespace dotora {
 

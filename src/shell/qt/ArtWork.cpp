@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "app/ButtonPictures.h"
-#include "app/ProgramIcon.h"
+#include "art/ButtonPictures.h"
+#include "art/ProgramIcon.h"
 
 namespace dotora {
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <optional>
 
-#include "image/pixels/IndexedImage.h"
+#include "pixels/IndexedImage.h"
 
 namespace dotora {
 

@@ -1,6 +1,6 @@
 #include "shell/qt/Controls.h"
 
-#include "app/ViewFrame.h"
+#include "window/ViewFrame.h"
 #include "shell/qt/ArtWork.h"
 
 #include <QFontMetrics>

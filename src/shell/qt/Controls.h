@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <span>
 
-#include "image/Editor.h"
-#include "image/WindowLayout.h"
+#include "model/Editor.h"
+#include "layout/WindowLayout.h"
 
 namespace dotora {
 

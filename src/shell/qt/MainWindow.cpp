@@ -11,7 +11,7 @@
 #include <QToolTip>
 
 #include "app/Commands.h"
-#include "image/LiveControls.h"
+#include "layout/LiveControls.h"
 #include "shell/qt/ArtWork.h"
 
 namespace dotora {

@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/FrontDoor.h"
-#include "app/ShownWindow.h"
-#include "image/Editor.h"
-#include "image/WindowLayout.h"
+#include "window/FrontDoor.h"
+#include "window/ShownWindow.h"
+#include "model/Editor.h"
+#include "layout/WindowLayout.h"
 #include "shell/qt/Controls.h"
 #include "shell/qt/ViewWidget.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ViewFrame.h"
+#include "window/ViewFrame.h"
 
 namespace dotora {
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QRect>
 
-#include "image/Editor.h"
-#include "image/pixels/IndexedImage.h"
+#include "model/Editor.h"
+#include "pixels/IndexedImage.h"
 
 namespace dotora {
 

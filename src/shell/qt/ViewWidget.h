@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "shell/qt/ViewPainter.h"
-#include "image/Editor.h"
+#include "model/Editor.h"
 
 namespace dotora {
 

@@ -9,14 +9,14 @@
 #include <QFile>
 #include <QImage>
 
-#include "app/ProgramIcon.h"
+#include "art/ProgramIcon.h"
 #include "shell/qt/ArtWork.h"
 #include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
-#include "app/ViewFrame.h"
-#include "image/WindowLayout.h"
-#include "image/View.h"
+#include "window/ViewFrame.h"
+#include "layout/WindowLayout.h"
+#include "model/View.h"
 #include "io/IconFile.h"
 #include "platform/FakePlatform.h"
 #include "tools/PointerDrawing.h"

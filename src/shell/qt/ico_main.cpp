@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/IconBatchRun.h"
+#include "batch/IconBatchRun.h"
 #include "platform/TemporaryFiles.h"
 #include "shell/qt/QtPlatform.h"
 

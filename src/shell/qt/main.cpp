@@ -14,7 +14,7 @@
 #include "shell/qt/MainWindow.h"
 #include "app/CommandLineHelp.h"
 #include "app/Startup.h"
-#include "image/WindowLayout.h"
+#include "layout/WindowLayout.h"
 #include "shell/qt/QtPlatform.h"
 #include "shell/qt/X11Companion.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "image/pixels/Colour.h"
+#include "pixels/Colour.h"
 
 namespace dotora::win32 {
 

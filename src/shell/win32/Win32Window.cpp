@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "app/ButtonPictures.h"
+#include "art/ButtonPictures.h"
 #include "app/Commands.h"
-#include "app/ViewFrame.h"
-#include "image/LiveControls.h"
+#include "window/ViewFrame.h"
+#include "layout/LiveControls.h"
 #include "shell/win32/Win32DropTarget.h"
 #include "shell/win32/Win32Services.h"
 #include "tools/ToolTable.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/FrontDoor.h"
-#include "app/ShownWindow.h"
-#include "image/DisplayScale.h"
-#include "image/Editor.h"
-#include "image/WindowLayout.h"
+#include "window/FrontDoor.h"
+#include "window/ShownWindow.h"
+#include "layout/DisplayScale.h"
+#include "model/Editor.h"
+#include "layout/WindowLayout.h"
 
 namespace dotora::win32 {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/IconBatchRun.h"
+#include "batch/IconBatchRun.h"
 #include "platform/TemporaryFiles.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"

@@ -5,8 +5,8 @@
 #include "app/Commands.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
-#include "image/LiveControls.h"
-#include "image/WindowLayout.h"
+#include "layout/LiveControls.h"
+#include "layout/WindowLayout.h"
 #include "platform/FakePlatform.h"
 
 using namespace dotora;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <windows.h>
 
-#include "image/pixels/Scaling.h"
+#include "pixels/Scaling.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 #include "support/PictureBytes.h"
