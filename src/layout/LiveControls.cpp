@@ -50,7 +50,11 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
       break;
   }
   // A label sized to its text takes the pointer over its text's width.
-  if (spec.sizedToText) c.width = ed.platform.TextWidth(live.text);
+  if (spec.sizedToText) {
+    auto [known, added] = ed.textWidths.try_emplace(live.text, 0);
+    if (added) known->second = ed.platform.TextWidth(live.text);
+    c.width = known->second;
+  }
   return live;
 }
 

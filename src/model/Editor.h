@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "model/ViewRules.h"
 #include "pixels/Colour.h"
@@ -165,6 +166,9 @@ struct Editor {
   Selection selection;
   Gesture gesture;
   Settings settings;
+  // The label font's width of each text shown so far, asked of the desktop
+  // once a text (when it is first shown), never on every pointer move.
+  mutable std::unordered_map<std::string, int> textWidths;
 };
 
 // The transparent key colour: the desktop colour as the system renders it

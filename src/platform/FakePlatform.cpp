@@ -5,6 +5,7 @@
 namespace dotora {
 
 int FakePlatform::TextWidth(const std::string& utf8) const {
+  ++textWidthsAsked;
   int characters = 0;
   for (const char c : utf8)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // not a continuation byte

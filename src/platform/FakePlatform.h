@@ -63,6 +63,7 @@ class FakePlatform : public Platform {
   ColourWord SystemColour(int index) const override;
   // Six pixels a character, as digits are in the window's font on Windows.
   int TextWidth(const std::string& utf8) const override;
+  mutable int textWidthsAsked = 0;
   std::string AppDataFolder() override { return appDataFolder; }
   std::string DesktopFolder() override { return desktopFolder; }
   std::string ProgramFolder() override { return programFolder; }

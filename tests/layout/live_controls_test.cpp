@@ -47,6 +47,23 @@ TEST_F(EditorTest, LiveControlsFollowTheEditor) {
   EXPECT_FALSE(LiveControlOf(ed, ControlOf(ControlRole::Banner)).shown);
 }
 
+// Hit-testing needs the readout's width at every move; the desktop is
+// asked for a text's width once, when the text is first shown.
+TEST_F(EditorTest, ATextsWidthIsAskedOnce) {
+  for (int pass = 0; pass < 3; ++pass)
+    for (int cell = 0; cell < kImageSize; ++cell) {
+      pointer.Move(0, cell * kCellPitch + 2, cell * kCellPitch + 2);
+      ControlUnderPointer(ed, 0, 0);
+    }
+  const int firstPasses = platform.textWidthsAsked;
+  EXPECT_LE(firstPasses, kImageSize + 8);  // the readout's 32 numbers, and the few other texts
+  for (int cell = 0; cell < kImageSize; ++cell) {
+    pointer.Move(0, cell * kCellPitch + 2, 2);
+    ControlUnderPointer(ed, 0, 0);
+  }
+  EXPECT_EQ(platform.textWidthsAsked, firstPasses);
+}
+
 // The readout takes the width of its text, so a press on the second digit
 // of "21" lands on the readout, not on the bare window behind it.
 TEST_F(EditorTest, ReadoutHitAreaIsItsText) {

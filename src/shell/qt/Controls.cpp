@@ -13,24 +13,24 @@ namespace dotora {
 int ButtonValue(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return 1;
+      return kLeftButton;
     case Qt::RightButton:
-      return 2;
+      return kRightButton;
     case Qt::MiddleButton:
-      return 4;
+      return kMiddleButton;
     default:
       return 0;
   }
 }
 
 int HeldButtonsValue(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
-         (buttons & Qt::MiddleButton ? 4 : 0);
+  return (buttons & Qt::LeftButton ? kLeftButton : 0) + (buttons & Qt::RightButton ? kRightButton : 0) +
+         (buttons & Qt::MiddleButton ? kMiddleButton : 0);
 }
 
 int ShiftValue(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
-         (modifiers & Qt::AltModifier ? 4 : 0);
+  return (modifiers & Qt::ShiftModifier ? kShiftFlag : 0) + (modifiers & Qt::ControlModifier ? kCtrlFlag : 0) +
+         (modifiers & Qt::AltModifier ? kAltFlag : 0);
 }
 
 void UseWindowFont() {
