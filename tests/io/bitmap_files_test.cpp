@@ -15,7 +15,7 @@
 #include "io/ByteOrder.h"
 #include "support/PictureBytes.h"
 
-namespace dotora::test {
+namespace dotora::test::bitmaps {
 namespace {
 
 constexpr ColourWord kBackground = 0x00123456;
@@ -229,4 +229,4 @@ TEST(IconBitmap, AMissingMaskIsDamage) {
 }
 
 }  // namespace
-}  // namespace dotora::test
+}  // namespace dotora::test::bitmaps

@@ -10,9 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "art/ButtonPictures.h"
 #include "app/Commands.h"
-#include "window/ViewFrame.h"
+#include "window/PaintSteps.h"
 #include "layout/LiveControls.h"
 #include "shell/win32/Win32DropTarget.h"
 #include "shell/win32/Win32Services.h"
@@ -96,11 +95,7 @@ HFONT MakeFont(int points, bool bold, int dpi) {
 }
 }  // namespace
 
-EditorWindow::EditorWindow(Editor& ed) : ed_(ed), door_(ed) {
-  for (int tool = 0; tool < kToolCount; ++tool) toolPictures_.push_back(ToolButtonPicture(tool));
-  for (int command = 0; command <= kCmdMirrorTopBottom; ++command)
-    toolbarPictures_.push_back(ToolbarButtonPicture(command));
-}
+EditorWindow::EditorWindow(Editor& ed) : ed_(ed), door_(ed) {}
 
 EditorWindow::~EditorWindow() {
   if (canvas_ != nullptr) DeleteDC(canvas_);
@@ -142,6 +137,8 @@ bool EditorWindow::Create(HINSTANCE instance) {
 void EditorWindow::UseScale(int dpi) {
   scale_ = DisplayScale::ForDpi(dpi);
   door_.UseDisplayScale(scale_);
+  picture_.emplace(scale_);
+  ed_.textWidths.clear();  // measured in the font of the old scale
   if (canvas_ != nullptr) DeleteDC(canvas_);
   if (canvasBitmap_ != nullptr) DeleteObject(canvasBitmap_);
   if (font_ != nullptr) DeleteObject(font_);
@@ -231,126 +228,52 @@ void EditorWindow::Refresh() {
     shownCaption_ = caption;
   }
   const PixelRect changed = shown_.TakeChanges(ed_);
-  if (changed.Empty()) return;
-  // A few layout pixels more on each side: a label's text is drawn in a
-  // box taller than the label.
-  constexpr int kMargin = 4;
-  RECT area{scale_.ToDisplay(changed.left - kMargin), scale_.ToDisplay(changed.top - kMargin),
-            scale_.ToDisplay(changed.right + kMargin), scale_.ToDisplay(changed.bottom + kMargin)};
-  // At a display's scale the view's cells are whole display pixels from
-  // its drawing area's corner, which need not fall where its layout
-  // pixels do: a change in the view repaints all of it.
-  const ControlSpec& view = ControlOf(ControlRole::View);
-  if (changed.left < view.left + view.width && changed.right > view.left && changed.top < view.top + view.height &&
-      changed.bottom > view.top) {
-    const DisplayScale::Area drawn = scale_.ViewDrawingArea();
-    const int drawnRight = drawn.left + drawn.side + 1, drawnBottom = drawn.top + drawn.side + 1;
-    area.left = std::min<LONG>(area.left, scale_.ToDisplay(view.left));
-    area.top = std::min<LONG>(area.top, scale_.ToDisplay(view.top));
-    area.right = std::max<LONG>(area.right, std::max(drawnRight, scale_.ToDisplay(view.left + view.width)));
-    area.bottom = std::max<LONG>(area.bottom, std::max(drawnBottom, scale_.ToDisplay(view.top + view.height)));
-  }
+  if (changed.Empty() || !picture_) return;
+  const DisplayBox box = picture_->RepaintArea(changed);
+  const RECT area{box.left, box.top, box.right, box.bottom};
   InvalidateRect(window_, &area, FALSE);
 }
 
+namespace {
+// The client area's bitmap as a canvas for the window's steps.
+class DibCanvas {
+ public:
+  DibCanvas(std::uint32_t* pixels, int width, int height) : pixels_(pixels), width_(width), height_(height) {}
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  ColourWord Get(int x, int y) const {
+    const std::uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
+    return MakeColour((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  void Put(int x, int y, ColourWord c) { pixels_[static_cast<size_t>(y) * width_ + x] = DibPixel(c); }
+
+ private:
+  std::uint32_t* pixels_;
+  int width_, height_;
+};
+}  // namespace
+
 void EditorWindow::Paint(HDC target) {
-  const std::uint32_t back = DibPixel(kWindowBackground);
-  std::fill(pixels_, pixels_ + static_cast<size_t>(canvasWidth_) * canvasHeight_, back);
-  const auto layout = WindowLayout();
-  for (auto it = layout.rbegin(); it != layout.rend(); ++it) PaintControl(*it);
+  DibCanvas canvas(pixels_, canvasWidth_, canvasHeight_);
+  const std::vector<DrawStep>& steps = picture_->Steps(ed_, ed_.platform);
+  GdiFlush();
+  PaintSteps(steps, canvas, {0, 0, canvasWidth_, canvasHeight_}, [this](const DrawStep& step) { DrawText(step); });
   GdiFlush();
   BitBlt(target, 0, 0, canvasWidth_, canvasHeight_, canvas_, 0, 0, SRCCOPY);
 }
 
-void EditorWindow::PaintControl(const ControlSpec& spec) {
-  const LiveControl live = LiveControlOf(ed_, spec);
-  if (!live.shown) return;
-  const ControlSpec& c = live.spec;
-  // Positions are the layout table's; what is painted is at the display's scale.
-  auto put = [this](int x, int y, std::uint32_t p) {
-    if (x >= 0 && y >= 0 && x < canvasWidth_ && y < canvasHeight_) pixels_[y * canvasWidth_ + x] = p;
-  };
-  auto fill = [&](int x0, int y0, int w, int h, ColourWord colour) {
-    const std::uint32_t p = DibPixel(Resolve(colour, &ed_.platform));
-    for (int y = scale_.ToDisplay(y0); y < scale_.ToDisplay(y0 + h); ++y)
-      for (int x = scale_.ToDisplay(x0); x < scale_.ToDisplay(x0 + w); ++x) put(x, y, p);
-  };
-  auto place = [&](int left, int top, const Picture& pic) {
-    for (int y = 0; y < pic.height; ++y)
-      for (int x = 0; x < pic.width; ++x) put(left + x, top + y, DibPixel(pic.At(x, y)));
-  };
-  auto picture = [&](int x0, int y0, const Picture& pic) {
-    if (scale_.dpi == kBaseDpi) return place(x0, y0, pic);
-    place(scale_.ToDisplay(x0), scale_.ToDisplay(y0), ScalePictureForDisplay(pic, x0, y0, scale_));
-  };
-  auto text = [&](const std::string& utf8, HFONT font) {
-    GdiFlush();
-    SelectObject(canvas_, font);
-    SetBkMode(canvas_, TRANSPARENT);
-    SetTextColor(canvas_, RGB(RedOf(c.foreground), GreenOf(c.foreground), BlueOf(c.foreground)));
-    RECT r{scale_.ToDisplay(c.left), scale_.ToDisplay(c.top),
-           scale_.ToDisplay(c.sizedToText ? kClientWidth : c.left + c.width),
-           scale_.ToDisplay(c.top + std::max(c.height, 16))};
-    const UINT align = c.align == TextAlign::Centre ? DT_CENTER : c.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
-    const std::wstring wide = Wide(utf8);
-    DrawTextW(canvas_, wide.c_str(), static_cast<int>(wide.size()), &r, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
-  };
-  switch (c.kind) {
-    case ControlKind::Surface:
-      if (c.role == ControlRole::View) {
-        fill(c.left, c.top, c.width, c.height, kBlack);
-        DrawViewFrame(ed_, viewFrame_);
-        if (scale_.dpi == kBaseDpi) {
-          picture(c.left + kViewBorder, c.top + kViewBorder, viewFrame_);
-        } else {
-          // Whole display pixels for every cell, its grid line sharp.
-          ScaleViewFrameForDisplay(viewFrame_, scale_, scaledFrame_);
-          const DisplayScale::Area drawn = scale_.ViewDrawingArea();
-          place(drawn.left, drawn.top, scaledFrame_);
-        }
-      } else {
-        picture(c.left, c.top, PreviewFrame(ed_));
-      }
-      break;
-    case ControlKind::Text:
-      if (c.background != kNoColour) fill(c.left, c.top, c.width, c.height, c.background);
-      if (!live.text.empty()) text(live.text, c.fontPoints > 0 && c.bold ? bannerFont_ : font_);
-      break;
-    case ControlKind::ColourBox: {
-      fill(c.left, c.top, c.width, c.height, live.colour);
-      for (const EdgeRect& e : SunkenBorder(c.width, c.height))
-        fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
-      break;
-    }
-    case ControlKind::PictureButton:
-      picture(c.left, c.top,
-              c.role == ControlRole::ToolButton ? toolPictures_[static_cast<size_t>(c.index)]
-                                                : toolbarPictures_[static_cast<size_t>(c.index)]);
-      break;
-    case ControlKind::Frame:
-      for (const EdgeRect& e : FrameOutline(c.width, c.height, c.outlineWidth, c.foreground))
-        fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
-      break;
-    case ControlKind::Mask: {
-      // A mask pen: what lies under it keeps only the bits of the mask colour.
-      GdiFlush();
-      const COLORREF mask = RGB(RedOf(c.background), GreenOf(c.background), BlueOf(c.background));
-      HPEN pen = CreatePen(PS_SOLID, 1, mask);
-      HBRUSH brush = CreateSolidBrush(mask);
-      HGDIOBJ oldPen = SelectObject(canvas_, pen), oldBrush = SelectObject(canvas_, brush);
-      const int oldMode = SetROP2(canvas_, R2_MASKPEN);
-      Rectangle(canvas_, scale_.ToDisplay(c.left), scale_.ToDisplay(c.top), scale_.ToDisplay(c.left + c.width),
-                scale_.ToDisplay(c.top + c.height));
-      SetROP2(canvas_, oldMode);
-      SelectObject(canvas_, oldPen);
-      SelectObject(canvas_, oldBrush);
-      DeleteObject(pen);
-      DeleteObject(brush);
-      GdiFlush();
-      break;
-    }
-  }
+void EditorWindow::DrawText(const DrawStep& step) {
+  GdiFlush();
+  SelectObject(canvas_, step.font == FontRole::Banner ? bannerFont_ : font_);
+  SetBkMode(canvas_, TRANSPARENT);
+  SetTextColor(canvas_, RGB(RedOf(step.colour), GreenOf(step.colour), BlueOf(step.colour)));
+  RECT box{step.box.left, step.box.top, step.box.right, step.box.bottom};
+  const UINT align = step.align == TextAlign::Centre  ? DT_CENTER
+                     : step.align == TextAlign::Right ? DT_RIGHT
+                                                      : DT_LEFT;
+  const std::wstring wide = Wide(step.text);
+  DrawTextW(canvas_, wide.c_str(), static_cast<int>(wide.size()), &box, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  GdiFlush();
 }
 
 void EditorWindow::OnPress(int button, LPARAM l) {

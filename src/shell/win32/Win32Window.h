@@ -1,17 +1,18 @@
 #pragma once
-// The native Windows window, built from the core's layout table: one
-// top-level window whose client area is painted in one pass from the
-// core's state (every control in stacking order, the view from the core's
-// view frame), with its pointer, key, drop and close messages handed to the
-// core's front door.
+// The native Windows window: one top-level window whose client area
+// carries out the core's drawing steps (WindowPicture) in one pass, its
+// texts drawn with GDI, with its pointer, key, drop and close messages
+// handed to the core's front door.
 #ifdef _WIN32
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "window/FrontDoor.h"
 #include "window/ShownWindow.h"
+#include "window/WindowPicture.h"
 #include "layout/DisplayScale.h"
 #include "model/Editor.h"
 #include "layout/WindowLayout.h"
@@ -41,7 +42,7 @@ class EditorWindow {
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
   void Paint(HDC target);
-  void PaintControl(const ControlSpec& spec);
+  void DrawText(const DrawStep& step);
   void OnPress(int button, LPARAM l);
   void OnRelease(int button, WPARAM w, LPARAM l);
   // Keeps the pointer's events coming while the core follows a press.
@@ -70,9 +71,7 @@ class EditorWindow {
   HBITMAP canvasBitmap_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
   int canvasWidth_ = 0, canvasHeight_ = 0;
-  Picture scaledFrame_;  // the view frame at the display's scale
-  std::vector<Picture> toolPictures_, toolbarPictures_;
-  Picture viewFrame_;  // the view as last drawn, its storage reused at each paint
+  std::optional<WindowPicture> picture_;  // the window's steps at the display's scale
   bool dropTargetRegistered_ = false;
   std::vector<std::string> droppedFiles_;  // dropped, to be opened next
   WindowPoint droppedAt_;

@@ -1,0 +1,191 @@
+// The window as the core draws it, without a toolkit: the steps carried out
+// on a picture (the texts kept aside, as a shell would draw them), read back as small pictures of
+// letters: the tool frame, a colour well's sunken border, the hover
+// highlight's mask pen, the version band, the companion banner's text, the
+// view's grid at a display's scale, and what a change repaints.
+#include "window/WindowPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+#include "app/Startup.h"
+#include "support/EditorFixture.h"
+#include "tools/ToolChoice.h"
+#include "window/PaintSteps.h"
+#include "window/ShownWindow.h"
+
+namespace dotora::test::picture {
+namespace {
+
+class PictureCanvas {
+ public:
+  PictureCanvas(int width, int height) : picture_(width, height, kBlack) {}
+  int Width() const { return picture_.width; }
+  int Height() const { return picture_.height; }
+  ColourWord Get(int x, int y) const { return picture_.At(x, y); }
+  void Put(int x, int y, ColourWord c) { picture_.At(x, y) = c; }
+  Picture& picture() { return picture_; }
+
+ private:
+  Picture picture_;
+};
+
+struct Rendered {
+  Picture picture;
+  std::vector<DrawStep> texts;
+};
+
+Rendered Render(const Editor& ed, const SystemColours& system, DisplayScale scale = {}) {
+  WindowPicture window(scale);
+  PictureCanvas canvas(window.Width(), window.Height());
+  Rendered out;
+  PaintSteps(window.Steps(ed, system), canvas, {0, 0, canvas.Width(), canvas.Height()},
+             [&](const DrawStep& text) { out.texts.push_back(text); });
+  out.picture = std::move(canvas.picture());
+  return out;
+}
+
+// The pixels of a block, one letter a pixel: t teal, g the window's green,
+// w white, s grey shadow, d dark grey, l light edge, r red, k black, x
+// anything else.
+std::vector<std::string> Letters(const Picture& p, int left, int top, int width, int height) {
+  const std::map<ColourWord, char> letters = {
+      {0x00808000, 't'}, {kWindowBackground, 'g'}, {kWhite, 'w'},     {MakeColour(128, 128, 128), 's'},
+      {MakeColour(64, 64, 64), 'd'}, {MakeColour(212, 208, 200), 'l'}, {MakeColour(255, 0, 0), 'r'}, {kBlack, 'k'}};
+  std::vector<std::string> rows;
+  for (int y = top; y < top + height; ++y) {
+    std::string row;
+    for (int x = left; x < left + width; ++x) {
+      const auto found = letters.find(p.At(x, y));
+      row += found == letters.end() ? 'x' : found->second;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class WindowPictureTest : public EditorTest {};
+
+// The teal frame, five pixels wide, lies around the chosen tool's button.
+TEST_F(WindowPictureTest, TheToolFrameLiesAroundTheChosenTool) {
+  ToolClick(ed, kLine);
+  const Picture p = Render(ed, platform).picture;
+  const ControlSpec& button = ControlOf(ControlRole::ToolButton, kLine);
+  const auto corner = Letters(p, button.left, button.top, 7, 7);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(corner[static_cast<std::size_t>(i)], "ttttttt") << i;
+  EXPECT_EQ(corner[5].substr(0, 5), "ttttt");
+  EXPECT_NE(corner[5][5], 't');  // the button's picture inside
+  const ControlSpec& pencil = ControlOf(ControlRole::ToolButton, kPencil);
+  EXPECT_NE(Letters(p, pencil.left, pencil.top, 1, 1)[0], "t");
+}
+
+// A colour well: its colour inside a two-pixel sunken border.
+TEST_F(WindowPictureTest, AWellIsItsColourInASunkenBorder) {
+  SwatchPress(ed.settings, 12, kLeftButton);
+  const Picture p = Render(ed, platform).picture;
+  const ControlSpec& well = ControlOf(ControlRole::LeftWell);
+  EXPECT_EQ(Letters(p, well.left, well.top, 4, 4), (std::vector<std::string>{"ssss", "sddd", "sdrr", "sdrr"}));
+  EXPECT_EQ(Letters(p, well.left + well.width - 4, well.top + well.height - 4, 4, 4),
+            (std::vector<std::string>{"rrlw", "rrlw", "lllw", "wwww"}));
+}
+
+// The hover highlight keeps of what lies under it only the bits of its
+// mask word: the window's green under it turns to the mask's green.
+TEST_F(WindowPictureTest, TheHoverHighlightMasksWhatLiesUnderIt) {
+  const ControlSpec& button = ControlOf(ControlRole::ToolbarButton, kCmdUndo);
+  const Picture before = Render(ed, platform).picture;
+  PointerOverControl(ed, ControlRole::ToolbarButton, kCmdUndo);
+  const Picture after = Render(ed, platform).picture;
+  const ControlSpec& mask = ControlOf(ControlRole::HoverHighlight);
+  int masked = 0;
+  for (int y = button.top; y < button.top + button.height; ++y)
+    for (int x = button.left; x < button.left + button.width; ++x) {
+      ASSERT_EQ(after.At(x, y), before.At(x, y) & mask.background) << x << "," << y;
+      masked += after.At(x, y) != before.At(x, y);
+    }
+  EXPECT_GT(masked, 0);
+}
+
+// At start-up the version band spans the window; its text is drawn in a
+// box as high as a line of the font, right-aligned.
+TEST_F(WindowPictureTest, TheVersionBandSpansTheWindowWithItsText) {
+  const Rendered r = Render(ed, platform);
+  const ControlSpec& band = ControlOf(ControlRole::VersionBand);
+  EXPECT_EQ(r.picture.At(0, band.top), band.background);
+  EXPECT_EQ(r.picture.At(kClientWidth - 1, band.top + band.height - 1), band.background);
+  const auto text = std::find_if(r.texts.begin(), r.texts.end(),
+                                 [&](const DrawStep& s) { return s.text == ed.settings.versionText; });
+  ASSERT_NE(text, r.texts.end());
+  EXPECT_EQ(text->align, band.align);
+  EXPECT_GE(text->box.Height(), 16);
+}
+
+// In companion mode the banner shows, its text in the banner's bold face.
+TEST_F(WindowPictureTest, TheCompanionBannerIsDrawnInItsFace) {
+  const auto banner = [](const Rendered& r) {
+    return std::count_if(r.texts.begin(), r.texts.end(), [](const DrawStep& s) { return s.font == FontRole::Banner; });
+  };
+  EXPECT_EQ(banner(Render(ed, platform)), 0);
+  FakePlatform companionPlatform;
+  Editor companion(companionPlatform);
+  StartUp(companion, "qmap");
+  const Rendered r = Render(companion, companionPlatform);
+  ASSERT_EQ(banner(r), 1);
+  EXPECT_EQ(std::find_if(r.texts.begin(), r.texts.end(), [](const DrawStep& s) { return s.font == FontRole::Banner; })
+                ->text,
+            companion.settings.bannerText);
+}
+
+// At every scale each cell is the same whole number of display pixels,
+// white then its grid line, and the grid lies inside the view's frame.
+TEST_F(WindowPictureTest, TheViewsCellsAreWholeDisplayPixelsAtEveryScale) {
+  for (const int dpi : {96, 120, 130, 144, 192}) {
+    const DisplayScale scale = DisplayScale::ForDpi(dpi);
+    const Picture p = Render(ed, platform, scale).picture;
+    const DisplayScale::Area drawn = scale.ViewDrawingArea();
+    const int pitch = scale.CellPitch();
+    const int y = drawn.top + 10 * pitch + pitch / 2;  // a row away from the cross-hair's
+    const auto cell = [&](int c) {
+      std::string s;
+      for (int x = drawn.left + c * pitch; x < drawn.left + (c + 1) * pitch; ++x)
+        s += p.At(x, y) == kGridColour ? '|' : p.At(x, y) == kWhite ? '.' : '?';
+      return s;
+    };
+    EXPECT_EQ(cell(1).front(), '.') << dpi;
+    EXPECT_EQ(cell(1).back(), '|') << dpi;
+    for (int c = 2; c < kImageSize; ++c) EXPECT_EQ(cell(c), cell(1)) << dpi << " cell " << c;
+    const ControlSpec& view = ControlOf(ControlRole::View);
+    EXPECT_LE(drawn.left + drawn.side, scale.ToDisplay(view.left + view.width)) << dpi;
+    EXPECT_EQ(p.At(scale.ToDisplay(view.left), y), kBlack) << dpi;  // the frame
+  }
+}
+
+// A readout's new number repaints its whole text box, which reaches past
+// the label; a changed cell repaints the whole view at a display's scale.
+TEST_F(WindowPictureTest, ARepaintCoversTheTextBoxesAndTheViewItMeets) {
+  ShownWindow shown;
+  shown.TakeChanges(ed);
+  pointer.Move(0, 21 * kCellPitch + 2, 3 * kCellPitch + 2);
+  const PixelRect changed = shown.TakeChanges(ed);
+  const WindowPicture window{DisplayScale{}};
+  const DisplayBox area = window.RepaintArea(changed);
+  const PixelRect text = TextBoxOf(ControlOf(ControlRole::Readout, 0));
+  EXPECT_LE(area.left, text.left);
+  EXPECT_GE(area.right, text.right);
+  EXPECT_GE(area.bottom, text.bottom);
+
+  const WindowPicture scaled{DisplayScale::ForDpi(144)};
+  ed.document.image.SetPixel(0, 0, kBlackIndex);
+  const DisplayBox view = scaled.RepaintArea(shown.TakeChanges(ed));
+  const DisplayScale::Area drawn = scaled.Scale().ViewDrawingArea();
+  EXPECT_LE(view.left, drawn.left);
+  EXPECT_GE(view.right, drawn.left + drawn.side);
+  EXPECT_GE(view.bottom, drawn.top + drawn.side);
+}
+
+}  // namespace
+}  // namespace dotora::test::picture
