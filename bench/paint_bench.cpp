@@ -1,4 +1,5 @@
-// Cost of painting the view frame and the whole window into an image.
+// Cost of drawing the view frame, the window's steps and the whole window
+// into an image.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,7 +8,8 @@
 #include "window/ShownWindow.h"
 #include "app/Startup.h"
 #include "window/ViewPointer.h"
-#include "shell/qt/ViewPainter.h"
+#include "window/ViewFrame.h"
+#include "window/WindowPicture.h"
 #include "platform/FakePlatform.h"
 
 using namespace dotora;
@@ -17,10 +19,10 @@ static void BM_PaintViewFrame(benchmark::State& state) {
   Editor ed(platform);
   StartUp(ed, "");
   ed.selection.marquee = {true, {2, 3, 10, 7}, ShapeKind::Rectangle, FillStyle::Transparent};
-  ViewFramePainter painter;
+  Picture frame;
   for (auto _ : state) {
-    const QImage& frame = painter.Paint(ed);
-    benchmark::DoNotOptimize(frame.constBits());
+    DrawViewFrame(ed, frame);
+    benchmark::DoNotOptimize(frame.pixels.data());
   }
 }
 BENCHMARK(BM_PaintViewFrame);
@@ -56,6 +58,16 @@ static void BM_PaintWholeWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintWholeWindow);
+
+// The window's steps alone, at 100 % and at 150 %.
+static void BM_WindowSteps(benchmark::State& state) {
+  FakePlatform platform;
+  Editor ed(platform);
+  StartUp(ed, "");
+  WindowPicture picture(DisplayScale::ForDpi(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(picture.Steps(ed, platform).size());
+}
+BENCHMARK(BM_WindowSteps)->Arg(96)->Arg(144);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

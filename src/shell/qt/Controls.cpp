@@ -1,12 +1,8 @@
 #include "shell/qt/Controls.h"
 
-#include "window/ViewFrame.h"
-#include "shell/qt/ArtWork.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace dotora {
 
@@ -53,57 +49,6 @@ int LabelTextWidth(const std::string& utf8) {
 QColor ToQColor(ColourWord word, const SystemColours& system) {
   const ColourWord c = Resolve(word, &system);
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-void PaintEdges(QPainter& p, std::span<const EdgeRect> edges) {
-  for (const EdgeRect& e : edges)
-    p.fillRect(e.left, e.top, e.width, e.height, QColor(RedOf(e.colour), GreenOf(e.colour), BlueOf(e.colour)));
-}
-
-ColourBox::ColourBox(QWidget* parent, const SystemColours& system) : QWidget(parent), system_(system) {}
-
-void ColourBox::SetColour(ColourWord word) {
-  if (word == colour_) return;
-  colour_ = word;
-  update();
-}
-
-void ColourBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), ToQColor(colour_, system_));
-  PaintEdges(p, SunkenBorder(width(), height()));
-}
-
-ImageButton::ImageButton(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {}
-
-void ImageButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawPixmap(0, 0, picture_);
-}
-
-FrameShape::FrameShape(QWidget* parent, ColourWord colour, int borderWidth)
-    : QWidget(parent), colour_(colour), borderWidth_(borderWidth) {}
-
-void FrameShape::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  PaintEdges(p, FrameOutline(width(), height(), borderWidth_, colour_));
-}
-
-MaskShape::MaskShape(QWidget* parent, QColor mask) : QWidget(parent), mask_(mask) {}
-
-void MaskShape::paintEvent(QPaintEvent*) {
-  // A mask pen: whatever lies under the highlight (a button picture, the
-  // tool frame) is ANDed with the word 0x0080FFFF, so teal stays teal.
-  QPainter p(this);
-  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p.fillRect(rect(), mask_);
-}
-
-PreviewView::PreviewView(QWidget* parent, const Editor& ed) : QWidget(parent), ed_(ed) {}
-
-void PreviewView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, ImageOf(PreviewFrame(ed_)));
 }
 
 }  // namespace dotora

@@ -8,24 +8,22 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/Commands.h"
 #include "layout/LiveControls.h"
 #include "shell/qt/ArtWork.h"
+#include "shell/qt/Controls.h"
+#include "window/PaintSteps.h"
 
 namespace dotora {
 
 namespace {
-QColor Word(ColourWord w) { return QColor(RedOf(w), GreenOf(w), BlueOf(w)); }
-
-void Fill(QWidget* w, ColourWord colour) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, Word(colour));
-  w->setPalette(pal);
-}
-
 Qt::Alignment AlignmentOf(TextAlign align) {
   switch (align) {
     case TextAlign::Centre:
@@ -39,14 +37,40 @@ Qt::Alignment AlignmentOf(TextAlign align) {
 }
 
 // Maps Qt's keys to the key codes the core takes; 0 for keys it ignores.
-WindowPoint PointOf(QPointF p) { return {static_cast<float>(p.x()), static_cast<float>(p.y())}; }
-
 int KeyCodeOf(int qtKey) {
   if (qtKey == Qt::Key_Escape) return kKeyEscape;
   if (qtKey == Qt::Key_Delete) return kKeyDelete;
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return kKeyA + (qtKey - Qt::Key_A);
   return 0;
 }
+
+// The window's font at a display's scale, as many pixels high as `points`
+// take at its dots an inch.
+QFont WindowFontAt(int points, bool bold, int dpi) {
+  QFont font;
+  font.setFamilies(WindowFontFamilies());
+  font.setPixelSize(std::max(1, (points * dpi + 36) / 72));
+  font.setBold(bold);
+  return font;
+}
+
+// The canvas's pixels for the steps: RGB32, blue in the low byte.
+class ImageCanvas {
+ public:
+  explicit ImageCanvas(QImage& image)
+      : bits_(reinterpret_cast<QRgb*>(image.bits())), width_(image.width()), height_(image.height()) {}
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  ColourWord Get(int x, int y) const {
+    const QRgb p = bits_[static_cast<std::size_t>(y) * width_ + x];
+    return MakeColour(qRed(p), qGreen(p), qBlue(p));
+  }
+  void Put(int x, int y, ColourWord c) { bits_[static_cast<std::size_t>(y) * width_ + x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+ private:
+  QRgb* bits_;
+  int width_, height_;
+};
 }  // namespace
 
 MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed), door_(ed) {
@@ -54,78 +78,29 @@ MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed), door_(ed) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   setWindowIcon(WindowIcon());
-  Fill(this, kWindowBackground);
+  // Every pixel is painted from the core's steps.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   // Drops are offered everywhere; the front door tells where they are taken.
   setAcceptDrops(true);
-  // Created from the bottom of the stacking order up: later widgets lie over earlier ones.
-  const auto layout = WindowLayout();
-  for (auto it = layout.rbegin(); it != layout.rend(); ++it) {
-    QWidget* widget = MakeControl(*it);
-    Show(*it, widget);
-    controls_.push_back({&*it, widget});
-  }
   qApp->installEventFilter(this);
+  FollowScale();
   SyncFromCore();
 }
 
-QWidget* MainWindow::MakeControl(const ControlSpec& spec) {
-  switch (spec.kind) {
-    case ControlKind::Surface:
-      if (spec.role == ControlRole::View) {
-        view_ = new ViewWidget(this, ed_);
-        return view_;
-      }
-      return new PreviewView(this, ed_);
-    case ControlKind::Text:
-      return MakeLabel(spec);
-    case ControlKind::ColourBox: {
-      auto* box = new ColourBox(this, ed_.platform);
-      box->SetColour(spec.background);
-      return box;
-    }
-    case ControlKind::PictureButton:
-      return new ImageButton(
-          this, spec.role == ControlRole::ToolButton ? ToolButtonPixmap(spec.index) : ToolbarButtonPixmap(spec.index));
-    case ControlKind::Frame:
-      return new FrameShape(this, spec.foreground, spec.outlineWidth);
-    case ControlKind::Mask:
-      return new MaskShape(this, Word(spec.background));
-  }
-  return new QWidget(this);
+void MainWindow::FollowScale() {
+  const int dpi = qRound(kBaseDpi * devicePixelRatioF());
+  if (picture_ && picture_->Scale().dpi == DisplayScale::ForDpi(dpi).dpi) return;
+  picture_.emplace(DisplayScale::ForDpi(dpi));
+  door_.UseDisplayScale(picture_->Scale());
+  canvas_ = QImage(picture_->Width(), picture_->Height(), QImage::Format_RGB32);
+  labelFont_ = WindowFontAt(kWindowFontPoints, false, picture_->Scale().dpi);
+  bannerFont_ = WindowFontAt(kWindowFontPoints, true, picture_->Scale().dpi);
 }
 
-QWidget* MainWindow::MakeLabel(const ControlSpec& spec) {
-  auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-  if (spec.background != kNoColour) Fill(label, spec.background);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, Word(spec.foreground));
-  label->setPalette(pal);
-  label->setAlignment(AlignmentOf(spec.align));
-  if (spec.fontPoints > 0) {
-    QFont font = label->font();
-    font.setFamilies(WindowFontFamilies());
-    font.setPointSize(spec.fontPoints);
-    font.setBold(spec.bold);
-    label->setFont(font);
-  }
-  return label;
-}
-
-void MainWindow::Show(const ControlSpec& spec, QWidget* widget) {
-  // Places and sizes come from the core, so that both editors take the
-  // pointer over the same pixels (the readout's width follows its text).
-  widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-  widget->setVisible(spec.shownAtStart);
-  // The window takes every pointer event itself and hands it to the front
-  // door, which knows which control it is for.
-  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-QWidget* MainWindow::Control(ControlRole role, int index) const {
-  for (const Placed& c : controls_)
-    if (c.spec->role == role && c.spec->index == index) return c.widget;
-  return nullptr;
+WindowPoint MainWindow::PointOf(QPointF logical) const {
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<float>(logical.x() * ratio), static_cast<float>(logical.y() * ratio)};
 }
 
 bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFilesAt(PointOf(position)); }
@@ -136,23 +111,41 @@ void MainWindow::SyncFromCore() {
   setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
   const PixelRect changed = shown_.TakeChanges(ed_);
   if (changed.Empty()) return;
-  const QRect area(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
-  for (const Placed& c : controls_) {
-    QWidget* w = c.widget;
-    if (c.spec->kind == ControlKind::Surface) {
-      // The view and the preview repaint only the part that changed.
-      const QRect part = area & w->geometry();
-      if (!part.isEmpty()) w->update(part.translated(-w->pos()));
-      continue;
-    }
-    // Setting what is already shown changes nothing on screen.
-    const LiveControl live = LiveControlOf(ed_, *c.spec);
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(QString::fromUtf8(live.text));
-    if (auto* box = dynamic_cast<ColourBox*>(w)) box->SetColour(live.colour);
-    const ControlSpec& at = live.spec;
-    w->setGeometry(at.left, at.top, at.width, at.height);
-    w->setVisible(live.shown);
+  // The display pixels to repaint, as the widget's logical pixels.
+  const DisplayBox box = picture_->RepaintArea(changed);
+  const qreal ratio = devicePixelRatioF();
+  const int left = static_cast<int>(std::floor(box.left / ratio)), top = static_cast<int>(std::floor(box.top / ratio));
+  update(QRect(left, top, static_cast<int>(std::ceil(box.right / ratio)) - left,
+               static_cast<int>(std::ceil(box.bottom / ratio)) - top));
+}
+
+void MainWindow::paintEvent(QPaintEvent* e) {
+  FollowScale();
+  const qreal ratio = devicePixelRatioF();
+  const QRect logical = e->rect();
+  const QRect dirty = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                                   static_cast<int>(std::floor(logical.top() * ratio))),
+                            QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
+                                   static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
+                          .intersected(canvas_.rect());
+  canvas_.setDevicePixelRatio(1);
+  ImageCanvas canvas(canvas_);
+  {
+    // Texts are drawn in the order of the steps, clipped to what is
+    // repainted like every other step.
+    QPainter text(&canvas_);
+    text.setClipRect(dirty);
+    PaintSteps(picture_->Steps(ed_, ed_.platform), canvas,
+               {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1}, [&](const DrawStep& step) {
+                 text.setFont(step.font == FontRole::Banner ? bannerFont_ : labelFont_);
+                 text.setPen(QColor(RedOf(step.colour), GreenOf(step.colour), BlueOf(step.colour)));
+                 text.drawText(QRect(step.box.left, step.box.top, step.box.Width(), step.box.Height()),
+                               static_cast<int>(AlignmentOf(step.align) | Qt::TextSingleLine),
+                               QString::fromUtf8(step.text));
+               });
   }
+  canvas_.setDevicePixelRatio(ratio);
+  QPainter(this).drawImage(QPointF(0, 0), canvas_);
 }
 
 void MainWindow::BeforeModal() {
@@ -180,7 +173,7 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   // A toolbar button's tooltip, shown while the pointer stays over it.
   auto* help = static_cast<QHelpEvent*>(event);
-  const ControlSpec* c = door_.ControlUnder(PointOf(help->pos()));
+  const ControlSpec* c = door_.ControlUnder(PointOf(QPointF(help->pos())));
   if (c != nullptr && *TooltipOf(*c) != '\0') {
     QToolTip::showText(help->globalPos(), QString::fromUtf8(TooltipOf(*c)), this,
                        QRect(c->left, c->top, c->width, c->height));

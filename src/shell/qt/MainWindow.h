@@ -1,37 +1,39 @@
 #pragma once
-// The one window, built from the core's layout table: every control at its
-// place, each of the window's events handed to the core's front door, and
-// what the core changed shown again. The controls only paint: the window
-// takes every pointer event itself.
+// The one window: a bare widget that hands each of its events to the core's
+// front door and paints the core's drawing steps (WindowPicture) at the
+// display's scale, one device pixel a display pixel, drawing their texts
+// in the window's font. No child widgets: nothing of how a control looks
+// is decided here.
+#include <QFont>
+#include <QImage>
 #include <QWidget>
-#include <vector>
+#include <optional>
 
+#include "model/Editor.h"
 #include "window/FrontDoor.h"
 #include "window/ShownWindow.h"
-#include "model/Editor.h"
-#include "layout/WindowLayout.h"
-#include "shell/qt/Controls.h"
-#include "shell/qt/ViewWidget.h"
+#include "window/WindowPicture.h"
 
 namespace dotora {
 
 class MainWindow : public QWidget {
  public:
   explicit MainWindow(Editor& ed);
-  // Shows what the core's state now says: texts, colours, frames, the view.
+  // Shows what the core's state now says: the caption, and a repaint of
+  // what changed.
   void SyncFromCore();
   // Before a modal box: it takes the pointer, so a press being followed
   // ends here (its release goes to the box), and the window is shown as it is.
   void BeforeModal();
-  ViewWidget* View() const { return view_; }
-  // The widget standing for a control of the layout table.
-  QWidget* Control(ControlRole role, int index = 0) const;
   // Whether files dragged to this window position would be opened.
   bool AcceptsFilesAt(QPointF position) const;
+  // The window as last painted, in display pixels.
+  const QImage& Painted() const { return canvas_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -41,20 +43,18 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  struct Placed {
-    const ControlSpec* spec;
-    QWidget* widget;
-  };
-
-  QWidget* MakeControl(const ControlSpec& spec);
-  QWidget* MakeLabel(const ControlSpec& spec);
-  void Show(const ControlSpec& spec, QWidget* widget);
+  // The steps, canvas and fonts for the display's scale now (Qt's device
+  // pixel ratio as dots an inch), made again when it changes.
+  void FollowScale();
+  // A point of the window's logical pixels in the display's pixels.
+  WindowPoint PointOf(QPointF logical) const;
 
   Editor& ed_;
   FrontDoor door_;
   ShownWindow shown_;  // what the window showed, to repaint only what changed
-  std::vector<Placed> controls_;
-  ViewWidget* view_ = nullptr;
+  std::optional<WindowPicture> picture_;
+  QImage canvas_;  // the client area in display pixels
+  QFont labelFont_, bannerFont_;
 };
 
 }  // namespace dotora

@@ -257,12 +257,12 @@ void EditorWindow::Paint(HDC target) {
   DibCanvas canvas(pixels_, canvasWidth_, canvasHeight_);
   const std::vector<DrawStep>& steps = picture_->Steps(ed_, ed_.platform);
   GdiFlush();
-  PaintSteps(steps, canvas, {0, 0, canvasWidth_, canvasHeight_}, [this](const DrawStep& step) { DrawText(step); });
+  PaintSteps(steps, canvas, {0, 0, canvasWidth_, canvasHeight_}, [this](const DrawStep& step) { DrawTextStep(step); });
   GdiFlush();
   BitBlt(target, 0, 0, canvasWidth_, canvasHeight_, canvas_, 0, 0, SRCCOPY);
 }
 
-void EditorWindow::DrawText(const DrawStep& step) {
+void EditorWindow::DrawTextStep(const DrawStep& step) {
   GdiFlush();
   SelectObject(canvas_, step.font == FontRole::Banner ? bannerFont_ : font_);
   SetBkMode(canvas_, TRANSPARENT);

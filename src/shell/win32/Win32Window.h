@@ -42,7 +42,7 @@ class EditorWindow {
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
   void Paint(HDC target);
-  void DrawText(const DrawStep& step);
+  void DrawTextStep(const DrawStep& step);
   void OnPress(int button, LPARAM l);
   void OnRelease(int button, WPARAM w, LPARAM l);
   // Keeps the pointer's events coming while the core follows a press.

@@ -62,24 +62,9 @@ class WindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), QString("無題 - ♪ドトラ[qumi soft♪アプリ]"));
   }
 
-  // Every control of the layout table stands where the table says, in the
-  // table's stacking order; labels sized to their text keep their corner.
-  void everyControlSitsWhereTheTableSays() {
-    const QObjectList children = window_->children();
-    int previousPosition = static_cast<int>(children.size());
-    for (const ControlSpec& c : WindowLayout()) {
-      QWidget* w = window_->Control(c.role, c.index);
-      const QString name = QString("%1 %2").arg(RoleName(c.role)).arg(c.index);
-      QVERIFY2(w != nullptr, qPrintable(name));
-      QCOMPARE(w->pos(), QPoint(c.left, c.top));
-      if (!c.sizedToText && c.role != R::VersionBand) QCOMPARE(w->size(), QSize(c.width, c.height));
-      if (c.role == R::VersionBand) QCOMPARE(w->width(), kClientWidth);  // widened at start-up
-      // Earlier rows lie on top: they come later among the window's children.
-      const int position = static_cast<int>(children.indexOf(w));
-      QVERIFY2(position < previousPosition, qPrintable(name));
-      previousPosition = position;
-    }
-  }
+  // The window is one bare widget: it paints the core's steps, and no
+  // child widget stands for a control or takes the pointer from it.
+  void theWindowIsOneWidget() { QVERIFY(window_->findChildren<QWidget*>().isEmpty()); }
 
   void controlsAtTheirPlaces_data() {
     QTest::addColumn<QPoint>("point");
@@ -214,12 +199,6 @@ class WindowTest : public QObject {
     QCOMPARE(static_cast<int>(editor_->settings.tool), 2);
   }
 
-  // Every control only paints: the window takes the pointer everywhere.
-  void theWindowTakesEveryPointerEvent() {
-    for (const ControlSpec& c : WindowLayout())
-      QVERIFY2(window_->Control(c.role, c.index)->testAttribute(Qt::WA_TransparentForMouseEvents), RoleName(c.role));
-  }
-
   // A press on a button, moved off it before the release, is no click; a
   // press on the view keeps the pointer, so a drag drawn out of the window
   // ends in the view.
@@ -252,32 +231,32 @@ class WindowTest : public QObject {
     }
   }
 
+  // The banner's teal text is painted only in companion mode.
   void bannerOnlyInCompanionMode() {
+    const auto tealIn = [](MainWindow& w) {
+      const QImage shot = w.grab().toImage();
+      const ControlSpec& banner = ControlOf(R::Banner);
+      int teal = 0;
+      for (int y = banner.top; y < banner.top + 16; ++y)
+        for (int x = banner.left; x < banner.left + banner.width; ++x) teal += shot.pixelColor(x, y) == QColor(0, 0x80, 0x80);
+      return teal;
+    };
     Editor companion(*platform_);
     MainWindow w(companion);
     StartUp(companion, "qmap");
     w.SyncFromCore();
-    bool shown = false;
-    for (auto* label : w.findChildren<QLabel*>())
-      if (label->text() == "[ ♪ナビロに置くアイコン画像を作成 ]") shown = !label->isHidden();
-    QVERIFY(shown);
+    QVERIFY(tealIn(w) > 50);
+    QCOMPARE(tealIn(*window_), 0);
   }
 
  private:
-  // A click delivered as the window delivers it: to the widget under the
-  // point that takes the pointer, else the window.
-  void Click(QPoint at) {
-    QWidget* target = window_->childAt(at);
-    if (target == nullptr) target = window_.get();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), at));
-  }
+  void Click(QPoint at) { QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at); }
 
   void Move(QPoint at) {
-    QWidget* target = window_->childAt(at);
-    if (target == nullptr) target = window_.get();
-    const QPointF local = target->mapFrom(window_.get(), QPointF(at));
-    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
+    const QPointF local(at);
+    QMouseEvent move(QEvent::MouseMove, local, window_->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(window_.get(), &move);
   }
 
   std::unique_ptr<FakePlatform> platform_;
