@@ -39,10 +39,10 @@ TEST(Win32, AtomicWriteReplacesAndKeepsOnFailure) {
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
   const std::string path = AnsiToUtf8(temp) + "dotora-win32-test.bin";
-  ASSERT_TRUE(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(2000, 7)).ok);
-  ASSERT_TRUE(platform.WriteFileAtomically(path, {1, 2, 3}).ok);
+  ASSERT_TRUE(platform.WriteFileAtomically(path, std::vector<std::uint8_t>(2000, 7)).Ok());
+  ASSERT_TRUE(platform.WriteFileAtomically(path, {1, 2, 3}).Ok());
   EXPECT_EQ(dotora::test::FileBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
-  EXPECT_FALSE(platform.WriteFileAtomically(AnsiToUtf8(temp) + "no-such-folder\\x.bin", {1}).ok);
+  EXPECT_FALSE(platform.WriteFileAtomically(AnsiToUtf8(temp) + "no-such-folder\\x.bin", {1}).Ok());
   DeleteFileA((std::string(temp) + "dotora-win32-test.bin").c_str());
 }
 
@@ -62,7 +62,7 @@ TEST(Win32, AHeldFolderCannotBeMoved) {
   EXPECT_FALSE(MoveFileW(Wide(folder).c_str(), Wide(moved).c_str()));
   EXPECT_EQ(GetFileAttributesW(Wide(moved).c_str()), INVALID_FILE_ATTRIBUTES);
   // Icons are still written into it.
-  EXPECT_TRUE(platform.WriteNewFileAtomically(folder + "\\a.ico", {1, 2, 3}).ok);
+  EXPECT_TRUE(platform.WriteNewFileAtomically(folder + "\\a.ico", {1, 2, 3}).Ok());
   DeleteFileW(Wide(folder + "\\a.ico").c_str());
 }
 
