@@ -6,7 +6,9 @@
 # build-windows/x86_64), then runs each
 # build under Wine (tests/wine/suite.sh: the core suite, dotora-ico.exe,
 # the companion hand-off and dotora.exe end to end) on a private Xvfb, and
-# checks that both builds made the same icons and showed the same window.
+# checks that both builds made the same icons and showed the same window,
+# and that the Linux editor shows that window too at every scale, but for
+# the texts each draws in its own font.
 #
 # The 64-bit build runs under this machine's Wine (prefix
 # build-windows/wineprefix). The 32-bit build runs under Debian's 32-bit Wine:
@@ -76,4 +78,8 @@ differing=$(compare -metric AE "$results/x86_64/window.png" "$results/i686/windo
   cp "$results/i686/window.png" /tmp/dotora-window-i686.png
   fail "the 32- and 64-bit windows differ in $differing pixels (kept in /tmp/dotora-window-*.png)"
 }
+# Both editors draw the core's steps: the Linux window is the Windows one
+# at every scale, but for the texts each draws in its own font.
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh tests/wine/same_as_linux.sh "$results/x86_64" build/dotora/dotora build/tests/text_boxes ||
+  fail "the Linux and Windows windows differ"
 echo "wine: PASS"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# dotora.exe on scaled displays under Wine (120, 144 and 192 dots an inch:
-# 125 %, 150 %, 200 %), each in a copy of the prefix with Wine's display
+# dotora.exe on scaled displays under Wine (96, 120, 144 and 192 dots an
+# inch: 100 %, 125 %, 150 %, 200 %), each in a copy of the prefix with Wine's display
 # scale set: the window is the layout at that scale, every view cell a
 # block of whole display pixels with its grid line sharp, a click lands on
 # the cell under it, and the preview shows the picture as the desktop
@@ -52,7 +52,7 @@ expect_pixel() {  # x y RRGGBB what
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 # Each case: the monitor's dots an inch, and those the window started at.
-for scales in 120:120 144:144 192:192 144:96; do
+for scales in 96:96 120:120 144:144 192:192 144:96; do
   dpi=${scales%:*} start=${scales#*:}
   echo "wine scaled: $dpi dots an inch$([ "$start" = "$dpi" ] || echo ", moved there from a monitor of $start")"
   # A layout position in display pixels, rounded half up.
