@@ -1,15 +1,30 @@
 // A bare Qt window of the editor's size: the yardstick for start-up time.
-// Prints "painted" once its first paint has run, then quits.
+// With the argument "text" it also draws one line of the editor's Japanese
+// text in a Japanese Gothic face, so that finding and loading the fonts is
+// part of the yardstick too. Prints "painted" once its first paint has
+// run, then quits.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 class Bare : public QWidget {
+ public:
+  explicit Bare(bool text) : text_(text) {}
+
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), QColor(0xC0, 0xFF, 0xC0));
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xC0, 0xFF, 0xC0));
+    if (text_) {
+      QFont font;
+      font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), "MS UI Gothic", "IPAPGothic", "IPAGothic"});  // the editor's faces
+      font.setPixelSize(12);
+      p.setFont(font);
+      p.drawText(QRect(336, 176, 400, 16), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("選択色　背景色　実サイズ"));
+    }
     if (!done_) {
       done_ = true;
       std::puts("painted");
@@ -19,12 +34,13 @@ class Bare : public QWidget {
   }
 
  private:
+  bool text_;
   bool done_ = false;
 };
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Bare w;
+  Bare w(argc > 1 && std::strcmp(argv[1], "text") == 0);
   w.setFixedSize(798, 573);
   w.show();
   return app.exec();

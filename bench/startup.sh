@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
-# Times start-up to the first painted window, dotora beside a bare Qt window
-# of the same size, under Xvfb, and reports the ratio.
+# Times start-up to the first painted window under Xvfb: dotora beside a
+# bare Qt window of the same size, with and without one line of the same
+# Japanese text, the three started in turn, RUNS times each; reports the
+# medians and the editor's ratios to both. Measured twice: alone on the
+# display (each start is its only client, so the server resets when it
+# ends, as under xvfb-run), and with another client holding the display,
+# as every desktop has.
 # Usage: bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 build=${1:-build}
-runs=${2:-10}
-measure() {  # prints the median milliseconds to "painted"
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    DOTORA_EXIT_AFTER_FIRST_PAINT=1 "$@" | grep -q painted
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
-}
-run() {
-  bare=$(measure "$build/bench/bare_window")
-  editor=$(measure "$build/dotora/dotora")
-  echo "bare Qt window: ${bare} ms, dotora: ${editor} ms, ratio: $(awk "BEGIN {printf \"%.2f\", $editor / $bare}")"
-}
+runs=${2:-20}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
-run
+once() {  # prints the milliseconds from the start to "painted"
+  local start end
+  start=$(date +%s%N)
+  DOTORA_EXIT_AFTER_FIRST_PAINT=1 "$@" | grep -q painted
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+measure() {  # what
+  local bare=() text=() editor=()
+  for _ in $(seq "$runs"); do
+    bare+=("$(once "$build/bench/bare_window")")
+    text+=("$(once "$build/bench/bare_window" text)")
+    editor+=("$(once "$build/dotora/dotora")")
+  done
+  local b t e
+  b=$(printf '%s\n' "${bare[@]}" | median)
+  t=$(printf '%s\n' "${text[@]}" | median)
+  e=$(printf '%s\n' "${editor[@]}" | median)
+  echo "$1: bare Qt window ${b} ms, with a line of text ${t} ms, dotora ${e} ms;" \
+    "ratios $(awk "BEGIN {printf \"%.2f\", $e / $t}") to the window with text," \
+    "$(awk "BEGIN {printf \"%.2f\", $e / $b}") to the bare one (medians of $runs)"
+}
+measure "alone on the display"
+xprop -root -spy >/dev/null 2>&1 &
+holder=$!
+trap 'kill $holder 2>/dev/null || true' EXIT
+sleep 0.3
+measure "with another client on the display"
