@@ -146,6 +146,18 @@ QByteArray IconHolding(const QByteArray& png, int side) {
 }
 }  // namespace
 
+// The first cell of two pictures whose channels are more than `tolerance`
+// apart, said as a test failure would say it; empty when none is.
+QString FirstCellApart(const Picture& got, const Picture& expected, int tolerance) {
+  for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+    const ColourWord a = got.pixels[i], e = expected.pixels[i];
+    if (std::abs(RedOf(a) - RedOf(e)) > tolerance || std::abs(GreenOf(a) - GreenOf(e)) > tolerance ||
+        std::abs(BlueOf(a) - BlueOf(e)) > tolerance)
+      return QString("cell %1: %2 against %3").arg(i).arg(RedOf(a)).arg(RedOf(e));
+  }
+  return {};
+}
+
 class ImportFiles : public QObject {
   Q_OBJECT
 
@@ -900,13 +912,8 @@ class ImportFiles : public QObject {
         whole.At(x, y) = MakeColour(qRed(p), qGreen(p), qBlue(p));
       }
     const Picture expected = ScaleAreaAverage(whole, 32, 32);
-    for (int i = 0; i < 32 * 32; ++i) {
-      const ColourWord a = averaged.picture.pixels[static_cast<std::size_t>(i)];
-      const ColourWord e = expected.pixels[static_cast<std::size_t>(i)];
-      QVERIFY2(std::abs(RedOf(a) - RedOf(e)) <= 4 && std::abs(GreenOf(a) - GreenOf(e)) <= 4 &&
-                   std::abs(BlueOf(a) - BlueOf(e)) <= 4,
-               qPrintable(QString("cell %1: %2 against %3").arg(i).arg(RedOf(a)).arg(RedOf(e))));
-    }
+    const QString far = FirstCellApart(averaged.picture, expected, 4);
+    QVERIFY2(far.isEmpty(), qPrintable(far));
   }
   void jpegRowsAreAveragedAsTheyComeAsAWholeDecodeWouldBe() {
     QFETCH(int, width);
@@ -941,13 +948,8 @@ class ImportFiles : public QObject {
       QVERIFY(averaged.picture.pixels == expected.pixels);
       return;
     }
-    for (int i = 0; i < 32 * 32; ++i) {
-      const ColourWord a = averaged.picture.pixels[static_cast<std::size_t>(i)];
-      const ColourWord e = expected.pixels[static_cast<std::size_t>(i)];
-      QVERIFY2(std::abs(RedOf(a) - RedOf(e)) <= 2 && std::abs(GreenOf(a) - GreenOf(e)) <= 2 &&
-                   std::abs(BlueOf(a) - BlueOf(e)) <= 2,
-               qPrintable(QString("cell %1: %2 against %3").arg(i).arg(RedOf(a)).arg(RedOf(e))));
-    }
+    const QString far = FirstCellApart(averaged.picture, expected, 2);
+    QVERIFY2(far.isEmpty(), qPrintable(far));
   }
 
   // A JPEG whose scan is cut off and followed by an end marker: libjpeg
