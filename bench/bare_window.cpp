@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "layout/WindowLayout.h"
+
 class Bare : public QWidget {
  public:
   explicit Bare(bool text) : text_(text) {}
@@ -20,7 +22,9 @@ class Bare : public QWidget {
     p.fillRect(rect(), QColor(0xC0, 0xFF, 0xC0));
     if (text_) {
       QFont font;
-      font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), "MS UI Gothic", "IPAPGothic", "IPAGothic"});  // the editor's faces
+      QStringList faces;  // the editor's faces
+      for (const char* face : dotora::kWindowFontFaces) faces << QString::fromUtf8(face);
+      font.setFamilies(faces);
       font.setPixelSize(12);
       p.setFont(font);
       p.drawText(QRect(336, 176, 400, 16), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("選択色　背景色　実サイズ"));
@@ -41,7 +45,7 @@ class Bare : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Bare w(argc > 1 && std::strcmp(argv[1], "text") == 0);
-  w.setFixedSize(798, 573);
+  w.setFixedSize(dotora::kClientWidth, dotora::kClientHeight);
   w.show();
   return app.exec();
 }

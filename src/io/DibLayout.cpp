@@ -80,9 +80,12 @@ DibLayoutRead ReadDibLayout(Bytes b, DibContainer container, std::int64_t fileRo
   }
 
   // The colour table: a colour for each index of up to 8 bits, or a table
-  // some programs add before the rows of deeper pictures.
+  // some programs add before the rows of deeper pictures. A file's rows are
+  // where its file header says, so the table of a deeper picture, never
+  // used, is not looked for there.
   const std::int64_t indexed = l.bits <= 8 ? (std::int64_t{1} << l.bits) : 0;
-  const std::int64_t entries = colourCount != 0 ? colourCount : indexed;
+  const bool unusedTable = l.bits > 8 && container == DibContainer::File;
+  const std::int64_t entries = unusedTable ? 0 : colourCount != 0 ? colourCount : indexed;
   if (l.bits <= 8 && entries > indexed) return DamagedLayout("ビットマップの色の数が正しくありません。");
   if (at + entries * entrySize > static_cast<std::int64_t>(b.size())) return DamagedLayout("ビットマップの色の表が足りません。");
   if (l.bits <= 8) {

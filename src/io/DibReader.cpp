@@ -40,6 +40,17 @@ struct Channel {
   }
 };
 
+bool RunLength(std::uint32_t compression) { return compression == dib::kRle8 || compression == dib::kRle4; }
+std::int64_t RowBytesOf(const DibLayout& l) { return (l.width * l.bits + 31) / 32 * 4; }
+std::int64_t MaskRowBytesOf(const DibLayout& l) { return (l.width + 31) / 32 * 4; }
+
+// Whether the bytes hold every uncompressed row (and an icon's mask rows).
+bool RowsThere(Bytes b, const DibLayout& l, DibContainer container) {
+  const std::int64_t perRow = RowBytesOf(l) + (container == DibContainer::Icon ? MaskRowBytesOf(l) : 0);
+  const std::int64_t available = static_cast<std::int64_t>(b.size()) - l.rowsAt;
+  return available >= 0 && perRow <= available / l.height;
+}
+
 // Reads the rows a layout describes, one at a time, into `keep`, top row
 // first for uncompressed rows and in the codes' order for run-length ones.
 class RowReader {
@@ -58,13 +69,13 @@ class RowReader {
         row_(static_cast<std::size_t>(width_), background) {}
 
   RowsRead ReadInto(DecodedRows& keep) {
-    if (l_.compression == dib::kRle8 || l_.compression == dib::kRle4) return ReadRunLength(keep);
+    if (RunLength(l_.compression)) return ReadRunLength(keep);
     return ReadUncompressed(keep);
   }
 
  private:
-  std::int64_t RowBytes() const { return (l_.width * l_.bits + 31) / 32 * 4; }
-  std::int64_t MaskRowBytes() const { return (l_.width + 31) / 32 * 4; }
+  std::int64_t RowBytes() const { return RowBytesOf(l_); }
+  std::int64_t MaskRowBytes() const { return MaskRowBytesOf(l_); }
   std::size_t FileRowAt(std::int64_t rowsAt, std::int64_t rowBytes, int y) const {
     return static_cast<std::size_t>(rowsAt + rowBytes * (l_.topDown ? y : height_ - 1 - y));
   }
@@ -93,11 +104,9 @@ class RowReader {
     return false;
   }
 
+  // The rows are there (RowsThere, checked before the picture was made).
   RowsRead ReadUncompressed(DecodedRows& keep) {
     const std::int64_t rowBytes = RowBytes(), maskRowBytes = icon_ ? MaskRowBytes() : 0;
-    const std::int64_t available = static_cast<std::int64_t>(b_.size()) - l_.rowsAt;
-    if (available < 0 || rowBytes + maskRowBytes > available / l_.height)
-      return Damaged("ビットマップのデータが足りません。");
     const bool alpha = AlphaUsed();
     const std::int64_t maskAt = l_.rowsAt + rowBytes * l_.height;
     for (int y = 0; y < height_; ++y) {
@@ -203,6 +212,9 @@ RowsRead ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt,
   if (layout.status != DibLayoutRead::Status::Ok) return Damaged(layout.why);
   if (!Supported(l.compression)) return {Status::Unsupported, "この圧縮形式のビットマップは読み込めません。"};
   if (l.width > maxPixels / l.height) return {Status::TooLarge, ""};
+  // Uncompressed rows have a known length: data too short for them is
+  // refused before the picture is made.
+  if (!RunLength(l.compression) && !RowsThere(dib, l, container)) return Damaged("ビットマップのデータが足りません。");
   DecodedRows keep(static_cast<int>(l.width), static_cast<int>(l.height), side, background);
   const RowsRead read = RowReader(dib, l, container, background).ReadInto(keep);
   if (read.status == Status::Ok) picture = keep.Result();

@@ -17,7 +17,7 @@ IconCells IconCellsOf(const IndexedPicture& image, ColourWord key) {
   for (int r = 0; r < kImageSize; ++r) {
     for (int c = 0; c < kImageSize; ++c) {
       const PaletteIndex index = image.At(c, r);
-      const bool transparent = index == kKeyIndex || kPaletteColours[index] == key;
+      const bool transparent = index >= kKeyIndex || kPaletteColours[index] == key;
       const int e = (31 - r) * 32 + c;
       cells.bits[e] = transparent ? 0 : index;
       cells.mask[e] = transparent ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "io/PictureProbe.h"
 
 #include "io/ByteOrder.h"
+#include "io/DibLayout.h"
 #include "io/GifCodes.h"
 
 #include <algorithm>
@@ -294,59 +295,47 @@ bool RunLengthRowsComplete(Bytes b, std::uint64_t at, std::uint64_t end, bool fo
   return row >= rows && at <= end;
 }
 
-ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint64_t available, PictureType type,
+// A device-independent bitmap whose header starts at `at` and whose bytes
+// end at `end`, read by the reader's own rules (DibLayout): its size, and
+// whether all its rows are there. For a file, `fileRowsAt` is where its
+// file header puts the rows.
+ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t end, std::int64_t fileRowsAt, PictureType type,
                      bool inIcon) {
-  if (at + 16 > b.size()) return Damaged(type, "ビットマップのヘッダーが壊れています。");
-  const std::uint32_t headerSize = Le32(b, at);
-  std::int64_t w = 0, h = 0;
-  std::uint32_t bits = 0, compression = 0;
-  if (headerSize == 12) {
-    w = Le16(b, at + 4);
-    h = Le16(b, at + 6);
-    bits = Le16(b, at + 10);
-  } else if (headerSize >= 40 && at + 20 <= b.size()) {
-    w = static_cast<std::int32_t>(Le32(b, at + 4));
-    h = static_cast<std::int32_t>(Le32(b, at + 8));
-    bits = Le16(b, at + 14);
-    compression = Le32(b, at + 16);
-  } else {
-    return Damaged(type, "ビットマップのヘッダーが壊れています。");
+  end = std::min<std::uint64_t>(end, b.size());
+  if (at + 16 > end) return Damaged(type, "ビットマップのヘッダーが壊れています。");
+  const Bytes dib = b.subspan(at, static_cast<std::size_t>(end - at));
+  DibLayout l;
+  const DibLayoutRead read = ReadDibLayout(dib, inIcon ? DibContainer::Icon : DibContainer::File, fileRowsAt, l);
+  if (read.status == DibLayoutRead::Status::Unknown) {
+    // A header of a form the reader does not know: its size, if it says
+    // one, and the reader's own refusal when it is opened.
+    if (Le32(dib, 0) < 40) return Damaged(type, "ビットマップのヘッダーが壊れています。");
+    const std::int64_t h = static_cast<std::int32_t>(Le32(dib, 8));
+    return Sized(type, static_cast<std::int32_t>(Le32(dib, 4)), (inIcon ? 1 : 2) * std::abs(h) / 2, kMaxDecodedPixels);
   }
-  if (h < 0) h = -h;  // rows stored top-down
-  // The rows of a file start past its header and colour table.
-  if (!inIcon) {
-    const std::uint64_t entries =
-        bits <= 8 ? (headerSize >= 40 && at + 36 <= b.size() && Le32(b, at + 32) != 0 ? Le32(b, at + 32) : (1u << bits))
-                  : 0;
-    const std::uint64_t masks =
-        headerSize == 40 && (compression == 3 || compression == 6) ? 4u * (compression == 6 ? 4 : 3) : 0;
-    if (pixelsAt < at + headerSize + masks + entries * (headerSize == 12 ? 3 : 4))
-      return Damaged(type, "ビットマップの画像データの位置が正しくありません。");
+  // The size from the header comes first: a huge picture is too large
+  // whether or not the rest is all there.
+  if (l.width > 0 && l.height > 0) {
+    const ProbeResult sized = Sized(type, l.width, l.height, kMaxDecodedPixels);
+    if (sized.verdict == ProbeVerdict::TooLarge) return sized;
   }
-  if (inIcon) {
-    h /= 2;  // an icon's image holds the colours, then the mask
-    // In an icon the colour table comes between the header and the rows.
-    std::uint64_t colours = headerSize >= 40 && at + 36 <= b.size() ? Le32(b, at + 32) : 0;
-    if (colours == 0 && bits <= 8) colours = 1u << bits;
-    pixelsAt += colours * 4;
-  }
-  const ProbeResult sized = Sized(type, w, h, kMaxDecodedPixels);
+  if (read.status != DibLayoutRead::Status::Ok) return Damaged(type, read.why);
+  const ProbeResult sized = Sized(type, l.width, l.height, kMaxDecodedPixels);
   if (sized.verdict != ProbeVerdict::Ok) return sized;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
-    return Damaged(type, "ビットマップの色数が正しくありません。");
-  }
-  // Uncompressed rows have a known length; the data must hold them all.
-  const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+  const bool runLength = l.compression == dib::kRle8 || l.compression == dib::kRle4;
+  const bool uncompressed =
+      l.compression == dib::kRgb || l.compression == dib::kBitFields || l.compression == dib::kAlphaBitFields;
   if (uncompressed) {
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(w) * bits + 31) / 32 * 4;
-    const std::uint64_t maskBytes = inIcon ? (static_cast<std::uint64_t>(w) + 31) / 32 * 4 : 0;
-    if (pixelsAt + (rowBytes + maskBytes) * static_cast<std::uint64_t>(h) > available) {
+    // Uncompressed rows have a known length; the data must hold them all.
+    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(l.width) * static_cast<std::uint64_t>(l.bits) + 31) / 32 * 4;
+    const std::uint64_t maskBytes = inIcon ? (static_cast<std::uint64_t>(l.width) + 31) / 32 * 4 : 0;
+    if (static_cast<std::uint64_t>(l.rowsAt) + (rowBytes + maskBytes) * static_cast<std::uint64_t>(l.height) >
+        dib.size())
       return Damaged(type, "画像データが途中で切れています。");
-    }
-  } else if (pixelsAt >= available) {
+  } else if (static_cast<std::uint64_t>(l.rowsAt) >= dib.size()) {
     return Damaged(type, "画像データがありません。");
-  } else if ((compression == 1 || compression == 2) &&
-             !RunLengthRowsComplete(b, pixelsAt, available, compression == 2, h)) {
+  } else if (runLength && !RunLengthRowsComplete(dib, static_cast<std::uint64_t>(l.rowsAt), dib.size(),
+                                                 l.compression == dib::kRle4, l.height)) {
     return Damaged(type, "画像データが途中で切れています。");
   }
   return sized;
@@ -354,7 +343,7 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t pixelsAt, std::uint6
 
 ProbeResult ProbeBmp(Bytes b, std::uint64_t fileSize) {
   if (b.size() < 18) return Damaged(PictureType::Bmp, "ビットマップのヘッダーが壊れています。");
-  return ProbeDib(b, 14, Le32(b, 10), fileSize, PictureType::Bmp, false);
+  return ProbeDib(b, 14, fileSize, static_cast<std::int64_t>(Le32(b, 10)) - 14, PictureType::Bmp, false);
 }
 
 ProbeResult ProbeIco(Bytes b, std::uint64_t fileSize) {
@@ -391,8 +380,7 @@ ProbeResult ProbeIco(Bytes b, std::uint64_t fileSize) {
       inner.type = kType;
       if (inner.verdict == ProbeVerdict::Ok) inner = Sized(kType, inner.width, inner.height, kMaxDecodedPixels);
     } else {
-      inner = ProbeDib(b, static_cast<std::size_t>(offset), offset + Le32(b, static_cast<std::size_t>(offset)),
-                       offset + size, kType, true);
+      inner = ProbeDib(b, static_cast<std::size_t>(offset), offset + size, 0, kType, true);
     }
     if (inner.verdict != ProbeVerdict::Ok) return inner;
     // The size from the headers comes first: a huge image is too large

@@ -20,6 +20,8 @@ int DisplayScale::ToDisplay(int layout) const {
 
 float DisplayScale::ToLayout(float display) const { return display * kBaseDpi / static_cast<float>(dpi); }
 
+int DisplayScale::LayoutWidthOf(int displayPixels) const { return (displayPixels * kBaseDpi + dpi - 1) / dpi; }
+
 DisplayScale::Area DisplayScale::ViewDrawingArea() const {
   const ControlSpec& view = ControlOf(ControlRole::View);
   return {ToDisplay(view.left + kViewBorder), ToDisplay(view.top + kViewBorder), kImageSize * CellPitch()};

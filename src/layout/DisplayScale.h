@@ -26,6 +26,9 @@ struct DisplayScale {
   int ToDisplay(int layout) const;
   // A display point in the layout table's pixels, with its fraction.
   float ToLayout(float display) const;
+  // A text's width measured in display pixels as layout pixels, rounded
+  // up: a label sized to its text takes the pointer over all of it.
+  int LayoutWidthOf(int displayPixels) const;
   // A view cell's width in display pixels, grid line included: the
   // scaled width rounded down, so that the 32 cells always fit inside the
   // view's scaled frame (rounded to the nearest, they would overrun it by

@@ -38,7 +38,12 @@ class FrontDoor {
 
   Editor& editor() const { return ed_; }
   // The window now lies on a display of this scale.
-  void UseDisplayScale(DisplayScale scale) { scale_ = scale; }
+  // The display's scale now; the texts' widths, measured in the font of the
+  // old scale, are measured again.
+  void UseDisplayScale(DisplayScale scale) {
+    scale_ = scale;
+    ed_.textWidths.clear();
+  }
 
   // `button` is 1 (left), 2 (right) or 4 (middle); `heldButtons` and
   // `heldAfter` are sums of these; `shift` is the sum of 1 (Shift), 2 (Ctrl)

@@ -33,7 +33,7 @@ struct DrawStep {
   enum class Kind {
     Fill,     // the box in `colour`
     Picture,  // `picture` with its top-left corner at the box's
-    Text,     // `text` in `colour`, in the box, aligned as `align`, top first; clipped to nothing
+    Text,     // `text` in `colour`, in the box, aligned as `align`, top first, clipped to the box
     Mask,     // every pixel of the box keeps only the bits of `colour` (a mask pen)
   } kind = Kind::Fill;
   DisplayBox box;

@@ -86,10 +86,13 @@ const RunLengthCase kRunLengthCases[] = {
     {"rle8_jump_right_and_down_leaves_background", 4, 3, 8, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}, {"....", "...G", "R..."}},
     {"rle8_early_end_leaves_the_rest_background", 3, 3, 8, {3, 3, 0, 1}, {"...", "...", "BBB"}},
     {"rle8_every_row_without_an_end_mark", 2, 2, 8, {2, 1, 0, 0, 2, 2, 0, 0}, {"GG", "RR"}},
-    {"rle8_runs_past_the_row_end_are_cut", 2, 1, 8, {200, 1, 0, 5, 1, 2, 3, 1, 2, 0, 0, 1}, {"RR"}},
+    {"rle8_runs_past_the_row_end_are_cut_not_wrapped", 2, 2, 8, {200, 1, 0, 5, 1, 2, 3, 1, 2, 0, 0, 0, 1, 3, 0, 1},
+     {"B.", "RR"}},
     {"rle8_jumps_past_the_last_row_end_it", 2, 2, 8, {1, 1, 0, 2, 0, 200, 2, 3}, {"..", "R."}},
     {"rle4_runs_alternate_two_indices", 5, 1, 4, {5, 0x12, 0, 1}, {"RGRGR"}},
     {"rle4_indices_one_by_one_padded", 3, 1, 4, {0, 3, 0x31, 0x20, 0, 1}, {"BRG"}},
+    {"rle4_five_indices_take_three_bytes_and_a_pad", 6, 1, 4, {0, 5, 0x12, 0x31, 0x20, 0, 1, 0x30, 0, 1}, {"RGBRGB"}},
+    {"rle4_jump_right_and_down", 3, 2, 4, {0, 2, 1, 1, 1, 0x30, 0, 1}, {".B.", "..."}},
     {"rle8_cut_inside_a_run_of_indices", 4, 1, 8, {0, 4, 1, 2}, {}},
     {"rle8_cut_before_its_rows_end", 2, 3, 8, {2, 1, 0, 0}, {}},
     {"rle8_jump_cut_short", 2, 2, 8, {0, 2, 1}, {}},
@@ -121,6 +124,12 @@ TEST(BitmapFile, RowsAreReadWhereTheFileHeaderSays) {
   const LoadedPicture gap = ReadBitmapFile(BmpFile(header, IndexRows(art), 6), kBackground, 0);
   ASSERT_EQ(gap.status, LoadedPicture::Status::Ok) << gap.error;
   EXPECT_EQ(gap.picture, Art(art));
+  // A deeper picture's file may count colours it has no table for: its rows
+  // are still where the file header says.
+  const Bytes deep = WithWord(InfoHeader(1, 1, 24, 0, {}), 32, 256);
+  const LoadedPicture counted = ReadBitmapFile(BmpFile(deep, {0, 0, 0xFF, 0}), kBackground, 0);
+  ASSERT_EQ(counted.status, LoadedPicture::Status::Ok) << counted.error;
+  EXPECT_EQ(counted.picture, Art({"R"}));
   // Rows said to begin inside the colour table are damage, not colours.
   Bytes inside = BmpFile(header, IndexRows(art));
   inside[10] = 20;
@@ -155,6 +164,8 @@ TEST(BitmapFile, RefusalsSayWhy) {
        LoadedPicture::Status::Unreadable},
       {"more pixels than a picture read whole may have", WithWord(WithWord(good, 14 + 4, 4000), 14 + 8, 4000),
        LoadedPicture::Status::TooLarge},
+      {"rows claimed past a short file", WithWord(WithWord(good, 14 + 4, 2000), 14 + 8, 2000),
+       LoadedPicture::Status::Unreadable},
   };
   for (const Case& c : cases) {
     const LoadedPicture read = ReadBitmapFile(c.file, kBackground, 32);

@@ -318,7 +318,7 @@ class ImportFiles : public QObject {
     QCOMPARE(Cell(0, 0), QString("FF0000"));
   }
 
-  void ownIconRoundTripThroughQtsReader() {
+  void ownIconRoundTripsThroughTheImport() {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
         ed_->document.image.SetPixel(x, y, IndexOfColour((x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y), kDesktopColourWord));

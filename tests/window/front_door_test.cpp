@@ -132,6 +132,23 @@ std::string AskedText(const Question* asked) {
 // window without modal boxes (a web page) would: each question waits for
 // its answer; until it comes no other event reaches the editor; the
 // answers finish the command, and no dialog is shown by the core.
+// While a press on the view is held, the view keeps the pointer: a click
+// made over another control meanwhile (a second button, as a window
+// delivers it) goes to the view, and that control does nothing.
+TEST_F(FrontDoorTest, AClickWhileTheViewHoldsThePointerGoesToTheView) {
+  ed.settings.leftWell = 12;  // red
+  door.PointerPressed(OverCell(3, 3), kLeftButton, 0);
+  ASSERT_TRUE(door.HoldsPointer());
+  door.PointerPressed(Centre(R::ToolButton, kLine), kRightButton, 0);
+  door.PointerReleased(Centre(R::ToolButton, kLine), kRightButton, kLeftButton, 0);
+  EXPECT_EQ(ed.settings.tool, kPencil);  // no tool click
+  EXPECT_TRUE(door.HoldsPointer());      // the left button is still down on the view
+  door.PointerReleased(Centre(R::ToolButton, kLine), kLeftButton, 0, 0);
+  EXPECT_FALSE(door.HoldsPointer());
+  EXPECT_EQ(ed.settings.tool, kPencil);
+  EXPECT_EQ(ed.document.image.At(3, 3), 12);  // the pencil's press drew its cell
+}
+
 TEST_F(FrontDoorTest, QuestionsWaitForTheirAnswersAsEvents) {
   platform.files["/icons/old.ico"] = std::vector<std::uint8_t>(766, 0);
   Click(OverCell(3, 3));

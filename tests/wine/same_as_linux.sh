@@ -48,21 +48,45 @@ for dpi in 96 120 144 192; do
     fail "the Linux editor showed no window at scale $factor"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   pitch=$(d 8) ox=$(d $((VIEW_0_LEFT + VIEW_BORDER))) oy=$(d $((VIEW_0_TOP + VIEW_BORDER)))
-  sleep 0.5
-  xdotool mousemove --sync $((X + ox + 5 * pitch + pitch / 2)) $((Y + oy + 6 * pitch + pitch / 2))
-  xdotool click 1
+  cx=$((ox + 5 * pitch + pitch / 2)) cy=$((oy + 6 * pitch + pitch / 2))
+  # The click on cell (5, 6), once the window shows; then the pointer away,
+  # and the window as it stays.
+  settled=
+  for _ in $(seq 50); do
+    import -window "$wid" "$WORK/linux.png"
+    [ "$(hex "$WORK/linux.png" "$(d "$BACKGROUND_X")" "$(d "$BACKGROUND_Y")")" = C0FFC0 ] && settled=1 && break
+    sleep 0.1
+  done
+  [ -n "$settled" ] || fail "the Linux editor did not paint at scale $factor"
+  xdotool mousemove --sync $((X + cx)) $((Y + cy)) click 1
   xdotool mousemove --sync $((X + $(d "$BACKGROUND_X"))) $((Y + $(d "$BACKGROUND_Y")))
-  sleep 0.5
-  import -window "$wid" "$WORK/linux.png"
+  settled=
+  for _ in $(seq 50); do
+    import -window "$wid" "$WORK/linux.png"
+    if [ "$(hex "$WORK/linux.png" "$cx" "$cy")" = 000000 ]; then
+      sleep 0.2
+      import -window "$wid" "$WORK/again.png"
+      [ "$(compare -metric AE "$WORK/linux.png" "$WORK/again.png" null: 2>&1)" = 0 ] && settled=1 && break
+    fi
+    sleep 0.1
+  done
+  [ -n "$settled" ] || fail "the Linux editor did not draw the clicked cell at scale $factor"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   [ "$(identify -format '%wx%h' "$WORK/linux.png")" = "$(identify -format '%wx%h' "$windows")" ] ||
     fail "at $dpi dots an inch the Linux window is $(identify -format '%wx%h' "$WORK/linux.png"), dotora.exe's $(identify -format '%wx%h' "$windows")"
-  # The desktop's colour, where the background swatch shows it.
+  # The desktop's colour, where the background swatch and the preview's
+  # square show it: each system's own.
   sx=$(d $((BACKGROUND_SWATCH_0_LEFT + BACKGROUND_SWATCH_0_WIDTH / 2)))
   sy=$(d $((BACKGROUND_SWATCH_0_TOP + BACKGROUND_SWATCH_0_HEIGHT / 2)))
-  convert "$windows" -fill "#$(hex "$WORK/linux.png" "$sx" "$sy")" -opaque "#$(hex "$windows" "$sx" "$sy")" \
-    "$WORK/windows.png"
+  theirs="#$(hex "$windows" "$sx" "$sy")" ours="#$(hex "$WORK/linux.png" "$sx" "$sy")"
+  regions=()
+  for c in BACKGROUND_SWATCH_0 DESKTOP_SQUARE_0; do
+    left=${c}_LEFT top=${c}_TOP width=${c}_WIDTH height=${c}_HEIGHT
+    regions+=(-region "$(($(d $((${!left} + ${!width}))) - $(d ${!left})))x$(($(d $((${!top} + ${!height}))) - $(d ${!top})))+$(d ${!left})+$(d ${!top})"
+      -fill "$ours" -opaque "$theirs" +region)
+  done
+  convert "$windows" "${regions[@]}" "$WORK/windows.png"
   masked "$WORK/linux.png" "$dpi" "$WORK/linux-masked.png"
   masked "$WORK/windows.png" "$dpi" "$WORK/windows-masked.png"
   differing=$(compare -metric AE "$WORK/linux-masked.png" "$WORK/windows-masked.png" "$WORK/difference.png" 2>&1) || true

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QFontMetrics>
 #include <QToolTip>
 
 #include <algorithm>
@@ -89,18 +90,24 @@ MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed), door_(ed) {
 }
 
 void MainWindow::FollowScale() {
-  const int dpi = qRound(kBaseDpi * devicePixelRatioF());
-  if (picture_ && picture_->Scale().dpi == DisplayScale::ForDpi(dpi).dpi) return;
-  picture_.emplace(DisplayScale::ForDpi(dpi));
-  door_.UseDisplayScale(picture_->Scale());
+  const DisplayScale scale = DisplayScale::ForDpi(qRound(kBaseDpi * devicePixelRatioF()));
+  if (picture_ && picture_->Scale().dpi == scale.dpi) return;
+  picture_.emplace(scale);
   canvas_ = QImage(picture_->Width(), picture_->Height(), QImage::Format_RGB32);
-  labelFont_ = WindowFontAt(kWindowFontPoints, false, picture_->Scale().dpi);
-  bannerFont_ = WindowFontAt(kWindowFontPoints, true, picture_->Scale().dpi);
+  labelFont_ = WindowFontAt(kWindowFontPoints, false, scale.dpi);
+  bannerFont_ = WindowFontAt(kWindowFontPoints, true, scale.dpi);
+  door_.UseDisplayScale(scale);
+  update();  // the new canvas is painted whole
 }
 
+qreal MainWindow::Ratio() const { return static_cast<qreal>(picture_->Scale().dpi) / kBaseDpi; }
+
 WindowPoint MainWindow::PointOf(QPointF logical) const {
-  const qreal ratio = devicePixelRatioF();
-  return {static_cast<float>(logical.x() * ratio), static_cast<float>(logical.y() * ratio)};
+  return {static_cast<float>(logical.x() * Ratio()), static_cast<float>(logical.y() * Ratio())};
+}
+
+int MainWindow::TextWidth(const std::string& utf8) const {
+  return picture_->Scale().LayoutWidthOf(QFontMetrics(labelFont_).horizontalAdvance(QString::fromUtf8(utf8)));
 }
 
 bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFilesAt(PointOf(position)); }
@@ -113,7 +120,7 @@ void MainWindow::SyncFromCore() {
   if (changed.Empty()) return;
   // The display pixels to repaint, as the widget's logical pixels.
   const DisplayBox box = picture_->RepaintArea(changed);
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = Ratio();
   const int left = static_cast<int>(std::floor(box.left / ratio)), top = static_cast<int>(std::floor(box.top / ratio));
   update(QRect(left, top, static_cast<int>(std::ceil(box.right / ratio)) - left,
                static_cast<int>(std::ceil(box.bottom / ratio)) - top));
@@ -121,7 +128,7 @@ void MainWindow::SyncFromCore() {
 
 void MainWindow::paintEvent(QPaintEvent* e) {
   FollowScale();
-  const qreal ratio = devicePixelRatioF();
+  const qreal ratio = Ratio();
   const QRect logical = e->rect();
   const QRect dirty = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
                                    static_cast<int>(std::floor(logical.top() * ratio))),

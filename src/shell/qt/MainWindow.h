@@ -27,6 +27,9 @@ class MainWindow : public QWidget {
   void BeforeModal();
   // Whether files dragged to this window position would be opened.
   bool AcceptsFilesAt(QPointF position) const;
+  // The width of a line of label text in the font the window draws it in,
+  // in layout pixels.
+  int TextWidth(const std::string& utf8) const;
   // The window as last painted, in display pixels.
   const QImage& Painted() const { return canvas_; }
 
@@ -46,6 +49,9 @@ class MainWindow : public QWidget {
   // The steps, canvas and fonts for the display's scale now (Qt's device
   // pixel ratio as dots an inch), made again when it changes.
   void FollowScale();
+  // Display pixels a logical pixel of the widget: the scale the steps are
+  // drawn at, which every conversion uses.
+  qreal Ratio() const;
   // A point of the window's logical pixels in the display's pixels.
   WindowPoint PointOf(QPointF logical) const;
 

@@ -89,7 +89,7 @@ FileChoice ChoiceFor(const QString& path) {
 }
 }  // namespace
 
-int QtPlatform::TextWidth(const std::string& utf8) const { return LabelTextWidth(utf8); }
+int QtPlatform::TextWidth(const std::string& utf8) const { return measure_ ? measure_(utf8) : LabelTextWidth(utf8); }
 
 ColourWord QtPlatform::SystemColour(int index) const {
   switch (index) {

@@ -16,6 +16,9 @@ class QtPlatform : public Platform {
   // Runs before any modal dialog or message box, so the window shows the
   // state the command reached before it asks.
   void SetBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
+  // How the window measures its label texts (in the font it draws them
+  // with); without one, in the toolkit's font at 100 %.
+  void SetTextMeasure(std::function<int(const std::string&)> measure) { measure_ = std::move(measure); }
 
   ColourWord SystemColour(int index) const override;
   int TextWidth(const std::string& utf8) const override;
@@ -54,6 +57,7 @@ class QtPlatform : public Platform {
 
   QPointer<QWidget> parent_;
   std::function<void()> beforeModal_;
+  std::function<int(const std::string&)> measure_;
 };
 
 }  // namespace dotora

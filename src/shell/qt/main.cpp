@@ -126,6 +126,8 @@ int main(int argc, char* argv[]) {
   dotora::MainWindow window(editor);
   platform.SetDialogParent(&window);
   platform.SetBeforeModal([&window] { window.BeforeModal(); });
+  platform.SetTextMeasure([&window](const std::string& utf8) { return window.TextWidth(utf8); });
+  editor.textWidths.clear();  // the window's first look measured them before it could
   dotora::StartUp(editor, commandLine);
   window.SyncFromCore();
   if (QScreen* screen = app.primaryScreen()) {

@@ -138,7 +138,6 @@ void EditorWindow::UseScale(int dpi) {
   scale_ = DisplayScale::ForDpi(dpi);
   door_.UseDisplayScale(scale_);
   picture_.emplace(scale_);
-  ed_.textWidths.clear();  // measured in the font of the old scale
   if (canvas_ != nullptr) DeleteDC(canvas_);
   if (canvasBitmap_ != nullptr) DeleteObject(canvasBitmap_);
   if (font_ != nullptr) DeleteObject(font_);
@@ -193,7 +192,7 @@ int EditorWindow::TextWidth(const std::string& utf8) const {
   SIZE size{};
   GetTextExtentPoint32W(canvas_, wide.c_str(), static_cast<int>(wide.size()), &size);
   SelectObject(canvas_, old);
-  return static_cast<int>(scale_.ToLayout(static_cast<int>(size.cx)) + 0.999f);
+  return scale_.LayoutWidthOf(static_cast<int>(size.cx));
 }
 
 void EditorWindow::AddTooltips() {
@@ -253,13 +252,20 @@ class DibCanvas {
 };
 }  // namespace
 
-void EditorWindow::Paint(HDC target) {
+void EditorWindow::Paint(HDC target, const RECT& dirty) {
   DibCanvas canvas(pixels_, canvasWidth_, canvasHeight_);
   const std::vector<DrawStep>& steps = picture_->Steps(ed_, ed_.platform);
+  // Only the part to repaint is drawn, texts included: a text drawn again
+  // over pixels left as they were would darken its smoothed edges.
+  const int saved = SaveDC(canvas_);
+  IntersectClipRect(canvas_, dirty.left, dirty.top, dirty.right, dirty.bottom);
   GdiFlush();
-  PaintSteps(steps, canvas, {0, 0, canvasWidth_, canvasHeight_}, [this](const DrawStep& step) { DrawTextStep(step); });
+  PaintSteps(steps, canvas, {dirty.left, dirty.top, dirty.right, dirty.bottom},
+             [this](const DrawStep& step) { DrawTextStep(step); });
   GdiFlush();
-  BitBlt(target, 0, 0, canvasWidth_, canvasHeight_, canvas_, 0, 0, SRCCOPY);
+  RestoreDC(canvas_, saved);
+  BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, canvas_, dirty.left,
+         dirty.top, SRCCOPY);
 }
 
 void EditorWindow::DrawTextStep(const DrawStep& step) {
@@ -333,7 +339,7 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(window_, &ps);
-      Paint(dc);
+      Paint(dc, ps.rcPaint);
       EndPaint(window_, &ps);
       // For start-up timing: with DOTORA_EXIT_AFTER_FIRST_PAINT set, the
       // program ends once its window has first been painted.

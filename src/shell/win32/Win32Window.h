@@ -41,7 +41,8 @@ class EditorWindow {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
 
-  void Paint(HDC target);
+  // Draws the part `dirty` of the client area.
+  void Paint(HDC target, const RECT& dirty);
   void DrawTextStep(const DrawStep& step);
   void OnPress(int button, LPARAM l);
   void OnRelease(int button, WPARAM w, LPARAM l);
