@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real X clipboard, both ways: a copied selection is offered as
-# image/png to other programs; a PNG another program puts there pastes.
+# image/png to other programs; a PNG another program puts there pastes;
+# one too large is said.
 source "$(dirname "$0")/lib.sh"
 start_display
 start_editor
@@ -47,4 +48,16 @@ wait_until no_other_window || fail "the message stayed"
 kill -0 "$EDITOR_PID" || fail "the editor died"
 shot
 expect_cell 1 1 FF0000 "the image is unchanged after the refused paste"
+
+# More bytes than a paste takes (a PNG padded past 64 MB): said, as a
+# picture too large to paste, not passed over in silence.
+{ cat "$WORK/orange.png"; head -c $((65 * 1024 * 1024)) /dev/zero; } >"$WORK/padded.png"
+xclip -selection clipboard -t image/png -i "$WORK/padded.png" 2>/dev/null &
+PIDS+=($!)
+wait_until clipboard_offers image/png || fail "the padded picture did not reach the clipboard"
+xdotool key v
+wait_for_dialog >/dev/null || fail "no message for a clipboard picture over 64 MB"
+xdotool key Return
+wait_until no_other_window || fail "the message stayed"
+kill -0 "$EDITOR_PID" || fail "the editor died"
 echo PASS

@@ -11,6 +11,13 @@ namespace dotora {
 struct ClipboardRequest {
   std::chrono::steady_clock::time_point deadline;
   std::size_t maxBytes = kMaxClipboardBytes;
+  // Set to true, where given, when the owner's data was refused for being
+  // over maxBytes (not for coming late or not at all).
+  bool* overBound = nullptr;
 };
+
+inline void NoteOverBound(const ClipboardRequest& request) {
+  if (request.overBound != nullptr) *request.overBound = true;
+}
 
 }  // namespace dotora

@@ -333,8 +333,11 @@ ClipboardPicture QtPlatform::GetClipboardPicture(std::int64_t maxPixels) {
   if (!offered) return {};
   const auto type = ChoosePictureType(*offered);
   if (!type) return {};
+  bool tooLarge = false;
+  request.overBound = &tooLarge;
   const auto bytes = OfferedData(*type, request);
-  if (!bytes) return {};
+  // More than the editor takes is said, as a picture too large to paste.
+  if (!bytes) return tooLarge ? ClipboardPicture{ClipboardPicture::Kind::TooLarge, {}, {}} : ClipboardPicture{};
   const ClipboardJudgement judged = JudgeClipboardBytes(*bytes, maxPixels);
   if (judged.answer) return *judged.answer;
   return DecodeClipboardPicture(*bytes, judged);

@@ -93,7 +93,10 @@ class Session {
         if (errno == EINTR || errno == EAGAIN) continue;
         return std::nullopt;
       }
-      if (bytes.size() + static_cast<std::size_t>(got) > request.maxBytes) return std::nullopt;
+      if (bytes.size() + static_cast<std::size_t>(got) > request.maxBytes) {
+        NoteOverBound(request);
+        return std::nullopt;
+      }
       bytes.insert(bytes.end(), chunk, chunk + got);
     }
   }

@@ -61,7 +61,7 @@ class Requestor {
     const auto* answer = reinterpret_cast<const xcb_selection_notify_event_t*>(notify.get());
     if (answer->property == XCB_ATOM_NONE) return std::nullopt;
     xcb_atom_t got = XCB_ATOM_NONE;
-    auto bytes = TakeProperty(property, request.maxBytes, &got);
+    auto bytes = TakeProperty(property, request.maxBytes, &got, request);
     if (!bytes) return std::nullopt;
     if (got == incr) {
       // The data follows in pieces, each announced by a new property value,
@@ -70,7 +70,7 @@ class Requestor {
       while (true) {
         auto change = WaitFor(XCB_PROPERTY_NOTIFY, request, property);
         if (!change) return std::nullopt;
-        auto piece = TakeProperty(property, request.maxBytes - whole.size(), &got);
+        auto piece = TakeProperty(property, request.maxBytes - whole.size(), &got, request);
         if (!piece) return std::nullopt;
         if (piece->empty()) break;
         whole.insert(whole.end(), piece->begin(), piece->end());
@@ -82,18 +82,23 @@ class Requestor {
   }
 
  private:
-  // Reads and deletes the property; none when it holds more than maxBytes.
-  std::optional<std::vector<std::uint8_t>> TakeProperty(xcb_atom_t property, std::size_t maxBytes, xcb_atom_t* type) {
+  // Reads and deletes the property; none when it holds more than maxBytes
+  // (which the request notes).
+  std::optional<std::vector<std::uint8_t>> TakeProperty(xcb_atom_t property, std::size_t maxBytes, xcb_atom_t* type,
+                                                        const ClipboardRequest& request) {
     const std::uint32_t words = static_cast<std::uint32_t>(std::min<std::size_t>(maxBytes / 4 + 1, 0x3FFFFFFF));
     Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c_, xcb_get_property(c_, 1, window_, property, XCB_ATOM_ANY, 0, words), nullptr),
         &std::free);
     xcb_flush(c_);
-    if (!reply || reply->bytes_after > 0) return std::nullopt;
+    if (!reply) return std::nullopt;
+    const int length = xcb_get_property_value_length(reply.get());
+    if (reply->bytes_after > 0 || static_cast<std::size_t>(length) > maxBytes) {
+      NoteOverBound(request);
+      return std::nullopt;
+    }
     *type = reply->type;
     const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
-    const int length = xcb_get_property_value_length(reply.get());
-    if (static_cast<std::size_t>(length) > maxBytes) return std::nullopt;
     return std::vector<std::uint8_t>(data, data + length);
   }
 
