@@ -128,6 +128,20 @@ wait_for_dialog() {
 }
 no_other_window() { [ -z "$(other_window)" ]; }
 
+# The first visible window of that name, once there is one (up to SECONDS):
+# a search meets windows that close while it looks (the dialog before the
+# question), which it reports as an error, so it is asked again.
+window_named() {  # name seconds
+  local found=""
+  for _ in $(seq $((${2:-10} * 10))); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || return 1
+  echo "$found"
+}
+
 # For checks that something did NOT happen there is nothing to wait for:
 # the program is given a moment to act, then the check looks.
 settle() { sleep 0.3; }

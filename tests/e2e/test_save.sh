@@ -23,7 +23,7 @@ drag_cells 1 1 0
 click_control TOOLBAR_BUTTON "$CMD_SAVE"
 wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool key Return                   # accept the proposed name
-question=$(timeout 10 xdotool search --sync --onlyvisible --name "保　　存" | head -n 1) || fail "no overwrite question"
+question=$(window_named "保　　存" 10) || fail "no overwrite question"
 timeout 3 xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key Return                   # Yes
 new_cell_written() { [ "$(od -An -tx1 -j622 -N1 "$target" | tr -d ' ')" = 00 ]; }

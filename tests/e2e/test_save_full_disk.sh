@@ -26,7 +26,7 @@ click_control TOOLBAR_BUTTON "$CMD_SAVE"
 wait_for_dialog >/dev/null || fail "no Save dialog"
 xdotool type --delay 20 "$disk/old.ico"
 xdotool key Return
-question=$(timeout 10 xdotool search --sync --onlyvisible --name "保　　存" | head -n 1) || fail "no overwrite question"
+question=$(window_named "保　　存" 10) || fail "no overwrite question"
 timeout 3 xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key Return                   # Yes
 failure_message_shown() { [ "$( (xdotool search --onlyvisible --name "^無題 - " || true) | wc -l)" -ge 2 ]; }
