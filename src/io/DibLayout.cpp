@@ -16,8 +16,6 @@ bool ValidMask(std::uint32_t mask, int bits) {
   const std::uint32_t run = mask >> std::countr_zero(mask);
   return (run & (run + 1)) == 0;  // one unbroken run of set bits
 }
-
-bool RunLength(std::uint32_t compression) { return compression == dib::kRle8 || compression == dib::kRle4; }
 }  // namespace
 
 DibLayoutRead ReadDibLayout(Bytes b, DibContainer container, std::int64_t fileRowsAt, DibLayout& l) {
@@ -57,14 +55,15 @@ DibLayoutRead ReadDibLayout(Bytes b, DibContainer container, std::int64_t fileRo
     // A 40-byte header is followed by its masks; later headers hold them.
     const std::int64_t from = headerSize == 40 ? at : 40;
     const int held = headerSize == 40 ? count : (headerSize >= 56 ? 4 : 3);
-    if (from + 4 * held > static_cast<std::int64_t>(b.size())) return DamagedLayout("ビットマップのヘッダーが足りません。");
+    if (from + 4 * held > static_cast<std::int64_t>(b.size()))
+      return DamagedLayout("ビットマップのヘッダーが足りません。");
     for (int i = 0; i < held; ++i)
       l.masks[static_cast<std::size_t>(i)] = Le32(b, static_cast<std::size_t>(from + 4 * i));
     if (l.compression == dib::kBitFields && headerSize == 40) l.masks[3] = 0;
     for (const std::uint32_t mask : l.masks)
       if (!ValidMask(mask, l.bits)) return DamagedLayout("ビットマップの色のマスクが壊れています。");
     if (headerSize == 40) at += 4 * count;
-  } else if (l.compression == dib::kRgb || RunLength(l.compression)) {
+  } else if (l.compression == dib::kRgb || dib::IsRunLength(l.compression)) {
     if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32)
       return DamagedLayout("ビットマップの色の形式が正しくありません。");
     if (l.bits == 16) l.masks = {0x7C00, 0x03E0, 0x001F, 0};
@@ -73,10 +72,11 @@ DibLayoutRead ReadDibLayout(Bytes b, DibContainer container, std::int64_t fileRo
     // unused unless a mask says otherwise.
     if (l.bits == 32 && container == DibContainer::Icon) l.masks[3] = 0xFF000000;
   }
-  if (RunLength(l.compression)) {
+  if (dib::IsRunLength(l.compression)) {
     if (l.bits != (l.compression == dib::kRle8 ? 8 : 4)) return DamagedLayout("ビットマップの圧縮と色数が合いません。");
     // Run-length rows run bottom-up; an icon's mask would have no place.
-    if (l.topDown || container == DibContainer::Icon) return DamagedLayout("ビットマップの圧縮の形式が正しくありません。");
+    if (l.topDown || container == DibContainer::Icon)
+      return DamagedLayout("ビットマップの圧縮の形式が正しくありません。");
   }
 
   // The colour table: a colour for each index of up to 8 bits, or a table
@@ -87,7 +87,8 @@ DibLayoutRead ReadDibLayout(Bytes b, DibContainer container, std::int64_t fileRo
   const bool unusedTable = l.bits > 8 && container == DibContainer::File;
   const std::int64_t entries = unusedTable ? 0 : colourCount != 0 ? colourCount : indexed;
   if (l.bits <= 8 && entries > indexed) return DamagedLayout("ビットマップの色の数が正しくありません。");
-  if (at + entries * entrySize > static_cast<std::int64_t>(b.size())) return DamagedLayout("ビットマップの色の表が足りません。");
+  if (at + entries * entrySize > static_cast<std::int64_t>(b.size()))
+    return DamagedLayout("ビットマップの色の表が足りません。");
   if (l.bits <= 8) {
     l.palette.assign(static_cast<std::size_t>(indexed), kBlack);
     for (std::int64_t i = 0; i < entries; ++i) {

@@ -14,6 +14,8 @@ namespace dotora {
 
 namespace dib {
 constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+// Whether rows are run-length coded, 8 or 4 bits a pixel.
+constexpr bool IsRunLength(std::uint32_t compression) { return compression == kRle8 || compression == kRle4; }
 }  // namespace dib
 
 // Where the bitmap is kept, which decides where its rows begin.

@@ -40,7 +40,6 @@ struct Channel {
   }
 };
 
-bool RunLength(std::uint32_t compression) { return compression == dib::kRle8 || compression == dib::kRle4; }
 std::int64_t RowBytesOf(const DibLayout& l) { return (l.width * l.bits + 31) / 32 * 4; }
 std::int64_t MaskRowBytesOf(const DibLayout& l) { return (l.width + 31) / 32 * 4; }
 
@@ -69,7 +68,7 @@ class RowReader {
         row_(static_cast<std::size_t>(width_), background) {}
 
   RowsRead ReadInto(DecodedRows& keep) {
-    if (RunLength(l_.compression)) return ReadRunLength(keep);
+    if (dib::IsRunLength(l_.compression)) return ReadRunLength(keep);
     return ReadUncompressed(keep);
   }
 
@@ -204,7 +203,7 @@ bool Supported(std::uint32_t compression) {
 
 // The picture of the bitmap whose header starts `dib`, kept as `side` asks.
 RowsRead ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt, std::int64_t maxPixels,
-                    ColourWord background, int side, Picture& picture) {
+                     ColourWord background, int side, Picture& picture) {
   DibLayout l;
   const DibLayoutRead layout = ReadDibLayout(dib, container, fileRowsAt, l);
   if (layout.status == DibLayoutRead::Status::Unknown)
@@ -214,7 +213,8 @@ RowsRead ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt,
   if (l.width > maxPixels / l.height) return {Status::TooLarge, ""};
   // Uncompressed rows have a known length: data too short for them is
   // refused before the picture is made.
-  if (!RunLength(l.compression) && !RowsThere(dib, l, container)) return Damaged("ビットマップのデータが足りません。");
+  if (!dib::IsRunLength(l.compression) && !RowsThere(dib, l, container))
+    return Damaged("ビットマップのデータが足りません。");
   DecodedRows keep(static_cast<int>(l.width), static_cast<int>(l.height), side, background);
   const RowsRead read = RowReader(dib, l, container, background).ReadInto(keep);
   if (read.status == Status::Ok) picture = keep.Result();
@@ -248,7 +248,7 @@ LoadedPicture ReadBitmapFile(Bytes file, ColourWord background, int averageTo) {
   const std::int64_t rowsAt = static_cast<std::int64_t>(Le32(file, 10)) - static_cast<std::int64_t>(kFileHeader);
   Picture picture;
   const RowsRead read = ReadPicture(file.subspan(kFileHeader), DibContainer::File, rowsAt, kMaxDecodedPixels,
-                                   background, averageTo, picture);
+                                    background, averageTo, picture);
   return Loaded(read, std::move(picture));
 }
 
@@ -259,7 +259,7 @@ LoadedPicture ReadIconBitmap(Bytes ico, ColourWord background, int averageTo) {
   const std::uint64_t own = std::min<std::uint64_t>(size, ico.size() - offset);
   Picture picture;
   const RowsRead read = ReadPicture(ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(own)),
-                                   DibContainer::Icon, 0, kMaxDecodedPixels, background, averageTo, picture);
+                                    DibContainer::Icon, 0, kMaxDecodedPixels, background, averageTo, picture);
   return Loaded(read, std::move(picture));
 }
 

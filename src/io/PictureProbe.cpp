@@ -322,7 +322,7 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t end, std::int64_t fi
   if (read.status != DibLayoutRead::Status::Ok) return Damaged(type, read.why);
   const ProbeResult sized = Sized(type, l.width, l.height, kMaxDecodedPixels);
   if (sized.verdict != ProbeVerdict::Ok) return sized;
-  const bool runLength = l.compression == dib::kRle8 || l.compression == dib::kRle4;
+  const bool runLength = dib::IsRunLength(l.compression);
   const bool uncompressed =
       l.compression == dib::kRgb || l.compression == dib::kBitFields || l.compression == dib::kAlphaBitFields;
   if (uncompressed) {

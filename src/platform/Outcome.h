@@ -23,7 +23,7 @@ struct Done {};
 template <typename T = Done>
 class [[nodiscard]] Outcome {
  public:
-  Outcome(T value) : held_(std::move(value)) {}         // NOLINT: a result converts
+  Outcome(T value) : held_(std::move(value)) {}            // NOLINT: a result converts
   Outcome(Refusal refusal) : held_(std::move(refusal)) {}  // NOLINT: so does a refusal
   bool Ok() const { return held_.index() == 0; }
   const T& Value() const { return std::get<0>(held_); }

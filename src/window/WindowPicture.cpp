@@ -11,8 +11,8 @@ namespace dotora {
 namespace {
 // A button's picture where the layout places it, at the display's scale.
 Picture ButtonPictureAt(const ControlSpec& button, const DisplayScale& scale) {
-  const Picture picture = button.role == ControlRole::ToolButton ? ToolButtonPicture(button.index)
-                                                                 : ToolbarButtonPicture(button.index);
+  const Picture picture =
+      button.role == ControlRole::ToolButton ? ToolButtonPicture(button.index) : ToolbarButtonPicture(button.index);
   if (scale.dpi == kBaseDpi) return picture;
   return ScalePictureForDisplay(picture, button.left, button.top, scale);
 }

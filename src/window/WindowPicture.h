@@ -37,8 +37,8 @@ struct DrawStep {
     Mask,     // every pixel of the box keeps only the bits of `colour` (a mask pen)
   } kind = Kind::Fill;
   DisplayBox box;
-  ColourWord colour = kBlack;          // resolved: never a system colour word
-  const Picture* picture = nullptr;    // kept by the WindowPicture that made the step
+  ColourWord colour = kBlack;        // resolved: never a system colour word
+  const Picture* picture = nullptr;  // kept by the WindowPicture that made the step
   std::string text;
   FontRole font = FontRole::Label;
   TextAlign align = TextAlign::Left;

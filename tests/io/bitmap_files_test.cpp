@@ -23,12 +23,14 @@ constexpr ColourWord kRed = MakeColour(255, 0, 0), kGreen = MakeColour(0, 255, 0
 // The colour table of the pictures below, and the letters their art uses;
 // '.' is the background.
 const std::vector<ColourWord> kTable = {kBlack, kRed, kGreen, kBlue};
-const std::map<char, ColourWord> kLetters = {{'K', kBlack}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}, {'.', kBackground}};
+const std::map<char, ColourWord> kLetters = {
+    {'K', kBlack}, {'R', kRed}, {'G', kGreen}, {'B', kBlue}, {'.', kBackground}};
 
 Picture Art(const std::vector<std::string>& rows) {
   Picture p(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), kBackground);
   for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) p.At(x, y) = kLetters.at(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    for (int x = 0; x < p.width; ++x)
+      p.At(x, y) = kLetters.at(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
   return p;
 }
 
@@ -37,7 +39,8 @@ Bytes InfoHeader(int width, int height, int bits, std::uint32_t compression, con
   Bytes b;
   PutLe32(b, 40), PutLe32(b, static_cast<std::uint32_t>(width)), PutLe32(b, static_cast<std::uint32_t>(height));
   PutLe16(b, 1), PutLe16(b, static_cast<std::uint32_t>(bits)), PutLe32(b, compression);
-  PutLe32(b, 0), PutLe32(b, 2835), PutLe32(b, 2835), PutLe32(b, static_cast<std::uint32_t>(table.size())), PutLe32(b, 0);
+  PutLe32(b, 0), PutLe32(b, 2835), PutLe32(b, 2835), PutLe32(b, static_cast<std::uint32_t>(table.size())),
+      PutLe32(b, 0);
   for (const ColourWord c : table)
     b.insert(b.end(), {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
                        static_cast<std::uint8_t>(RedOf(c)), 0});
@@ -86,7 +89,11 @@ const RunLengthCase kRunLengthCases[] = {
     {"rle8_jump_right_and_down_leaves_background", 4, 3, 8, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}, {"....", "...G", "R..."}},
     {"rle8_early_end_leaves_the_rest_background", 3, 3, 8, {3, 3, 0, 1}, {"...", "...", "BBB"}},
     {"rle8_every_row_without_an_end_mark", 2, 2, 8, {2, 1, 0, 0, 2, 2, 0, 0}, {"GG", "RR"}},
-    {"rle8_runs_past_the_row_end_are_cut_not_wrapped", 2, 2, 8, {200, 1, 0, 5, 1, 2, 3, 1, 2, 0, 0, 0, 1, 3, 0, 1},
+    {"rle8_runs_past_the_row_end_are_cut_not_wrapped",
+     2,
+     2,
+     8,
+     {200, 1, 0, 5, 1, 2, 3, 1, 2, 0, 0, 0, 1, 3, 0, 1},
      {"B.", "RR"}},
     {"rle8_jumps_past_the_last_row_end_it", 2, 2, 8, {1, 1, 0, 2, 0, 200, 2, 3}, {"..", "R."}},
     {"rle4_runs_alternate_two_indices", 5, 1, 4, {5, 0x12, 0, 1}, {"RGRGR"}},
@@ -140,7 +147,8 @@ TEST(BitmapFile, IsAveragedAsItsRowsComeAsTheWholePictureWouldBe) {
   for (const auto& [width, height] : {std::pair{40, 37}, {7, 90}, {5, 3}}) {
     std::vector<std::string> art(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), 'K'));
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = "KRGB"[(x * 7 + y * 3) % 4];
+      for (int x = 0; x < width; ++x)
+        art[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = "KRGB"[(x * 7 + y * 3) % 4];
     const Bytes file = BmpFile(InfoHeader(width, height, 8, 0, kTable), IndexRows(art));
     const LoadedPicture averaged = ReadBitmapFile(file, kBackground, 32);
     ASSERT_EQ(averaged.status, LoadedPicture::Status::Ok) << averaged.error;
@@ -219,14 +227,14 @@ TEST(IconBitmap, TheMaskMarksTheBackground) {
 
 TEST(IconBitmap, ThirtyTwoBitsKeepTheirAlphaOrElseTheMask) {
   const Picture colours = Art({"RG", "BK"});
-  const LoadedPicture halfSeen = ReadIconBitmap(IconFile(2, 2, 32, {}, ColourRows(colours, 0x80), {"#.", ".."}),
-                                                kBackground, 0);
+  const LoadedPicture halfSeen =
+      ReadIconBitmap(IconFile(2, 2, 32, {}, ColourRows(colours, 0x80), {"#.", ".."}), kBackground, 0);
   ASSERT_EQ(halfSeen.status, LoadedPicture::Status::Ok) << halfSeen.error;
   EXPECT_EQ(halfSeen.picture.At(0, 0), LayOver(255, 0, 0, 0x80, kBackground));  // the mask gives way to alpha
   EXPECT_EQ(halfSeen.picture.At(1, 1), LayOver(0, 0, 0, 0x80, kBackground));
   // An alpha byte of zero everywhere is unused: the mask decides.
-  const LoadedPicture unused = ReadIconBitmap(IconFile(2, 2, 32, {}, ColourRows(colours, 0), {"#.", ".."}),
-                                              kBackground, 0);
+  const LoadedPicture unused =
+      ReadIconBitmap(IconFile(2, 2, 32, {}, ColourRows(colours, 0), {"#.", ".."}), kBackground, 0);
   ASSERT_EQ(unused.status, LoadedPicture::Status::Ok) << unused.error;
   EXPECT_EQ(unused.picture, Art({".G", "BK"}));
 }

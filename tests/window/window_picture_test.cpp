@@ -53,9 +53,14 @@ Rendered Render(const Editor& ed, const SystemColours& system, DisplayScale scal
 // w white, s grey shadow, d dark grey, l light edge, r red, k black, x
 // anything else.
 std::vector<std::string> Letters(const Picture& p, int left, int top, int width, int height) {
-  const std::map<ColourWord, char> letters = {
-      {0x00808000, 't'}, {kWindowBackground, 'g'}, {kWhite, 'w'},     {MakeColour(128, 128, 128), 's'},
-      {MakeColour(64, 64, 64), 'd'}, {MakeColour(212, 208, 200), 'l'}, {MakeColour(255, 0, 0), 'r'}, {kBlack, 'k'}};
+  const std::map<ColourWord, char> letters = {{0x00808000, 't'},
+                                              {kWindowBackground, 'g'},
+                                              {kWhite, 'w'},
+                                              {MakeColour(128, 128, 128), 's'},
+                                              {MakeColour(64, 64, 64), 'd'},
+                                              {MakeColour(212, 208, 200), 'l'},
+                                              {MakeColour(255, 0, 0), 'r'},
+                                              {kBlack, 'k'}};
   std::vector<std::string> rows;
   for (int y = top; y < top + height; ++y) {
     std::string row;
@@ -135,9 +140,9 @@ TEST_F(WindowPictureTest, TheCompanionBannerIsDrawnInItsFace) {
   StartUp(companion, "qmap");
   const Rendered r = Render(companion, companionPlatform);
   ASSERT_EQ(banner(r), 1);
-  EXPECT_EQ(std::find_if(r.texts.begin(), r.texts.end(), [](const DrawStep& s) { return s.font == FontRole::Banner; })
-                ->text,
-            companion.settings.bannerText);
+  EXPECT_EQ(
+      std::find_if(r.texts.begin(), r.texts.end(), [](const DrawStep& s) { return s.font == FontRole::Banner; })->text,
+      companion.settings.bannerText);
 }
 
 // At every scale each cell is the same whole number of display pixels,
