@@ -1,8 +1,8 @@
 #pragma once
 // The platform on Windows through Win32 alone: folders and files, system
 // colours, message boxes and the common file dialogs, the clipboard as a
-// device-independent bitmap, picture decoding (libpng and libjpeg, WIC for the rest), launching by the
-// shell's "open" verb, and the companion hand-off.
+// device-independent bitmap, picture files decoded by the shared decoders,
+// launching by the shell's "open" verb, and the companion hand-off.
 #ifdef _WIN32
 #include <functional>
 

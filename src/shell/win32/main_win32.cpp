@@ -27,7 +27,7 @@ std::wstring TextAfterProgramName(const wchar_t* line) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  // OLE for drag and drop (it starts COM too, for WIC and the dialogs).
+  // OLE for drag and drop (it starts COM too, for the dialogs).
   OleInitialize(nullptr);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);

@@ -20,8 +20,8 @@ void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 
 // A picture file is held open, shared with readers only, from its first
 // read to its last decoded row: nobody writes it, renames another file over
-// it or deletes it meanwhile, and WIC decodes the bitmap read through the
-// held handle. Once it is closed, all of that works again.
+// it or deletes it meanwhile, and the bitmap read through the held handle
+// decodes. Once it is closed, all of that works again.
 TEST(Win32Pictures, AnOpenPictureKeepsWritersOut) {
   test::ScratchFolder folder;
   const std::string path = folder.Path("held.bmp"), other = folder.Path("other.bmp");
