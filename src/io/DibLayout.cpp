@@ -104,4 +104,13 @@ DibLayoutRead ReadDibLayout(Bytes b, DibContainer container, std::int64_t fileRo
   return {DibLayoutRead::Status::Ok, ""};
 }
 
+std::int64_t RowBytesOf(const DibLayout& l) { return (l.width * l.bits + 31) / 32 * 4; }
+std::int64_t MaskRowBytesOf(const DibLayout& l) { return (l.width + 31) / 32 * 4; }
+
+bool UncompressedRowsThere(Bytes b, const DibLayout& l, DibContainer container) {
+  const std::int64_t perRow = RowBytesOf(l) + (container == DibContainer::Icon ? MaskRowBytesOf(l) : 0);
+  const std::int64_t available = static_cast<std::int64_t>(b.size()) - l.rowsAt;
+  return available >= 0 && perRow <= available / l.height;
+}
+
 }  // namespace dotora

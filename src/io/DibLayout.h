@@ -16,6 +16,10 @@ namespace dib {
 constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
 // Whether rows are run-length coded, 8 or 4 bits a pixel.
 constexpr bool IsRunLength(std::uint32_t compression) { return compression == kRle8 || compression == kRle4; }
+// Whether rows are stored whole, a fixed length each (masked or not).
+constexpr bool IsUncompressed(std::uint32_t compression) {
+  return compression == kRgb || compression == kBitFields || compression == kAlphaBitFields;
+}
 }  // namespace dib
 
 // Where the bitmap is kept, which decides where its rows begin.
@@ -41,6 +45,13 @@ struct DibLayoutRead {
   enum class Status { Ok, Unknown, Damaged } status = Status::Damaged;
   const char* why = "";
 };
+
+// The bytes of one uncompressed row, and of one row of an icon's mask,
+// each padded to whole 32-bit words.
+std::int64_t RowBytesOf(const DibLayout& layout);
+std::int64_t MaskRowBytesOf(const DibLayout& layout);
+// Whether `dib` holds every uncompressed row (and an icon's mask rows).
+bool UncompressedRowsThere(std::span<const std::uint8_t> dib, const DibLayout& layout, DibContainer container);
 
 // Reads the header at the start of `dib`. For a file, `fileRowsAt` is where
 // its file header says the rows begin, counted from the DIB header.

@@ -40,16 +40,6 @@ struct Channel {
   }
 };
 
-std::int64_t RowBytesOf(const DibLayout& l) { return (l.width * l.bits + 31) / 32 * 4; }
-std::int64_t MaskRowBytesOf(const DibLayout& l) { return (l.width + 31) / 32 * 4; }
-
-// Whether the bytes hold every uncompressed row (and an icon's mask rows).
-bool RowsThere(Bytes b, const DibLayout& l, DibContainer container) {
-  const std::int64_t perRow = RowBytesOf(l) + (container == DibContainer::Icon ? MaskRowBytesOf(l) : 0);
-  const std::int64_t available = static_cast<std::int64_t>(b.size()) - l.rowsAt;
-  return available >= 0 && perRow <= available / l.height;
-}
-
 // Reads the rows a layout describes, one at a time, into `keep`, top row
 // first for uncompressed rows and in the codes' order for run-length ones.
 class RowReader {
@@ -73,8 +63,6 @@ class RowReader {
   }
 
  private:
-  std::int64_t RowBytes() const { return RowBytesOf(l_); }
-  std::int64_t MaskRowBytes() const { return MaskRowBytesOf(l_); }
   std::size_t FileRowAt(std::int64_t rowsAt, std::int64_t rowBytes, int y) const {
     return static_cast<std::size_t>(rowsAt + rowBytes * (l_.topDown ? y : height_ - 1 - y));
   }
@@ -96,16 +84,17 @@ class RowReader {
   bool AlphaUsed() const {
     if (alpha_.mask == 0) return false;
     for (int y = 0; y < height_; ++y) {
-      const std::size_t row = FileRowAt(l_.rowsAt, RowBytes(), y);
+      const std::size_t row = FileRowAt(l_.rowsAt, RowBytesOf(l_), y);
       for (int x = 0; x < width_; ++x)
         if ((PixelAt(row, x) & alpha_.mask) != 0) return true;
     }
     return false;
   }
 
-  // The rows are there (RowsThere, checked before the picture was made).
+  // The rows are there (UncompressedRowsThere, checked before the picture
+  // was made).
   RowsRead ReadUncompressed(DecodedRows& keep) {
-    const std::int64_t rowBytes = RowBytes(), maskRowBytes = icon_ ? MaskRowBytes() : 0;
+    const std::int64_t rowBytes = RowBytesOf(l_), maskRowBytes = icon_ ? MaskRowBytesOf(l_) : 0;
     const bool alpha = AlphaUsed();
     const std::int64_t maskAt = l_.rowsAt + rowBytes * l_.height;
     for (int y = 0; y < height_; ++y) {
@@ -196,10 +185,7 @@ class RowReader {
   std::vector<ColourWord> row_;
 };
 
-bool Supported(std::uint32_t compression) {
-  return compression == dib::kRgb || compression == dib::kBitFields || compression == dib::kAlphaBitFields ||
-         compression == dib::kRle8 || compression == dib::kRle4;
-}
+bool Supported(std::uint32_t compression) { return dib::IsUncompressed(compression) || dib::IsRunLength(compression); }
 
 // The picture of the bitmap whose header starts `dib`, kept as `side` asks.
 RowsRead ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt, std::int64_t maxPixels,
@@ -213,7 +199,7 @@ RowsRead ReadPicture(Bytes dib, DibContainer container, std::int64_t fileRowsAt,
   if (l.width > maxPixels / l.height) return {Status::TooLarge, ""};
   // Uncompressed rows have a known length: data too short for them is
   // refused before the picture is made.
-  if (!dib::IsRunLength(l.compression) && !RowsThere(dib, l, container))
+  if (!dib::IsRunLength(l.compression) && !UncompressedRowsThere(dib, l, container))
     return Damaged("ビットマップのデータが足りません。");
   DecodedRows keep(static_cast<int>(l.width), static_cast<int>(l.height), side, background);
   const RowsRead read = RowReader(dib, l, container, background).ReadInto(keep);

@@ -322,20 +322,15 @@ ProbeResult ProbeDib(Bytes b, std::size_t at, std::uint64_t end, std::int64_t fi
   if (read.status != DibLayoutRead::Status::Ok) return Damaged(type, read.why);
   const ProbeResult sized = Sized(type, l.width, l.height, kMaxDecodedPixels);
   if (sized.verdict != ProbeVerdict::Ok) return sized;
-  const bool runLength = dib::IsRunLength(l.compression);
-  const bool uncompressed =
-      l.compression == dib::kRgb || l.compression == dib::kBitFields || l.compression == dib::kAlphaBitFields;
-  if (uncompressed) {
+  if (dib::IsUncompressed(l.compression)) {
     // Uncompressed rows have a known length; the data must hold them all.
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(l.width) * static_cast<std::uint64_t>(l.bits) + 31) / 32 * 4;
-    const std::uint64_t maskBytes = inIcon ? (static_cast<std::uint64_t>(l.width) + 31) / 32 * 4 : 0;
-    if (static_cast<std::uint64_t>(l.rowsAt) + (rowBytes + maskBytes) * static_cast<std::uint64_t>(l.height) >
-        dib.size())
+    if (!UncompressedRowsThere(dib, l, inIcon ? DibContainer::Icon : DibContainer::File))
       return Damaged(type, "画像データが途中で切れています。");
   } else if (static_cast<std::uint64_t>(l.rowsAt) >= dib.size()) {
     return Damaged(type, "画像データがありません。");
-  } else if (runLength && !RunLengthRowsComplete(dib, static_cast<std::uint64_t>(l.rowsAt), dib.size(),
-                                                 l.compression == dib::kRle4, l.height)) {
+  } else if (dib::IsRunLength(l.compression) &&
+             !RunLengthRowsComplete(dib, static_cast<std::uint64_t>(l.rowsAt), dib.size(), l.compression == dib::kRle4,
+                                    l.height)) {
     return Damaged(type, "画像データが途中で切れています。");
   }
   return sized;
