@@ -34,30 +34,27 @@ shot
 expect_cell 1 1 FF0000 "dropped cell reduced to the palette"
 expect_cell 2 2 FF0000 "dropped cell reduced to the palette"
 expect_cell 3 1 FFFFFF "beyond the pasted picture"
+# Another program offers FILE as image/png: the paste is refused with a
+# message, and the image is as it was.
+expect_refused_paste() {  # file what
+  xclip -selection clipboard -t image/png -i "$1" 2>/dev/null &
+  PIDS+=($!)
+  wait_until clipboard_offers image/png || fail "$2 did not reach the clipboard"
+  xdotool key v
+  wait_for_dialog >/dev/null || fail "no message for $2"
+  xdotool key Return
+  wait_until no_other_window || fail "the message stayed"
+  kill -0 "$EDITOR_PID" || fail "the editor died"
+  shot
+  expect_cell 1 1 FF0000 "the image is unchanged after refusing $2"
+}
 # A picture claiming 20000 x 20000 pixels (a valid PNG header, no pixel
 # data): refused with the Error480 message (bench/clipboard.sh measures the
 # memory this takes).
 python3 "$(dirname "$0")/../support/png_claiming_size.py" "$WORK/huge.png" 20000 20000
-xclip -selection clipboard -t image/png -i "$WORK/huge.png" 2>/dev/null &
-PIDS+=($!)
-wait_until clipboard_offers image/png || fail "the huge picture did not reach the clipboard"
-xdotool key v
-wait_for_dialog >/dev/null || fail "no Error480 message for a huge clipboard picture"
-xdotool key Return
-wait_until no_other_window || fail "the message stayed"
-kill -0 "$EDITOR_PID" || fail "the editor died"
-shot
-expect_cell 1 1 FF0000 "the image is unchanged after the refused paste"
-
+expect_refused_paste "$WORK/huge.png" "a picture of 20000 x 20000"
 # More bytes than a paste takes (a PNG padded past 64 MB): said, as a
 # picture too large to paste, not passed over in silence.
 { cat "$WORK/orange.png"; head -c $((65 * 1024 * 1024)) /dev/zero; } >"$WORK/padded.png"
-xclip -selection clipboard -t image/png -i "$WORK/padded.png" 2>/dev/null &
-PIDS+=($!)
-wait_until clipboard_offers image/png || fail "the padded picture did not reach the clipboard"
-xdotool key v
-wait_for_dialog >/dev/null || fail "no message for a clipboard picture over 64 MB"
-xdotool key Return
-wait_until no_other_window || fail "the message stayed"
-kill -0 "$EDITOR_PID" || fail "the editor died"
+expect_refused_paste "$WORK/padded.png" "a picture of more than 64 MB"
 echo PASS
