@@ -12,10 +12,8 @@
 
 #include "app/Commands.h"
 #include "window/PaintSteps.h"
-#include "layout/LiveControls.h"
 #include "shell/win32/Win32DropTarget.h"
 #include "shell/win32/Win32Services.h"
-#include "tools/ToolTable.h"
 
 namespace dotora::win32 {
 
