@@ -243,18 +243,14 @@ class JpegDecoder {
     // Each row goes straight into the area average the import makes
     // (the same result as averaging the whole picture), so a picture
     // libjpeg cannot reduce much (65,500 x 510) never exists whole.
-    if (request_.averageTo > 0) {
-      averager_.emplace(width, height, request_.averageTo, request_.averageTo);
-    } else {
-      picture_ = Picture(width, height, kWhite);
-    }
+    rows_.emplace(width, height, std::max(request_.averageTo, 0), kWhite);
     row_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
     colours_.resize(static_cast<std::size_t>(width));
     while (info_.output_scanline < info_.output_height) {
       const int y = static_cast<int>(info_.output_scanline);
       JSAMPROW rows[] = {row_.data()};
       jpeg_read_scanlines(&info_, rows, 1);
-      ColourWord* out = averager_ ? colours_.data() : &picture_.At(0, y);
+      ColourWord* out = colours_.data();
       for (int x = 0; x < width; ++x) {
         const JSAMPLE* p = row_.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(components);
         if (inks) {
@@ -265,11 +261,11 @@ class JpegDecoder {
           out[x] = MakeColour(p[0], p[1], p[2]);
         }
       }
-      if (averager_) averager_->AddRow(y, colours_.data());
+      rows_->AddRow(y, colours_.data());
     }
     // Reads on to the end marker: damage after the last row counts too.
     jpeg_finish_decompress(&info_);
-    if (averager_) picture_ = averager_->Result();
+    picture_ = rows_->Result();
     return true;
   }
 
@@ -280,7 +276,7 @@ class JpegDecoder {
   jpeg_decompress_struct info_{};
   ErrorManager errors_;
   Picture picture_;
-  std::optional<AreaAverager> averager_;
+  std::optional<DecodedRows> rows_;  // averaged as they come, or kept whole
   std::vector<JSAMPLE> row_;
   std::vector<ColourWord> colours_;
 };
