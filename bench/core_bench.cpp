@@ -14,16 +14,16 @@ using namespace dotora;
 namespace {
 struct Started {
   FakePlatform platform;
-  Editor ed{platform};
+  Editor ed;
   ViewPointer pointer{ed};
-  Started() { StartUp(ed, ""); }
+  Started() { StartUp(ed, platform, ""); }
 };
 }  // namespace
 
 static void BM_PencilStroke1000Moves(benchmark::State& state) {
   Started s;
   for (auto _ : state) {
-    s.pointer.Press(1, 3, 3);
+    s.pointer.Press(KeyColour(s.platform), 1, 3, 3);
     for (int i = 0; i < 1000; ++i) {
       const float x = static_cast<float>((i * 7) % 256), y = static_cast<float>((i * 13) % 256);
       s.pointer.Move(1, x, y);
@@ -35,11 +35,11 @@ BENCHMARK(BM_PencilStroke1000Moves);
 
 static void BM_FloodFillWholeImage(benchmark::State& state) {
   Started s;
-  ToolClick(s.ed, kFloodFill);
+  ToolClick(s.ed, KeyColour(s.platform), kFloodFill);
   int i = 0;
   for (auto _ : state) {
     s.ed.settings.leftWell = (i++ % 2) ? kBlackIndex : 12;
-    s.pointer.Press(1, 100, 100);
+    s.pointer.Press(KeyColour(s.platform), 1, 100, 100);
     s.pointer.Release(1, 0, 100, 100);
   }
 }
@@ -47,9 +47,9 @@ BENCHMARK(BM_FloodFillWholeImage);
 
 static void BM_CommitFilledEllipse(benchmark::State& state) {
   Started s;
-  ToolClick(s.ed, kFilledEllipse);
+  ToolClick(s.ed, KeyColour(s.platform), kFilledEllipse);
   for (auto _ : state) {
-    s.pointer.Press(1, 3, 3);
+    s.pointer.Press(KeyColour(s.platform), 1, 3, 3);
     s.pointer.Move(1, 251, 251);
     s.pointer.Release(1, 0, 251, 251);
   }

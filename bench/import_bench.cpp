@@ -34,14 +34,14 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "bare") == 0) {  // the editor started, nothing opened
     SilentPlatform platform;
-    dotora::Editor ed(platform);
-    dotora::StartUp(ed, "");
+    dotora::Editor ed;
+    dotora::StartUp(ed, platform, "");
     return 0;
   }
   SilentPlatform platform;
-  dotora::Editor ed(platform);
-  dotora::StartUp(ed, "");
-  dotora::OpenDroppedFile(ed, {argv[2]});
+  dotora::Editor ed;
+  dotora::StartUp(ed, platform, "");
+  dotora::OpenDroppedFile(ed, platform, {argv[2]});
   dotora::AnswerWithModalDialogs(ed.conversation, platform);  // a refusal goes to stderr
   return ed.document.title == "無題" ? 1 : 0;
 }

@@ -16,12 +16,12 @@ using namespace dotora;
 
 static void BM_PaintViewFrame(benchmark::State& state) {
   FakePlatform platform;
-  Editor ed(platform);
-  StartUp(ed, "");
+  Editor ed;
+  StartUp(ed, platform, "");
   ed.selection.marquee = {true, {2, 3, 10, 7}, ShapeKind::Rectangle, FillStyle::Transparent};
   Picture frame;
   for (auto _ : state) {
-    DrawViewFrame(ed, frame);
+    DrawViewFrame(ed, KeyColour(platform), frame);
     benchmark::DoNotOptimize(frame.pixels.data());
   }
 }
@@ -31,25 +31,25 @@ BENCHMARK(BM_PaintViewFrame);
 // since the last move (the cross-hair's old and new bands).
 static void BM_ChangesAfterAMove(benchmark::State& state) {
   FakePlatform platform;
-  Editor ed(platform);
-  StartUp(ed, "");
+  Editor ed;
+  StartUp(ed, platform, "");
   ViewPointer pointer(ed);
   ShownWindow shown;
-  shown.TakeChanges(ed);
+  shown.TakeChanges(ed, platform);
   int cell = 0;
   for (auto _ : state) {
     cell = (cell + 1) % kImageSize;
     pointer.Move(0, static_cast<float>(CellCentre(cell)), static_cast<float>(CellCentre(cell)));
-    benchmark::DoNotOptimize(shown.TakeChanges(ed));
+    benchmark::DoNotOptimize(shown.TakeChanges(ed, platform));
   }
 }
 BENCHMARK(BM_ChangesAfterAMove);
 
 static void BM_PaintWholeWindow(benchmark::State& state) {
   FakePlatform platform;
-  Editor ed(platform);
-  MainWindow window(ed);
-  StartUp(ed, "");
+  Editor ed;
+  MainWindow window(ed, platform);
+  StartUp(ed, platform, "");
   window.SyncFromCore();
   QImage image(window.size(), QImage::Format_RGB32);
   for (auto _ : state) {
@@ -62,8 +62,8 @@ BENCHMARK(BM_PaintWholeWindow);
 // The window's steps alone, at 100 % and at 150 %.
 static void BM_WindowSteps(benchmark::State& state) {
   FakePlatform platform;
-  Editor ed(platform);
-  StartUp(ed, "");
+  Editor ed;
+  StartUp(ed, platform, "");
   WindowPicture picture(DisplayScale::ForDpi(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(picture.Steps(ed, platform).size());
 }

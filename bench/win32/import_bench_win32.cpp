@@ -39,10 +39,10 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argv[1];
   if (mode == L"import" && argc != 3) return 2;
   SilentPlatform platform;
-  dotora::Editor ed(platform);
-  dotora::StartUp(ed, "");
+  dotora::Editor ed;
+  dotora::StartUp(ed, platform, "");
   const double start = Seconds();
-  if (mode == L"import") dotora::OpenDroppedFile(ed, {dotora::win32::Utf8(argv[2])});
+  if (mode == L"import") dotora::OpenDroppedFile(ed, platform, {dotora::win32::Utf8(argv[2])});
   const double elapsed = Seconds() - start;
   dotora::AnswerWithModalDialogs(ed.conversation, platform);  // a refusal goes to stderr
   PROCESS_MEMORY_COUNTERS memory{};

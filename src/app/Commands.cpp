@@ -24,8 +24,8 @@ void TransformImage(Editor& ed, IndexedPicture transformed) {
 }
 
 // Pastes the clipboard's picture, or tells the user why it cannot be.
-void Paste(Editor& ed) {
-  if (const Outcome<> pasted = PasteClipboard(ed); !pasted.Ok()) TellRefusal(ed, pasted.Why());
+void Paste(Editor& ed, SystemClipboard& clipboard) {
+  if (const Outcome<> pasted = PasteClipboard(ed, clipboard); !pasted.Ok()) TellRefusal(ed, pasted.Why());
 }
 
 // Cut, Copy and Paste work on the selection; every other command clears it first.
@@ -46,19 +46,19 @@ int ToolbarCommandOfShortcut(int keyCode) {
 }
 }  // namespace
 
-void ToolbarClick(Editor& ed, int index) {
+void ToolbarClick(Editor& ed, Platform& platform, int index) {
   HideHoverHighlight(ed);
   if (ed.selection.floating.shown) {
-    DropFloating(ed);
+    DropFloating(ed, KeyColour(platform));
     if (index == kCmdCut || index == kCmdCopy) ReselectDroppedCells(ed.selection, ed.gesture);
   }
   if (!WorksOnTheSelection(index)) ClearSelection(ed.selection, ed.gesture);
   switch (index) {
     case kCmdManual:
-      OpenManual(ed);
+      OpenManual(ed, platform);
       break;
     case kCmdHomePage:
-      OpenHomePage(ed);
+      OpenHomePage(ed, platform);
       break;
     case kCmdUndo:
       Undo(ed.document);
@@ -66,15 +66,15 @@ void ToolbarClick(Editor& ed, int index) {
     case kCmdCut:
       if (SelectedCells(ed.selection, ed.gesture)) {
         SaveUndo(ed.document);
-        CopySelection(ed);
+        CopySelection(ed, platform);
         EraseSelection(ed);
       }
       break;
     case kCmdCopy:
-      if (SelectedCells(ed.selection, ed.gesture)) CopySelection(ed);
+      if (SelectedCells(ed.selection, ed.gesture)) CopySelection(ed, platform);
       break;
     case kCmdPaste:
-      Paste(ed);
+      Paste(ed, platform);
       break;
     case kCmdRotate:
       TransformImage(ed, Rotated(ed.document.image.Snapshot()));
@@ -86,36 +86,36 @@ void ToolbarClick(Editor& ed, int index) {
       TransformImage(ed, Mirrored(ed.document.image.Snapshot(), kMirrorTopBottom));
       break;
     case kCmdSave:
-      ed.conversation.Keep(SaveCommand(ed));
+      ed.conversation.Keep(SaveCommand(ed, platform));
       break;
     case kCmdOpen:
-      ed.conversation.Keep(OpenWithDialog(ed));
+      ed.conversation.Keep(OpenWithDialog(ed, platform));
       break;
     case kCmdNew:
-      ed.conversation.Keep(NewImage(ed));
+      ed.conversation.Keep(NewImage(ed, platform));
       break;
     default:
       break;
   }
 }
 
-void ButtonClick(Editor& ed, ControlRole role, int index) {
+void ButtonClick(Editor& ed, Platform& platform, ControlRole role, int index) {
   if (role == ControlRole::ToolButton) {
-    ToolClick(ed, index);
+    ToolClick(ed, KeyColour(platform), index);
   } else if (role == ControlRole::ToolbarButton) {
-    ToolbarClick(ed, index);
+    ToolbarClick(ed, platform, index);
   }
 }
 
 namespace {
 // What each of the editor's keys does. `keyCode` is the key itself, for
 // the handlers that several keys share.
-void EscapeKey(Editor& ed, int keyCode, int shift) {
-  DropBeforeKey(ed, keyCode, shift);
+void EscapeKey(Editor& ed, Platform& platform, int keyCode, int shift) {
+  DropBeforeKey(ed, KeyColour(platform), keyCode, shift);
   ClearSelection(ed.selection, ed.gesture);
 }
 
-void DeleteKey(Editor& ed, int /*keyCode*/, int /*shift*/) {
+void DeleteKey(Editor& ed, Platform& /*platform*/, int /*keyCode*/, int /*shift*/) {
   ed.selection.floating.shown = false;
   if (SelectedCells(ed.selection, ed.gesture)) {
     SaveUndo(ed.document);
@@ -123,27 +123,27 @@ void DeleteKey(Editor& ed, int /*keyCode*/, int /*shift*/) {
   }
 }
 
-void SelectAllKey(Editor& ed, int keyCode, int shift) {
-  DropBeforeKey(ed, keyCode, shift);
+void SelectAllKey(Editor& ed, Platform& platform, int keyCode, int shift) {
+  DropBeforeKey(ed, KeyColour(platform), keyCode, shift);
   ClearSelection(ed.selection, ed.gesture);
   if (IsCtrlAlone(shift)) SelectAll(ed.selection, ed.gesture);
 }
 
-void CopyKey(Editor& ed, int keyCode, int shift) {
-  DropBeforeKey(ed, keyCode, shift);
-  if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) CopySelection(ed);
+void CopyKey(Editor& ed, Platform& platform, int keyCode, int shift) {
+  DropBeforeKey(ed, KeyColour(platform), keyCode, shift);
+  if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) CopySelection(ed, platform);
 }
 
 // Intended: V pastes with or without Ctrl, as the toolbar's Paste.
-void PasteKey(Editor& ed, int keyCode, int shift) {
-  DropBeforeKey(ed, keyCode, shift);
-  Paste(ed);
+void PasteKey(Editor& ed, Platform& platform, int keyCode, int shift) {
+  DropBeforeKey(ed, KeyColour(platform), keyCode, shift);
+  Paste(ed, platform);
 }
 
 // Intended: Ctrl+X erases the selection without copying it (the toolbar's
 // Cut copies first).
-void EraseKey(Editor& ed, int keyCode, int shift) {
-  DropBeforeKey(ed, keyCode, shift);
+void EraseKey(Editor& ed, Platform& platform, int keyCode, int shift) {
+  DropBeforeKey(ed, KeyColour(platform), keyCode, shift);
   if (IsCtrlAlone(shift) && SelectedCells(ed.selection, ed.gesture)) {
     SaveUndo(ed.document);
     EraseSelection(ed);
@@ -152,13 +152,13 @@ void EraseKey(Editor& ed, int keyCode, int shift) {
 
 // The shortcuts people try first: the toolbar's own commands, with their
 // questions; without Ctrl alone these letters do nothing.
-void ToolbarShortcut(Editor& ed, int keyCode, int shift) {
-  if (IsCtrlAlone(shift)) ToolbarClick(ed, ToolbarCommandOfShortcut(keyCode));
+void ToolbarShortcut(Editor& ed, Platform& platform, int keyCode, int shift) {
+  if (IsCtrlAlone(shift)) ToolbarClick(ed, platform, ToolbarCommandOfShortcut(keyCode));
 }
 
 struct EditorKey {
   int keyCode;
-  void (*press)(Editor& ed, int keyCode, int shift);
+  void (*press)(Editor& ed, Platform& platform, int keyCode, int shift);
 };
 
 // The editor's keys, the one list both the dispatch and IsEditorKey read.
@@ -175,15 +175,15 @@ const EditorKey* EditorKeyOf(int keyCode) {
 }
 }  // namespace
 
-void KeyDown(Editor& ed, int keyCode, int shift) {
-  if (const EditorKey* key = EditorKeyOf(keyCode)) key->press(ed, keyCode, shift);
+void KeyDown(Editor& ed, Platform& platform, int keyCode, int shift) {
+  if (const EditorKey* key = EditorKeyOf(keyCode)) key->press(ed, platform, keyCode, shift);
 }
 
 bool IsEditorKey(int keyCode) { return EditorKeyOf(keyCode) != nullptr; }
 
-void BackgroundPress(Editor& ed, int button) {
+void BackgroundPress(Editor& ed, ColourWord key, int button) {
   if (!IsHandledButton(button)) return;
-  if (ed.selection.floating.shown) DropFloating(ed);
+  if (ed.selection.floating.shown) DropFloating(ed, key);
 }
 
 void PointerOverControl(Editor& ed, ControlRole role, int index) {

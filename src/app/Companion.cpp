@@ -10,15 +10,14 @@ const char* const kHandOffFile = "wmap.sys";
 const char* const kHandOffCopy = "qapp5m.sys";
 const char* const kHandOffNotice = "123_1";
 
-void CloseRequest(Editor& ed) {
+void CloseRequest(Editor& ed, Platform& p) {
   // A window closes once, however many ways the system asks (a close and
   // the end of the session): the icon is handed over once.
   if (ed.settings.closeHandled) return;
   ed.settings.closeHandled = true;
   if (ed.settings.commandLine != kCompanionToken) return;
-  Platform& p = ed.platform;
   p.ActivateWindowByTitle(kCompanionTitle);
-  const std::vector<std::uint8_t> icon = IconFileBytes(ed);
+  const std::vector<std::uint8_t> icon = IconFileBytes(ed.document, KeyColour(p));
   // The companion reads the files as soon as it hears from us: it is told
   // only when both are complete. Both are checked first, so that a file
   // that cannot be replaced leaves both as they were, not one new and one old.

@@ -11,8 +11,7 @@ void Exclaim(Editor& ed, const std::string& text) {
 }
 }  // namespace
 
-void OpenManual(Editor& ed) {
-  Platform& p = ed.platform;
+void OpenManual(Editor& ed, Platform& p) {
   const std::string path = p.ProgramFolder() + p.PathSeparator() + kManualFileName;
   if (!p.Exists(path)) {
     Exclaim(ed, "説明書が見つかりません。\r\n" + path);
@@ -22,8 +21,8 @@ void OpenManual(Editor& ed) {
     Exclaim(ed, "説明書を開けませんでした。\r\nブラウザーなど、ページを開くプログラムが見つかりません。\r\n" + path);
 }
 
-void OpenHomePage(Editor& ed) {
-  if (!ed.platform.OpenAddress(kHomePage)) {
+void OpenHomePage(Editor& ed, Desktop& desktop) {
+  if (!desktop.OpenAddress(kHomePage)) {
     Exclaim(ed, std::string("ホームページを開けませんでした。\r\nブラウザーが見つかりません。\r\n") + kHomePage);
   }
 }

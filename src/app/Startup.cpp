@@ -19,12 +19,11 @@ std::string DataFolderFor(const std::string& appData, const std::string& program
   return appData + leaf;
 }
 
-void PrepareDataFolder(Editor& ed) {
-  Platform& p = ed.platform;
-  ed.settings.dataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
+void PrepareDataFolder(Settings& settings, Files& p) {
+  settings.dataFolder = DataFolderFor(p.AppDataFolder(), p.ProgramFolder(), p.PathSeparator());
   // A folder that cannot be created is left alone: only the companion
   // hand-off writes into it, and it reports its own failure.
-  if (!p.Exists(ed.settings.dataFolder)) p.CreateFolder(ed.settings.dataFolder);
+  if (!p.Exists(settings.dataFolder)) p.CreateFolder(settings.dataFolder);
 }
 
 std::string VersionText(int major, int minor) {
@@ -33,14 +32,14 @@ std::string VersionText(int major, int minor) {
   return text;
 }
 
-void StartUp(Editor& ed, const std::string& commandLine) {
+void StartUp(Editor& ed, Platform& platform, const std::string& commandLine) {
   ed.settings.commandLine = commandLine;
   ed.settings.closeHandled = false;  // the window is open
-  PrepareDataFolder(ed);
+  PrepareDataFolder(ed.settings, platform);
   ed.settings.versionBandWidened = true;
   ed.settings.versionText = VersionText(DOTORA_VERSION_MAJOR, DOTORA_VERSION_MINOR);
   ed.document.title = "無題";
-  ed.document.dialogFileName = ed.platform.DesktopFolder() + ed.platform.PathSeparator() + ed.document.title;
+  ed.document.dialogFileName = platform.DesktopFolder() + platform.PathSeparator() + ed.document.title;
   ed.settings.tool = kPencil;
   if (commandLine.empty()) return;
   if (commandLine == kCompanionToken) {
@@ -48,7 +47,7 @@ void StartUp(Editor& ed, const std::string& commandLine) {
     ed.settings.bannerVisible = true;
     return;
   }
-  OpenCommandLineFile(ed);
+  OpenCommandLineFile(ed, platform);
 }
 
 }  // namespace dotora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Editor.h"
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -13,11 +14,11 @@ extern const char* const kCompanionBanner;  // the banner shown in companion mod
 // and the name of the folder that holds the program.
 std::string DataFolderFor(const std::string& appData, const std::string& programFolder, char separator);
 // Computes the data folder and creates the folder when nothing of that name exists.
-void PrepareDataFolder(Editor& ed);
+void PrepareDataFolder(Settings& settings, Files& files);
 // "Ver. 23.00" followed by five spaces.
 std::string VersionText(int major, int minor);
 // The window's load event, with the process command line (the text after
 // the program's name).
-void StartUp(Editor& ed, const std::string& commandLine);
+void StartUp(Editor& ed, Platform& platform, const std::string& commandLine);
 
 }  // namespace dotora

@@ -66,9 +66,8 @@ std::string IconPathFor(const std::string& picture, const std::string& folder, c
   return folder.back() == separator ? folder + name : folder + separator + name;
 }
 
-Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force,
-                         const std::string& writeTo) {
-  Platform& p = ed.platform;
+Conversion ConvertToIcon(Editor& ed, Platform& p, const std::string& picture, const std::string& iconPath,
+                         bool force, const std::string& writeTo) {
   const std::string& target = writeTo.empty() ? iconPath : writeTo;
   if (!p.Exists(picture)) return Refusal{"ファイルが見つかりません。"};
   // An icon converted beside itself, or into the folder it is in, would
@@ -79,11 +78,11 @@ Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::stri
   if (!force && p.Exists(target)) {
     return Refusal{iconPath + " が既にあるので残しました。置き換えるには --force を付けてください。"};
   }
-  const Outcome<> opened = ImportPictureFile(ed, picture);
+  const Outcome<> opened = ImportPictureFile(ed, p, picture);
   if (!opened.Ok()) return opened.Why();
   // Without --force the icon is put in place only where no file has the
   // name by then (another batch may have written one meanwhile).
-  const std::vector<std::uint8_t> icon = IconFileBytes(ed);
+  const std::vector<std::uint8_t> icon = IconFileBytes(ed.document, KeyColour(p));
   return force ? p.WriteFileAtomically(target, icon) : p.WriteNewFileAtomically(target, icon);
 }
 
@@ -119,8 +118,8 @@ Conversion ConvertBatchPicture(Platform& platform, const IconBatch& batch, const
   if (const auto target = platform.FileIdentity(plan.targets[index]); target && plan.pictureFiles.count(*target) > 0) {
     return Refusal{plan.icons[index] + " は変換する絵の一つなので書きません。"};
   }
-  Editor ed(platform);
-  return ConvertToIcon(ed, batch.pictures[index], plan.icons[index], batch.force, plan.targets[index]);
+  Editor ed;
+  return ConvertToIcon(ed, platform, batch.pictures[index], plan.icons[index], batch.force, plan.targets[index]);
 }
 
 Outcome<> CheckIconFolder(Files& files, const std::string& folder) {

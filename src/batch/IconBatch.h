@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Editor.h"
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -35,15 +36,15 @@ BatchCommand ParseIconBatch(const std::vector<std::string>& args);
 // extension, beside it or in `folder`.
 std::string IconPathFor(const std::string& picture, const std::string& folder, char separator);
 
-// Converts one picture in a fresh editor `ed`: the icon written (with the
+// Converts one picture in a fresh editor `ed` on `platform`: the icon written (with the
 // write's warning, if any), or why not, in the window's words or the
 // converter's own (an icon already there, the picture itself as the
 // target, a failed write). The icon is written to `writeTo` when given
 // (the same file reached through a held folder), and named `iconPath` in
 // every message.
 using Conversion = WriteOutcome;
-Conversion ConvertToIcon(Editor& ed, const std::string& picture, const std::string& iconPath, bool force,
-                         const std::string& writeTo = {});
+Conversion ConvertToIcon(Editor& ed, Platform& platform, const std::string& picture, const std::string& iconPath,
+                         bool force, const std::string& writeTo = {});
 
 // Each picture's icon path, and for each picture the index of the first
 // picture with the same icon path: two pictures that would give one icon

@@ -6,7 +6,7 @@
 
 namespace dotora {
 
-void CopySelection(Editor& ed) {
+void CopySelection(const Editor& ed, Platform& platform) {
   // The selected cells as a picture of one pixel a cell; cells outside the
   // picture are white.
   const std::optional<CellBlock> selected = SelectedCells(ed.selection, ed.gesture);
@@ -15,16 +15,16 @@ void CopySelection(Editor& ed) {
   Picture copy(cells.columns, cells.rows, kWhite);
   for (int j = 0; j < cells.rows; ++j) {
     for (int i = 0; i < cells.columns; ++i) {
-      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j, KeyColour(ed));
+      const std::int32_t v = ed.document.image.ReadPixel(cells.column + i, cells.row + j, KeyColour(platform));
       if (v >= 0) copy.At(i, j) = static_cast<ColourWord>(v);
     }
   }
-  ed.platform.PutClipboardPicture(copy);
+  platform.PutClipboardPicture(copy);
 }
 
-Outcome<> PasteClipboard(Editor& ed) {
+Outcome<> PasteClipboard(Editor& ed, SystemClipboard& clipboard) {
   ed.selection.beforeFloat.AssignPicture(ed.document.image.Snapshot());
-  ClipboardPicture content = ed.platform.GetClipboardPicture(kMaxFloatingCells);
+  ClipboardPicture content = clipboard.GetClipboardPicture(kMaxFloatingCells);
   if (content.kind == ClipboardPicture::Kind::None) return Refusal{"", /*quiet=*/true};
   if (content.kind == ClipboardPicture::Kind::Unreadable) {
     // A picture is there, in a form the editor cannot read: nothing is

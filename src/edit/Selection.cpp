@@ -75,12 +75,12 @@ bool ShowFloating(Floating& floating, Picture picture, int column, int row) {
   return true;
 }
 
-void DropFloating(Editor& ed) {
+void DropFloating(Editor& ed, ColourWord key) {
   const Floating& floating = ed.selection.floating;
   // Cells that land outside the picture are cut off at its edge; a pasted
   // picture's colours are reduced to the palette here.
   if (floating.pasted.width > 0) {
-    ed.document.image.StretchCopy(floating.pasted, floating.column, floating.row, KeyColour(ed));
+    ed.document.image.StretchCopy(floating.pasted, floating.column, floating.row, key);
   } else {
     ed.document.image.LayCells(floating.cells, floating.column, floating.row);
   }
@@ -88,9 +88,9 @@ void DropFloating(Editor& ed) {
   ed.document.undoSnapshot.AssignPicture(ed.selection.beforeFloat.Snapshot());
 }
 
-void DropBeforeKey(Editor& ed, int keyCode, int shift) {
+void DropBeforeKey(Editor& ed, ColourWord key, int keyCode, int shift) {
   if (!ed.selection.floating.shown) return;
-  DropFloating(ed);
+  DropFloating(ed, key);
   if ((keyCode == kKeyC || keyCode == kKeyX) && shift == kCtrlFlag) ReselectDroppedCells(ed.selection, ed.gesture);
 }
 

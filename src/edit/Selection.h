@@ -35,9 +35,9 @@ bool ShowFloating(Floating& floating, Picture picture, int column, int row);
 // What the user is told of a box that cannot be built (a picture too large to paste).
 extern const char* const kTooLargeToFloat;
 // Writes the floating cells into the working image and ends the selection.
-void DropFloating(Editor& ed);
+void DropFloating(Editor& ed, ColourWord key);
 // Drops a shown box before a key command; Ctrl+C and Ctrl+X reselect it.
-void DropBeforeKey(Editor& ed, int keyCode, int shift);
+void DropBeforeKey(Editor& ed, ColourWord key, int keyCode, int shift);
 // After a drop: the marquee outlines exactly the dropped cells.
 void ReselectDroppedCells(Selection& selection, Gesture& gesture);
 // The whole image becomes the selection.

@@ -72,12 +72,12 @@ std::vector<std::uint8_t> IconFileBytes(const IndexedPicture& cells, ColourWord 
   return EncodeIcon(IconCellsOf(cells, key), IconPalette());
 }
 
-std::vector<std::uint8_t> IconFileBytes(const Editor& ed) {
-  return IconFileBytes(ed.document.image.Snapshot(), KeyColour(ed));
+std::vector<std::uint8_t> IconFileBytes(const Document& document, ColourWord key) {
+  return IconFileBytes(document.image.Snapshot(), key);
 }
 
-WriteOutcome WriteIconFile(Editor& ed, const std::string& path) {
-  return ed.platform.WriteFileAtomically(path, IconFileBytes(ed));
+WriteOutcome WriteIconFile(const Document& document, Platform& platform, const std::string& path) {
+  return platform.WriteFileAtomically(path, IconFileBytes(document, KeyColour(platform)));
 }
 
 void ShowWriteWarning(Editor& ed, const std::string& path, const Written& written) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Editor.h"
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -36,10 +37,10 @@ std::vector<std::uint8_t> EncodeIcon(const IconCells& cells, const std::array<Rg
 // The 32 x 32 picture encoded as an icon file.
 std::vector<std::uint8_t> IconFileBytes(const IndexedPicture& cells, ColourWord key);
 // The document's picture encoded as an icon file, as the view shows it now.
-std::vector<std::uint8_t> IconFileBytes(const Editor& ed);
+std::vector<std::uint8_t> IconFileBytes(const Document& document, ColourWord key);
 // Writes the icon the view shows to `path`, whole or not at all: a failure
 // leaves any existing file untouched.
-WriteOutcome WriteIconFile(Editor& ed, const std::string& path);
+WriteOutcome WriteIconFile(const Document& document, Platform& platform, const std::string& path);
 // Tells the user that the icon could not be written to `path`, and why.
 void ShowWriteFailure(Editor& ed, const std::string& path, const Refusal& refusal);
 // Tells the user that the icon was written to `path`, with the warning

@@ -25,16 +25,16 @@ std::string LowerEnding(const std::string& path) {
   return e;
 }
 
-std::string FileNameOf(const Editor& ed, const std::string& path) {
-  const auto cut = path.find_last_of(ed.platform.PathSeparator());
+std::string FileNameOf(const Files& files, const std::string& path) {
+  const auto cut = path.find_last_of(files.PathSeparator());
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 // The refusals, in the words the user is told.
 Refusal NotPng(const Editor& ed) { return {WindowCaption(ed) + " では読み込めないファイルです"}; }
 
-Refusal CannotOpen(const Editor& ed, const std::string& path, const std::string& why) {
-  return {FileNameOf(ed, path) + " を開けません。\r\n" + why};
+Refusal CannotOpen(const Files& files, const std::string& path, const std::string& why) {
+  return {FileNameOf(files, path) + " を開けません。\r\n" + why};
 }
 
 // Why a path cannot be read as a file, in Japanese; empty when it can.
@@ -78,25 +78,25 @@ struct JudgedFile {
 // Reads what the probe needs from the open file and judges it, or refuses
 // it. A name ending in ".png" promises a PNG: anything else there gets the
 // PNG reader's refusal.
-Outcome<JudgedFile> JudgeFile(const Editor& ed, const std::string& path, OpenedPicture& file,
+Outcome<JudgedFile> JudgeFile(const Editor& ed, const Files& files, const std::string& path, OpenedPicture& file,
                                             bool namedPng) {
   const FileStatus status = file.Status();
-  if (const std::string why = WhyNotReadable(status); !why.empty()) return CannotOpen(ed, path, why);
+  if (const std::string why = WhyNotReadable(status); !why.empty()) return CannotOpen(files, path, why);
   auto bytes = file.ReadHead(kProbeHeadBytes);
-  if (!bytes) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
+  if (!bytes) return CannotOpen(files, path, "ファイルを読み込めませんでした。");
   const PictureType type = PictureTypeOf(*bytes);
   if (namedPng && type != PictureType::Png) return NotPng(ed);
   const bool whole = ProbeNeedsWholeFile(type);
   if (whole && status.size > bytes->size()) {
-    if (status.size > kMaxWalkedFileBytes) return CannotOpen(ed, path, "画像が大きすぎます。");
+    if (status.size > kMaxWalkedFileBytes) return CannotOpen(files, path, "画像が大きすぎます。");
     bytes = file.ReadHead(static_cast<std::size_t>(status.size));
-    if (!bytes) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
+    if (!bytes) return CannotOpen(files, path, "ファイルを読み込めませんでした。");
   }
   // A file read whole is judged by what was read: one cut meanwhile is
   // judged cut.
   const ProbeResult probe =
       ProbePicture(*bytes, whole ? bytes->size() : std::max<std::uint64_t>(status.size, bytes->size()));
-  if (probe.verdict != ProbeVerdict::Ok) return CannotOpen(ed, path, WhyRefused(probe));
+  if (probe.verdict != ProbeVerdict::Ok) return CannotOpen(files, path, WhyRefused(probe));
   // A picture decoded from the file, not from these bytes (a JPEG read
   // whole to be judged: up to 64 MB), does not hold them while it decodes.
   if (!DecodedFromJudgedBytes(type)) std::vector<std::uint8_t>().swap(*bytes);
@@ -111,7 +111,7 @@ void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged) {
 }
 
 // Decodes a file the probe has passed, or refuses it with the decoder's reason.
-Outcome<Picture> Decode(const Editor& ed, const std::string& path, OpenedPicture& file,
+Outcome<Picture> Decode(const Editor& ed, const Files& files, const std::string& path, OpenedPicture& file,
                                       const JudgedFile& judged, bool namedPng) {
   const ProbeResult& probe = judged.probe;
   PictureRequest request;
@@ -131,66 +131,66 @@ Outcome<Picture> Decode(const Editor& ed, const std::string& path, OpenedPicture
   LoadedPicture loaded = file.Decode(request);
   if (loaded.status == LoadedPicture::Status::Ok) return std::move(loaded.picture);
   if (loaded.status == LoadedPicture::Status::Changed) {
-    return CannotOpen(ed, path, "読み込みの途中でファイルが変わりました。");
+    return CannotOpen(files, path, "読み込みの途中でファイルが変わりました。");
   }
   if (namedPng && loaded.status == LoadedPicture::Status::Unreadable) return NotPng(ed);
   const std::string why =
       loaded.status == LoadedPicture::Status::TooLarge ? "画像が大きすぎます。" : "画像として読み込めませんでした。";
-  return CannotOpen(ed, path, why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
+  return CannotOpen(files, path, why + (loaded.error.empty() ? "" : "\r\n" + loaded.error));
 }
 
 // Judges and decodes the file through one open file, so that both see the
 // same bytes, then makes it the working image; or refuses it.
-Outcome<> OpenAndImport(Editor& ed, const std::string& path) {
+Outcome<> OpenAndImport(Editor& ed, Platform& platform, const std::string& path) {
   const bool namedPng = LowerEnding(path) == ".png";
-  if (const std::string why = WhyNotReadable(ed.platform.InspectFile(path)); !why.empty()) {
-    return CannotOpen(ed, path, why);
+  if (const std::string why = WhyNotReadable(platform.InspectFile(path)); !why.empty()) {
+    return CannotOpen(platform, path, why);
   }
-  const std::unique_ptr<OpenedPicture> file = ed.platform.OpenPictureFile(path);
-  if (!file) return CannotOpen(ed, path, "ファイルを読み込めませんでした。");
-  const Outcome<JudgedFile> judged = JudgeFile(ed, path, *file, namedPng);
+  const std::unique_ptr<OpenedPicture> file = platform.OpenPictureFile(path);
+  if (!file) return CannotOpen(platform, path, "ファイルを読み込めませんでした。");
+  const Outcome<JudgedFile> judged = JudgeFile(ed, platform, path, *file, namedPng);
   if (!judged.Ok()) return judged.Why();
-  const Outcome<Picture> picture = Decode(ed, path, *file, judged.Value(), namedPng);
+  const Outcome<Picture> picture = Decode(ed, platform, path, *file, judged.Value(), namedPng);
   if (!picture.Ok()) return picture.Why();
-  ImportPicture(ed, path, picture.Value(), judged.Value().head);
+  ImportPicture(ed, platform, path, picture.Value(), judged.Value().head);
   return Done{};
 }
 
 }  // namespace
 
-Asks<void> OpenWithDialog(Editor& ed) {
+Asks<void> OpenWithDialog(Editor& ed, Platform& platform) {
   const Question which = FileQuestion{FileQuestion::Purpose::Open, {kPictureFilter, ed.document.dialogFileName}};
   const Answer answer = co_await ed.conversation.Ask(which);
   const std::optional<FileChoice>& choice = answer.file;
-  if (!choice || choice->fileName.empty() || !ed.platform.Exists(choice->fileName)) co_return;
-  if (const Outcome<> opened = OpenAndImport(ed, choice->fileName); !opened.Ok()) TellRefusal(ed, opened.Why());
+  if (!choice || choice->fileName.empty() || !platform.Exists(choice->fileName)) co_return;
+  if (const Outcome<> opened = OpenAndImport(ed, platform, choice->fileName); !opened.Ok()) TellRefusal(ed, opened.Why());
 }
 
-void OpenDroppedFile(Editor& ed, const std::vector<std::string>& files) {
+void OpenDroppedFile(Editor& ed, Platform& platform, const std::vector<std::string>& files) {
   if (files.empty()) return;  // a drop without files
-  OpenPicturePath(ed, files.front());
+  OpenPicturePath(ed, platform, files.front());
 }
 
-void OpenCommandLineFile(Editor& ed) {
+void OpenCommandLineFile(Editor& ed, Platform& platform) {
   // A command line that names a file opens it as it stands (a shell has
   // already taken its quotes away); otherwise every double quote is
   // removed, as a Windows command line quotes a name with spaces.
   std::string path = ed.settings.commandLine;
-  if (!ed.platform.Exists(path)) path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
-  OpenPicturePath(ed, path);
+  if (!platform.Exists(path)) path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
+  OpenPicturePath(ed, platform, path);
 }
 
-Outcome<> ImportPictureFile(Editor& ed, const std::string& path) {
-  if (!ed.platform.Exists(path)) return Refusal{"ファイルが見つかりません。", /*quiet=*/true};
+Outcome<> ImportPictureFile(Editor& ed, Platform& platform, const std::string& path) {
+  if (!platform.Exists(path)) return Refusal{"ファイルが見つかりません。", /*quiet=*/true};
   const std::string ending = Ending(path);
   if (std::find(kAcceptedEndings.begin(), kAcceptedEndings.end(), ending) == kAcceptedEndings.end()) {
     return Refusal{"読み込めません"};
   }
-  return OpenAndImport(ed, path);
+  return OpenAndImport(ed, platform, path);
 }
 
-void OpenPicturePath(Editor& ed, const std::string& path) {
-  const Outcome<> opened = ImportPictureFile(ed, path);
+void OpenPicturePath(Editor& ed, Platform& platform, const std::string& path) {
+  const Outcome<> opened = ImportPictureFile(ed, platform, path);
   if (!opened.Ok()) TellRefusal(ed, opened.Why());
 }
 
@@ -202,16 +202,16 @@ std::string IconNameFor(const std::string& path) {
   return path.substr(0, dot) + ".ico";
 }
 
-void ImportPicture(Editor& ed, const std::string& path, const Picture& picture,
+void ImportPicture(Editor& ed, const Platform& platform, const std::string& path, const Picture& picture,
                    std::span<const std::uint8_t> fileHead) {
   ed.document.image.FilledBox(0, 0, 31, 31, kWhiteIndex);
-  ed.document.title = FileNameOf(ed, path);
+  ed.document.title = FileNameOf(platform, path);
   // Save proposes an icon beside the picture, never the picture itself: a
   // photo is not overwritten by an icon still named .jpg.
   ed.document.dialogFileName = IconNameFor(path);
   // A palette colour is kept; one that is exactly the desktop's colour
   // becomes the key; any other becomes the palette colour it reduces to.
-  ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0, KeyColour(ed));
+  ed.document.image.StretchCopy(ScaleAreaAverage(picture, kImageSize, kImageSize), 0, 0, KeyColour(platform));
   if (LowerEnding(path) == ".ico") ApplyIconMask(ed, fileHead);
 }
 

@@ -7,8 +7,7 @@ namespace dotora {
 
 const char* const kIconFilter = "アイコンファイル (*.ico)|*.ico";
 
-Asks<SaveResult> SaveIconAs(Editor& ed) {
-  Platform& p = ed.platform;
+Asks<SaveResult> SaveIconAs(Editor& ed, Platform& p) {
   const Question whereTo = FileQuestion{FileQuestion::Purpose::Save, {kIconFilter, ed.document.dialogFileName}};
   const Answer named = co_await ed.conversation.Ask(whereTo);
   const std::optional<FileChoice>& choice = named.file;
@@ -23,7 +22,7 @@ Asks<SaveResult> SaveIconAs(Editor& ed) {
   }
   const std::string oldTitle = ed.document.title;
   ed.document.title = choice->fileTitle;
-  const WriteOutcome outcome = WriteIconFile(ed, choice->fileName);
+  const WriteOutcome outcome = WriteIconFile(ed.document, p, choice->fileName);
   if (outcome.Ok()) {
     ShowWriteWarning(ed, choice->fileName, outcome.Value());
     co_return SaveResult::Saved;
@@ -34,18 +33,18 @@ Asks<SaveResult> SaveIconAs(Editor& ed) {
   co_return SaveResult::WriteFailed;
 }
 
-Asks<void> SaveCommand(Editor& ed) {
-  Asks<SaveResult> saving = SaveIconAs(ed);
+Asks<void> SaveCommand(Editor& ed, Platform& platform) {
+  Asks<SaveResult> saving = SaveIconAs(ed, platform);
   co_await saving;
 }
 
-Asks<void> NewImage(Editor& ed) {
+Asks<void> NewImage(Editor& ed, Platform& platform) {
   const Question saveFirst = MessageRequest{"現在の編集を保存しますか?", WindowCaption(ed), MessageIcon::Exclamation,
                                             MessageButtons::YesNoCancel};
   const Answer answer = co_await ed.conversation.Ask(saveFirst);
   if (answer.button == MessageAnswer::Cancel) co_return;
   if (answer.button == MessageAnswer::Yes) {
-    Asks<SaveResult> saving = SaveIconAs(ed);
+    Asks<SaveResult> saving = SaveIconAs(ed, platform);
     if (co_await saving == SaveResult::WriteFailed) co_return;
   }
   ed.document.image.FilledBox(0, 0, 32, 32, kWhiteIndex);

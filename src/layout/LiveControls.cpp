@@ -4,7 +4,7 @@
 
 namespace dotora {
 
-LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
+LiveControl LiveControlOf(const Editor& ed, const Desktop& desktop, const ControlSpec& spec) {
   LiveControl live{spec, spec.shownAtStart, spec.text, spec.background};
   ControlSpec& c = live.spec;
   switch (spec.role) {
@@ -52,24 +52,24 @@ LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec) {
   // A label sized to its text takes the pointer over its text's width.
   if (spec.sizedToText) {
     auto [known, added] = ed.textWidths.try_emplace(live.text, 0);
-    if (added) known->second = ed.platform.TextWidth(live.text);
+    if (added) known->second = desktop.TextWidth(live.text);
     c.width = known->second;
   }
   return live;
 }
 
-const ControlSpec* ControlUnderPointer(const Editor& ed, int x, int y) {
+const ControlSpec* ControlUnderPointer(const Editor& ed, const Desktop& desktop, int x, int y) {
   for (const ControlSpec& spec : WindowLayout()) {
     if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::Mask) continue;
-    const LiveControl live = LiveControlOf(ed, spec);
+    const LiveControl live = LiveControlOf(ed, desktop, spec);
     const ControlSpec& c = live.spec;
     if (live.shown && x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height) return &spec;
   }
   return nullptr;
 }
 
-bool TakesFilesAt(const Editor& ed, int x, int y) {
-  const ControlSpec* under = ControlUnderPointer(ed, x, y);
+bool TakesFilesAt(const Editor& ed, const Desktop& desktop, int x, int y) {
+  const ControlSpec* under = ControlUnderPointer(ed, desktop, x, y);
   return under == nullptr || (under->events & kTakesFiles) != 0;
 }
 

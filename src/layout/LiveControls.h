@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Editor.h"
+#include "platform/Desktop.h"
 #include "layout/WindowLayout.h"
 
 namespace dotora {
@@ -18,15 +19,15 @@ struct LiveControl {
   ColourWord colour = kWhite;  // what a colour box is filled with
 };
 
-LiveControl LiveControlOf(const Editor& ed, const ControlSpec& spec);
+LiveControl LiveControlOf(const Editor& ed, const Desktop& desktop, const ControlSpec& spec);
 
 // The control that takes the pointer at a window pixel now: the topmost
 // one shown there, shapes excepted (they let the pointer through); none
 // over the bare window.
-const ControlSpec* ControlUnderPointer(const Editor& ed, int x, int y);
+const ControlSpec* ControlUnderPointer(const Editor& ed, const Desktop& desktop, int x, int y);
 
 // Whether files dropped at a window pixel are taken: over the bare window
 // and the controls that take files; elsewhere a drag shows "no drop".
-bool TakesFilesAt(const Editor& ed, int x, int y);
+bool TakesFilesAt(const Editor& ed, const Desktop& desktop, int x, int y);
 
 }  // namespace dotora

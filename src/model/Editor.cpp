@@ -6,9 +6,7 @@ namespace dotora {
 const char* const kProgramTitle = DOTORA_PROGRAM_TITLE;
 const char* const kCaptionSuffix = " - " DOTORA_PROGRAM_TITLE;
 
-Editor::Editor(Platform& p) : platform(p) {}
-
-ColourWord KeyColour(const Editor& ed) { return Resolve(kDesktopColourWord, &ed.platform); }
+ColourWord KeyColour(const SystemColours& system) { return Resolve(kDesktopColourWord, &system); }
 
 std::string CaptionFor(const std::string& docTitle) { return docTitle + kCaptionSuffix; }
 

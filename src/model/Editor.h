@@ -12,7 +12,7 @@
 #include "model/ViewRules.h"
 #include "pixels/Colour.h"
 #include "platform/Conversation.h"
-#include "platform/Platform.h"
+#include "platform/Outcome.h"
 #include "pixels/ShapeRaster.h"
 #include "pixels/IndexedImage.h"
 
@@ -154,12 +154,14 @@ struct Settings {
   bool highlightShown = false;
 };
 
+// The editor's state holds nothing of the world outside the process: an
+// operation that needs a file, the clipboard, a system colour or the desktop
+// is handed the part of the platform it needs.
 struct Editor {
-  explicit Editor(Platform& platform);
+  Editor() = default;
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
-  Platform& platform;
   // What the user is being told or asked, and the operation waiting on it.
   Conversation conversation;
   Document document;
@@ -173,7 +175,7 @@ struct Editor {
 
 // The transparent key colour: the desktop colour as the system renders it
 // now, asked afresh at each use (the desktop's colour may change).
-ColourWord KeyColour(const Editor& ed);
+ColourWord KeyColour(const SystemColours& system);
 
 // The caption for a document name.
 std::string CaptionFor(const std::string& docTitle);

@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 
 namespace dotora {
 

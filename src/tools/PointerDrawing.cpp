@@ -17,18 +17,18 @@ CellBlock DraggedBlock(const Gesture& gesture) {
 }
 }  // namespace
 
-PointerHold ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee) {
+PointerHold ViewPress(Editor& ed, ColourWord key, int button, Cell cell, bool insideMarquee) {
   const ToolSpec& tool = ToolOf(ed.settings.tool);
   if (tool.pressKeepsUndo) SaveUndo(ed.document);
   if (ed.selection.floating.shown) {
-    DropFloating(ed);
+    DropFloating(ed, key);
     return ed.gesture.hold = PointerHold::Pressed;
   }
   if (ed.selection.marquee.shown && ed.gesture.hold != PointerHold::Drawing) return PressOnSelection(ed, insideMarquee);
   ed.gesture.dragStart = cell;
   ed.gesture.hold = PointerHold::Drawing;
   ViewMove(ed, button, cell);
-  if (tool.pressFills) FloodFillAtStart(ed, button);
+  if (tool.pressFills) FloodFillAtStart(ed, key, button);
   return PointerHold::Drawing;
 }
 
@@ -88,11 +88,11 @@ void CommitLine(Editor& ed, int button) {
   ed.gesture.rubberBand.shown = false;
 }
 
-void FloodFillAtStart(Editor& ed, int button) {
+void FloodFillAtStart(Editor& ed, ColourWord key, int button) {
   SaveUndo(ed.document);
   const PaletteIndex index = DrawingIndex(ed.settings, button);
   // A start outside the image is refused by the fill and changes nothing.
-  ed.document.image.FloodFill(ed.gesture.dragStart.column, ed.gesture.dragStart.row, index, KeyColour(ed));
+  ed.document.image.FloodFill(ed.gesture.dragStart.column, ed.gesture.dragStart.row, index, key);
 }
 
 }  // namespace dotora

@@ -12,7 +12,7 @@ namespace dotora {
 // Says what the press now does while held: draws with the tool, moves the
 // cells it lifted, or nothing more (it dropped the box or ended the
 // selection).
-PointerHold ViewPress(Editor& ed, int button, Cell cell, bool insideMarquee);
+PointerHold ViewPress(Editor& ed, ColourWord key, int button, Cell cell, bool insideMarquee);
 // `buttons`: the sum of the buttons held.
 void ViewMove(Editor& ed, int buttons, Cell cell);
 // A button is released: the tool's drag ends and commits what it showed;
@@ -24,6 +24,6 @@ void PencilDab(Editor& ed, int buttons);
 // Draws the rubber band's line into the working image, end cell included.
 void CommitLine(Editor& ed, int button);
 // Fills the region of the start cell's exact colour, 4-connected.
-void FloodFillAtStart(Editor& ed, int button);
+void FloodFillAtStart(Editor& ed, ColourWord key, int button);
 
 }  // namespace dotora

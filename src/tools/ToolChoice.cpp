@@ -14,9 +14,9 @@ PaletteIndex OtherIndex(const Settings& settings, int button) {
   return button == kRightButton ? settings.leftWell : settings.rightWell;
 }
 
-void ToolClick(Editor& ed, int index) {
+void ToolClick(Editor& ed, ColourWord key, int index) {
   HideHoverHighlight(ed);
-  if (ed.selection.floating.shown) DropFloating(ed);
+  if (ed.selection.floating.shown) DropFloating(ed, key);
   ClearSelection(ed.selection, ed.gesture);
   ed.settings.tool = static_cast<Tool>(index);
 }

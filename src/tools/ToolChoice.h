@@ -12,7 +12,7 @@ PaletteIndex DrawingIndex(const Settings& settings, int button);
 PaletteIndex OtherIndex(const Settings& settings, int button);
 
 // Click on tool button `index`.
-void ToolClick(Editor& ed, int index);
+void ToolClick(Editor& ed, ColourWord key, int index);
 // Press on palette swatch `index`: the pressing button's well takes it.
 void SwatchPress(Settings& settings, int index, int button);
 // Press on the background-colour swatch: the pressing button's well takes the key.

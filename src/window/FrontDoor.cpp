@@ -31,21 +31,21 @@ WindowPoint FrontDoor::InView(WindowPoint at) const {
 const ControlSpec* FrontDoor::ControlUnder(WindowPoint at) const {
   const WindowPoint layout = InLayout(at);
   if (!InsideClientArea(layout)) return nullptr;
-  return ControlUnderPointer(ed_, Whole(layout.x), Whole(layout.y));
+  return ControlUnderPointer(ed_, platform_, Whole(layout.x), Whole(layout.y));
 }
 
 void FrontDoor::PointerPressed(WindowPoint at, int button, int shift) {
   if (TakenByTheQuestion(shift) || !IsHandledButton(button)) return;
   const ControlSpec* target = owner_ != nullptr ? owner_ : ControlUnder(at);
   if (target == nullptr) {
-    BackgroundPress(ed_, button);
+    BackgroundPress(ed_, KeyColour(platform_), button);
     return;
   }
   owner_ = target;
   switch (target->role) {
     case ControlRole::View: {
       const WindowPoint v = InView(at);
-      view_.Press(button, v.x, v.y);
+      view_.Press(KeyColour(platform_), button, v.x, v.y);
       break;
     }
     case ControlRole::Swatch:
@@ -96,7 +96,7 @@ void FrontDoor::PointerReleased(WindowPoint at, int button, int heldAfter, int s
     view_.Release(button, heldAfter, v.x, v.y);
   } else if (owner->kind == ControlKind::PictureButton && button == kLeftButton && ControlUnder(at) == owner) {
     // A click: the left button released over the button it was pressed on.
-    ButtonClick(ed_, owner->role, owner->index);
+    ButtonClick(ed_, platform_, owner->role, owner->index);
   }
 }
 
@@ -106,7 +106,7 @@ void FrontDoor::PointerLost(int /*shift*/) {
 }
 
 void FrontDoor::KeyPressed(int keyCode, int shift) {
-  if (!TakenByTheQuestion(shift)) KeyDown(ed_, keyCode, shift);
+  if (!TakenByTheQuestion(shift)) KeyDown(ed_, platform_, keyCode, shift);
 }
 
 bool FrontDoor::TakenByTheQuestion(int shift) {
@@ -120,15 +120,15 @@ bool FrontDoor::TakenByTheQuestion(int shift) {
 
 bool FrontDoor::TakesFilesAt(WindowPoint at) const {
   const WindowPoint layout = InLayout(at);
-  return InsideClientArea(layout) && dotora::TakesFilesAt(ed_, Whole(layout.x), Whole(layout.y));
+  return InsideClientArea(layout) && dotora::TakesFilesAt(ed_, platform_, Whole(layout.x), Whole(layout.y));
 }
 
 void FrontDoor::FilesDropped(WindowPoint at, const std::vector<std::string>& files) {
   if (TakenByTheQuestion(0) || !TakesFilesAt(at)) return;
-  OpenDroppedFile(ed_, files);
+  OpenDroppedFile(ed_, platform_, files);
 }
 
-void FrontDoor::CloseRequested() { CloseRequest(ed_); }
+void FrontDoor::CloseRequested() { CloseRequest(ed_, platform_); }
 
 const Question* FrontDoor::Asking() const { return ed_.conversation.Next(); }
 

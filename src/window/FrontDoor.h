@@ -22,6 +22,7 @@
 #include "window/ViewPointer.h"
 #include "layout/DisplayScale.h"
 #include "model/Editor.h"
+#include "platform/Platform.h"
 #include "layout/WindowLayout.h"
 
 namespace dotora {
@@ -32,11 +33,14 @@ struct WindowPoint {
 
 class FrontDoor {
  public:
-  explicit FrontDoor(Editor& ed) : ed_(ed), view_(ed) {}
+  // The door works on the editor's state and reaches the world outside
+  // through `platform`; both outlive it.
+  FrontDoor(Editor& ed, Platform& platform) : ed_(ed), platform_(platform), view_(ed) {}
   FrontDoor(const FrontDoor&) = delete;
   FrontDoor& operator=(const FrontDoor&) = delete;
 
   Editor& editor() const { return ed_; }
+  Platform& platform() const { return platform_; }
   // The window now lies on a display of this scale.
   // The display's scale now; the texts' widths, measured in the font of the
   // old scale, are measured again.
@@ -88,6 +92,7 @@ class FrontDoor {
   bool TakenByTheQuestion(int shift);
 
   Editor& ed_;
+  Platform& platform_;
   ViewPointer view_;
   DisplayScale scale_;
   const ControlSpec* owner_ = nullptr;  // the control a held press landed on

@@ -38,14 +38,14 @@ PixelRect Differences(const Picture& before, const Picture& now, int left, int t
 }
 }  // namespace
 
-PixelRect ShownWindow::TakeChanges(const Editor& ed) {
+PixelRect ShownWindow::TakeChanges(const Editor& ed, const Platform& platform) {
   const auto layout = WindowLayout();
   std::vector<LiveControl> controls;
   controls.reserve(layout.size());
-  for (const ControlSpec& spec : layout) controls.push_back(LiveControlOf(ed, spec));
+  for (const ControlSpec& spec : layout) controls.push_back(LiveControlOf(ed, platform, spec));
   Picture view;
-  DrawViewFrame(ed, view);
-  Picture preview = PreviewFrame(ed);
+  DrawViewFrame(ed, KeyColour(platform), view);
+  Picture preview = PreviewFrame(ed.document, KeyColour(platform));
 
   PixelRect changed;
   if (!shownOnce_) {

@@ -8,6 +8,7 @@
 
 #include "model/Editor.h"
 #include "layout/LiveControls.h"
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -16,7 +17,7 @@ class ShownWindow {
   // The part of the client area that looks different now from when this
   // was last asked (the whole window the first time); what is shown now
   // is then kept as shown. Empty when nothing changed.
-  PixelRect TakeChanges(const Editor& ed);
+  PixelRect TakeChanges(const Editor& ed, const Platform& platform);
   // Counts the changes taken: a shell can tell that it has shown the latest.
   std::uint64_t Revision() const { return revision_; }
 

@@ -79,7 +79,7 @@ void PaintRubberBand(Picture& p, const Editor& ed) {
   InvertDashed(p, path, {1, 2});
 }
 
-void PaintFloatingBox(Picture& p, const Editor& ed) {
+void PaintFloatingBox(Picture& p, const Editor& ed, ColourWord key) {
   const Floating& floating = ed.selection.floating;
   if (!floating.shown) return;
   const int columns = floating.Columns(), rows = floating.Rows();
@@ -101,7 +101,7 @@ void PaintFloatingBox(Picture& p, const Editor& ed) {
             lastJ = std::min(rows - 1, (bottom - y0) / kCellPitch);
   // Lifted cells show their indices' colours (the key the desktop's colour
   // of the moment), a pasted picture its own.
-  const ShownColours shown = ColoursShownWith(KeyColour(ed));
+  const ShownColours shown = ColoursShownWith(key);
   const bool pasted = floating.pasted.width > 0;
   for (int j = firstJ; j <= lastJ; ++j) {
     for (int i = firstI; i <= lastI; ++i) {
@@ -135,21 +135,21 @@ void DrawCellsAndGrid(const IndexedImage& image, ColourWord key, Picture& frame)
 }
 }  // namespace
 
-void DrawViewFrame(const Editor& ed, Picture& frame) {
-  DrawCellsAndGrid(ed.document.image, KeyColour(ed), frame);
+void DrawViewFrame(const Editor& ed, ColourWord key, Picture& frame) {
+  DrawCellsAndGrid(ed.document.image, key, frame);
   PaintCrossHair(frame, ed);
   PaintOutline(frame, ed.selection.marquee);
   PaintOutline(frame, ed.gesture.shapePreview);
   PaintRubberBand(frame, ed);
-  PaintFloatingBox(frame, ed);
+  PaintFloatingBox(frame, ed, key);
 }
 
-Picture ViewFrame(const Editor& ed) {
+Picture ViewFrame(const Editor& ed, ColourWord key) {
   Picture frame;
-  DrawViewFrame(ed, frame);
+  DrawViewFrame(ed, key, frame);
   return frame;
 }
 
-Picture PreviewFrame(const Editor& ed) { return ed.document.image.Image(KeyColour(ed)); }
+Picture PreviewFrame(const Document& document, ColourWord key) { return document.image.Image(key); }
 
 }  // namespace dotora

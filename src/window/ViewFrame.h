@@ -11,12 +11,13 @@ namespace dotora {
 // The cross-hair's colour: it frames the pointer's column and row.
 constexpr ColourWord kCrossHairColour = 0x008080FF;
 
-Picture ViewFrame(const Editor& ed);
+// `key`: the colour transparent cells show now.
+Picture ViewFrame(const Editor& ed, ColourWord key);
 // The same into `frame`, reusing its storage.
-void DrawViewFrame(const Editor& ed, Picture& frame);
+void DrawViewFrame(const Editor& ed, ColourWord key, Picture& frame);
 
 // The preview: the working image at actual size, transparent cells in the
 // desktop's colour of the moment.
-Picture PreviewFrame(const Editor& ed);
+Picture PreviewFrame(const Document& document, ColourWord key);
 
 }  // namespace dotora

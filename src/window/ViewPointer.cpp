@@ -30,7 +30,7 @@ bool PointOverBox(const Editor& ed, float x, float y) {
   return f.shown && InsideDrawingArea(x, y) && OverBox(f.column, f.Columns(), x) && OverBox(f.row, f.Rows(), y);
 }
 
-void ViewPointer::Press(int button, float x, float y) {
+void ViewPointer::Press(ColourWord key, int button, float x, float y) {
   if (!IsHandledButton(button)) return;
   if (ed_.gesture.hold == PointerHold::MovingBox) return;  // a second button during a box drag
   if (!InsideDrawingArea(x, y)) return;                    // on the border: not the view's press
@@ -40,7 +40,7 @@ void ViewPointer::Press(int button, float x, float y) {
     StartBoxDrag(ed_.gesture);
     return;
   }
-  if (ViewPress(ed_, button, CellAt(x, y), InsideShownMarquee(ed_, x, y)) == PointerHold::MovingBox) {
+  if (ViewPress(ed_, key, button, CellAt(x, y), InsideShownMarquee(ed_, x, y)) == PointerHold::MovingBox) {
     // The press lifted the selection: the box is held by its outer corner.
     grabX_ = x - static_cast<float>(OutlineStart(ed_.selection.floating.column));
     grabY_ = y - static_cast<float>(OutlineStart(ed_.selection.floating.row));

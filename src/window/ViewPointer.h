@@ -28,7 +28,8 @@ class ViewPointer {
 
   // `button` is 1, 2 or 4; `heldButtons` and `heldAfter` (the buttons still
   // held once this one is up) are sums of these.
-  void Press(int button, float x, float y);
+  // `key`: the colour transparent cells take now.
+  void Press(ColourWord key, int button, float x, float y);
   void Move(int heldButtons, float x, float y);
   // Where a button comes up does not matter: a press the view did not
   // take has nothing to end.

@@ -59,23 +59,23 @@ void WindowPicture::Place(int left, int top, const Picture& picture) {
   steps_.push_back(std::move(step));
 }
 
-const std::vector<DrawStep>& WindowPicture::Steps(const Editor& ed, const SystemColours& system) {
+const std::vector<DrawStep>& WindowPicture::Steps(const Editor& ed, const Platform& platform) {
   steps_.clear();
   Fill(0, 0, kClientWidth, kClientHeight, kWindowBackground);
   const auto layout = WindowLayout();
-  for (auto it = layout.rbegin(); it != layout.rend(); ++it) AddControl(ed, system, *it);
+  for (auto it = layout.rbegin(); it != layout.rend(); ++it) AddControl(ed, platform, *it);
   return steps_;
 }
 
-void WindowPicture::AddControl(const Editor& ed, const SystemColours& system, const ControlSpec& spec) {
-  const LiveControl live = LiveControlOf(ed, spec);
+void WindowPicture::AddControl(const Editor& ed, const Platform& platform, const ControlSpec& spec) {
+  const LiveControl live = LiveControlOf(ed, platform, spec);
   if (!live.shown) return;
   const ControlSpec& c = live.spec;
   switch (c.kind) {
     case ControlKind::Surface:
       if (c.role == ControlRole::View) {
         Fill(c.left, c.top, c.width, c.height, kBlack);
-        DrawViewFrame(ed, viewFrame_);
+        DrawViewFrame(ed, KeyColour(platform), viewFrame_);
         if (scale_.dpi == kBaseDpi) {
           Place(c.left + kViewBorder, c.top + kViewBorder, viewFrame_);
         } else {
@@ -85,20 +85,20 @@ void WindowPicture::AddControl(const Editor& ed, const SystemColours& system, co
           Place(drawn.left, drawn.top, scaledViewFrame_);
         }
       } else {
-        preview_ = PreviewFrame(ed);
+        preview_ = PreviewFrame(ed.document, KeyColour(platform));
         if (scale_.dpi != kBaseDpi) preview_ = ScalePictureForDisplay(preview_, c.left, c.top, scale_);
         Place(scale_.ToDisplay(c.left), scale_.ToDisplay(c.top), preview_);
       }
       break;
     case ControlKind::Text: {
-      if (c.background != kNoColour) Fill(c.left, c.top, c.width, c.height, Resolve(c.background, &system));
+      if (c.background != kNoColour) Fill(c.left, c.top, c.width, c.height, Resolve(c.background, &platform));
       if (live.text.empty()) break;
       const PixelRect box = TextBoxOf(c);
       DrawStep step;
       step.kind = DrawStep::Kind::Text;
       step.box = {scale_.ToDisplay(box.left), scale_.ToDisplay(box.top), scale_.ToDisplay(box.right),
                   scale_.ToDisplay(box.bottom)};
-      step.colour = Resolve(c.foreground, &system);
+      step.colour = Resolve(c.foreground, &platform);
       step.text = live.text;
       step.font = FontOf(c);
       step.align = c.align;
@@ -106,7 +106,7 @@ void WindowPicture::AddControl(const Editor& ed, const SystemColours& system, co
       break;
     }
     case ControlKind::ColourBox:
-      Fill(c.left, c.top, c.width, c.height, Resolve(live.colour, &system));
+      Fill(c.left, c.top, c.width, c.height, Resolve(live.colour, &platform));
       for (const EdgeRect& e : SunkenBorder(c.width, c.height))
         Fill(c.left + e.left, c.top + e.top, e.width, e.height, e.colour);
       break;

@@ -12,6 +12,7 @@
 #include "layout/DisplayScale.h"
 #include "layout/WindowLayout.h"
 #include "model/Editor.h"
+#include "platform/Platform.h"
 
 namespace dotora {
 
@@ -56,8 +57,8 @@ class WindowPicture {
   int Height() const;
   // Every step of the window as the editor's state shows it now, bottom of
   // the stacking order first; valid until the next call. The system's
-  // colours are read from `system` now.
-  const std::vector<DrawStep>& Steps(const Editor& ed, const SystemColours& system);
+  // colours and the texts' widths are asked of `platform` now.
+  const std::vector<DrawStep>& Steps(const Editor& ed, const Platform& platform);
   // The display pixels to repaint for a change of the layout pixels
   // `changed` (ShownWindow): a label's text box reaches below the label,
   // and a change in the view repaints all of it, whose cells at a display's
@@ -65,7 +66,7 @@ class WindowPicture {
   DisplayBox RepaintArea(const PixelRect& changed) const;
 
  private:
-  void AddControl(const Editor& ed, const SystemColours& system, const ControlSpec& spec);
+  void AddControl(const Editor& ed, const Platform& platform, const ControlSpec& spec);
   void Fill(int left, int top, int width, int height, ColourWord colour);
   void Place(int left, int top, const Picture& picture);
 

@@ -46,9 +46,9 @@ TEST_P(Dispatch, SelectionAndBoxAfterwards) {
     ViewPressAt(Mid(1), Mid(1));
   }
   if (c.isKey) {
-    KeyDown(ed, c.code, c.shift);
+    KeyDown(ed, platform, c.code, c.shift);
   } else {
-    ToolbarClick(ed, c.code);
+    ToolbarClick(ed, platform, c.code);
   }
   EXPECT_EQ(ed.selection.marquee.shown, c.selectionAfter);
   EXPECT_EQ(ed.selection.floating.shown, c.floatingAfter);
@@ -108,22 +108,22 @@ struct Observed {
   bool operator==(const Observed&) const = default;
 };
 
-Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
+Observed RunFromAStrokeAndABox(const std::function<void(Editor&, Platform&)>& act) {
   FakePlatform platform;
-  Editor ed(platform);
-  StartUp(ed, "");
+  Editor ed;
+  StartUp(ed, platform, "");
   ViewPointer pointer(ed);
   platform.messageAnswers.push_back(MessageAnswer::Cancel);  // New asks; the answer is Cancel
-  pointer.Press(kLeftButton, CellCentre(3), CellCentre(3));
+  pointer.Press(KeyColour(platform), kLeftButton, CellCentre(3), CellCentre(3));
   pointer.Release(kLeftButton, 0, CellCentre(3), CellCentre(3));
-  ToolClick(ed, kMarquee);
-  pointer.Press(kLeftButton, CellCentre(2), CellCentre(2));
+  ToolClick(ed, KeyColour(platform), kMarquee);
+  pointer.Press(KeyColour(platform), kLeftButton, CellCentre(2), CellCentre(2));
   pointer.Move(kLeftButton, CellCentre(4), CellCentre(4));
   pointer.Release(kLeftButton, 0, CellCentre(4), CellCentre(4));
-  pointer.Press(kLeftButton, CellCentre(3), CellCentre(3));  // lifts the cells
+  pointer.Press(KeyColour(platform), kLeftButton, CellCentre(3), CellCentre(3));  // lifts the cells
   pointer.Release(kLeftButton, 0, CellCentre(3), CellCentre(3));
-  act(ed);
-  AnswerAll(ed);
+  act(ed, platform);
+  AnswerAll(ed, platform);
   Observed seen{{},
                 ed.selection.marquee.shown,
                 ed.selection.floating.shown,
@@ -131,7 +131,7 @@ Observed RunFromAStrokeAndABox(const std::function<void(Editor&)>& act) {
                 platform.openDialogRequests.size(),
                 platform.messages.size()};
   for (int r = 0; r < kImageSize; ++r)
-    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.document.image.ReadPixel(c, r, KeyColour(ed)));
+    for (int c = 0; c < kImageSize; ++c) seen.cells.push_back(ed.document.image.ReadPixel(c, r, KeyColour(platform)));
   return seen;
 }
 
@@ -139,12 +139,12 @@ class Shortcut : public ::testing::TestWithParam<ShortcutCase> {};
 
 TEST_P(Shortcut, IsTheToolbarCommand) {
   const ShortcutCase& c = GetParam();
-  const Observed nothing = RunFromAStrokeAndABox([](Editor&) {});
-  const Observed clicked = RunFromAStrokeAndABox([&](Editor& ed) { ToolbarClick(ed, c.command); });
-  EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed) { KeyDown(ed, c.key, kCtrlFlag); }), clicked);
+  const Observed nothing = RunFromAStrokeAndABox([](Editor&, Platform&) {});
+  const Observed clicked = RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { ToolbarClick(ed, platform, c.command); });
+  EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { KeyDown(ed, platform, c.key, kCtrlFlag); }), clicked);
   EXPECT_NE(clicked, nothing);  // the command did something to compare
   for (const int shift : {0, kShiftFlag, kAltFlag, kCtrlFlag | kShiftFlag, kCtrlFlag | kAltFlag})
-    EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed) { KeyDown(ed, c.key, shift); }), nothing) << "shift " << shift;
+    EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { KeyDown(ed, platform, c.key, shift); }), nothing) << "shift " << shift;
 }
 
 const ShortcutCase kShortcuts[] = {
@@ -159,21 +159,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, Shortcut, ::testing::ValuesIn(kShortcuts),
 
 TEST_F(EditorTest, ManualAndHomePageOpenThroughTheDesktop) {
   platform.files["/opt/apps/Editor/dotora.htm"] = {1};
-  ToolbarClick(ed, kCmdManual);
+  ToolbarClick(ed, platform, kCmdManual);
   EXPECT_EQ(platform.openedFiles, std::vector<std::string>{"/opt/apps/Editor/dotora.htm"});
-  ToolbarClick(ed, kCmdHomePage);
+  ToolbarClick(ed, platform, kCmdHomePage);
   EXPECT_EQ(platform.openedAddresses, std::vector<std::string>{kHomePage});
   EXPECT_TRUE(Told().empty());
 }
 
 TEST_F(EditorTest, MissingManualOrNoHandlerSaySo) {
-  ToolbarClick(ed, kCmdManual);
+  ToolbarClick(ed, platform, kCmdManual);
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_EQ(Told()[0].text.rfind("説明書が見つかりません。", 0), 0u);
   platform.files["/opt/apps/Editor/dotora.htm"] = {1};
   platform.launchFails = true;
-  ToolbarClick(ed, kCmdManual);
-  ToolbarClick(ed, kCmdHomePage);
+  ToolbarClick(ed, platform, kCmdManual);
+  ToolbarClick(ed, platform, kCmdHomePage);
   ASSERT_EQ(Told().size(), 3u);
   EXPECT_EQ(Told()[1].text.rfind("説明書を開けませんでした。", 0), 0u);
   EXPECT_EQ(Told()[2].text.rfind("ホームページを開けませんでした。", 0), 0u);
@@ -191,7 +191,7 @@ TEST_F(EditorTest, KeysOutsideTheEditorKeysDoNothing) {
   for (int code = 1; code < 256; ++code) {
     if (IsEditorKey(code)) continue;
     for (int shift = 0; shift <= kShiftFlag + kCtrlFlag + kAltFlag; ++shift) {
-      KeyDown(ed, code, shift);
+      KeyDown(ed, platform, code, shift);
       ASSERT_TRUE(ed.selection.floating.shown) << "key " << code << " shift " << shift;
       ASSERT_TRUE(ed.selection.marquee.shown) << "key " << code << " shift " << shift;
     }
@@ -202,14 +202,14 @@ TEST_F(EditorTest, KeysOutsideTheEditorKeysDoNothing) {
 class CompanionTest : public EditorTest {
  public:
   void SetUp() override {}
-  void Start(const std::string& commandLine) { StartUp(ed, commandLine); }
+  void Start(const std::string& commandLine) { StartUp(ed, platform, commandLine); }
 };
 
 TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   Start("qmap");
   Click(1, 3, 3);
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   const auto& wmap = platform.files["/home/u1/.local/share/Editor/wmap.sys"];
   EXPECT_EQ(wmap.size(), 766u);
   EXPECT_EQ(platform.files["/home/u1/.local/share/Editor/qapp5m.sys"], wmap);
@@ -223,7 +223,7 @@ TEST_F(CompanionTest, CloseWritesBothFilesThenNotifies) {
 
 TEST_F(CompanionTest, NoCompanionRunningStillWritesTheFiles) {
   Start("qmap");
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   EXPECT_EQ(platform.files.size(), 2u);
   EXPECT_TRUE(platform.sentMessages.empty());
   EXPECT_TRUE(Told().empty());
@@ -235,7 +235,7 @@ TEST_F(CompanionTest, NoDisplayToReachTheCompanionIsSaid) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   platform.otherWindowsReachable = false;
   Start("qmap");
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   EXPECT_EQ(platform.files.size(), 2u);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(Told().size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(CompanionTest, OtherModesWriteAndSendNothing) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   for (const char* commandLine : {"", "QMAP", "qmap x", "/p/missing.bmp"}) {
     Start(commandLine);
-    CloseRequest(ed);
+    CloseRequest(ed, platform);
     EXPECT_TRUE(platform.files.empty()) << commandLine;
     EXPECT_TRUE(platform.sentMessages.empty()) << commandLine;
     EXPECT_TRUE(platform.activatedWindows.empty()) << commandLine;
@@ -258,7 +258,7 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   platform.unwritableFolders.insert("/home/u1/.local/share/Editor");
   Start("qmap");
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_NE(Told()[0].text.find("wmap.sys"), std::string::npos);
@@ -267,7 +267,7 @@ TEST_F(CompanionTest, FailedWriteOrCopyIsShownAndNotAnnounced) {
   Told().clear();
   platform.failingWrites["/home/u1/.local/share/Editor/qapp5m.sys"] = {FileError::DiskFull, 28};
   Start("qmap");
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   EXPECT_TRUE(platform.sentMessages.empty());
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_NE(Told()[0].text.find("qapp5m.sys"), std::string::npos);
@@ -285,7 +285,7 @@ TEST_F(CompanionTest, BothFilesOrNeither) {
     platform.readOnlyFiles = {folder + readOnly};
     Told().clear();
     Start("qmap");
-    CloseRequest(ed);
+    CloseRequest(ed, platform);
     EXPECT_EQ(platform.files[folder + "wmap.sys"], (std::vector<std::uint8_t>{1, 2, 3})) << readOnly;
     EXPECT_EQ(platform.files[folder + "qapp5m.sys"], (std::vector<std::uint8_t>{1, 2, 3})) << readOnly;
     EXPECT_TRUE(platform.sentMessages.empty());
@@ -299,9 +299,9 @@ TEST_F(CompanionTest, BothFilesOrNeither) {
 TEST_F(CompanionTest, SecondCloseRequestHandsNothingOver) {
   platform.topLevelWindows.insert("♪ナビロ[qumi soft♪アプリ]");
   Start("qmap");
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   platform.files.clear();
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   EXPECT_TRUE(platform.files.empty());
   EXPECT_EQ(platform.sentMessages.size(), 1u);
   EXPECT_EQ(platform.activatedWindows.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(CompanionTest, AFloatingBoxIsNotDroppedIntoTheHandOff) {
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {0, 0}});
   ViewPressAt(Mid(0), Mid(0));  // lifted: the cell is erased under the box
-  CloseRequest(ed);
+  CloseRequest(ed, platform);
   EXPECT_EQ(platform.files["/home/u1/.local/share/Editor/wmap.sys"][622] >> 4, 15);
 }
 

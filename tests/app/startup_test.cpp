@@ -38,8 +38,8 @@ class StartupCommandLine : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartupCommandLine, BannerOnlyForExactlyTheToken) {
   FakePlatform platform;
-  Editor ed(platform);
-  StartUp(ed, GetParam().commandLine);
+  Editor ed;
+  StartUp(ed, platform, GetParam().commandLine);
   EXPECT_EQ(ed.settings.bannerVisible, GetParam().banner);
   EXPECT_EQ(ed.settings.bannerText, GetParam().banner ? "[ ♪ナビロに置くアイコン画像を作成 ]" : "*");
   EXPECT_EQ(ed.settings.commandLine, GetParam().commandLine);
@@ -58,7 +58,7 @@ TEST_F(StartupTest, StateAfterStartUp) {
   EXPECT_EQ(ed.document.title, "無題");
   EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.settings.versionText, "Ver. 23.00     ");
-  EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::VersionBand)).spec.width, 798);
+  EXPECT_EQ(LiveControlOf(ed, platform, ControlOf(ControlRole::VersionBand)).spec.width, 798);
   EXPECT_EQ(ed.document.dialogFileName, "/home/u1/Desktop/無題");
   EXPECT_EQ(ed.settings.tool, 0);
   EXPECT_NE(ed.gesture.hold, PointerHold::Drawing);
@@ -72,9 +72,9 @@ TEST_F(StartupTest, StateAfterStartUp) {
 TEST(StartupFolders, ExistingDataFolderIsLeftAlone) {
   FakePlatform platform;
   platform.folders.insert("/home/u1/.local/share/Editor");
-  Editor ed(platform);
-  StartUp(ed, "");
-  AnswerAll(ed);
+  Editor ed;
+  StartUp(ed, platform, "");
+  AnswerAll(ed, platform);
   EXPECT_TRUE(platform.createdFolders.empty());
   EXPECT_TRUE(platform.messages.empty());
 }
@@ -84,8 +84,8 @@ TEST(StartupFolders, FailedLookupsAndFolderCreationStillStart) {
   platform.appDataFolder = "";
   platform.desktopFolder = "";
   platform.createFolderFails = true;
-  Editor ed(platform);
-  StartUp(ed, "");
+  Editor ed;
+  StartUp(ed, platform, "");
   EXPECT_EQ(ed.settings.dataFolder, "/Editor");
   EXPECT_EQ(ed.document.dialogFileName, "/無題");
   EXPECT_EQ(WindowCaption(ed), "無題 - ♪ドトラ[qumi soft♪アプリ]");

@@ -105,7 +105,6 @@ TEST(IconBatch, NamesOnATerminal) {
 
 class IconBatchTest : public ::testing::Test {
  public:
-  IconBatchTest() : ed(platform) {}
   FakePlatform platform;
   Editor ed;
 };
@@ -123,12 +122,12 @@ TEST_F(IconBatchTest, TheSameBytesAsTheEditor) {
   FakePlatform windowPlatform;
   windowPlatform.files = platform.files;
   windowPlatform.pictures = platform.pictures;
-  Editor window(windowPlatform);
-  StartUp(window, "");
-  OpenDroppedFile(window, {"/p/photo.png"});
-  const std::vector<std::uint8_t> saved = IconFileBytes(window);
+  Editor window;
+  StartUp(window, windowPlatform, "");
+  OpenDroppedFile(window, windowPlatform, {"/p/photo.png"});
+  const std::vector<std::uint8_t> saved = IconFileBytes(window.document, KeyColour(windowPlatform));
 
-  const Conversion done = ConvertToIcon(ed, "/p/photo.png", "/p/photo.ico", false);
+  const Conversion done = ConvertToIcon(ed, platform, "/p/photo.png", "/p/photo.ico", false);
   EXPECT_TRUE(done.Ok()) << TextOf(done);
   EXPECT_EQ(platform.files["/p/photo.ico"], saved);
   EXPECT_EQ(saved.size(), 766u);
@@ -143,27 +142,27 @@ TEST_F(IconBatchTest, RefusalsSayWhyAndWriteNothing) {
   platform.files["/p/own.ico"] = std::vector<std::uint8_t>(766, 0);
   platform.unwritableFolders.insert("/locked");
 
-  Conversion kept = ConvertToIcon(ed, "/p/a.png", "/p/a.ico", false);
+  Conversion kept = ConvertToIcon(ed, platform, "/p/a.png", "/p/a.ico", false);
   EXPECT_FALSE(kept.Ok());
   EXPECT_NE(TextOf(kept).find("--force"), std::string::npos);
   EXPECT_EQ(platform.files["/p/a.ico"], (std::vector<std::uint8_t>{1, 2, 3}));
 
-  EXPECT_TRUE(ConvertToIcon(ed, "/p/a.png", "/p/a.ico", true).Ok());
+  EXPECT_TRUE(ConvertToIcon(ed, platform, "/p/a.png", "/p/a.ico", true).Ok());
   EXPECT_EQ(platform.files["/p/a.ico"].size(), 766u);
 
-  const Conversion same = ConvertToIcon(ed, "/p/own.ico", "/p/own.ico", true);
+  const Conversion same = ConvertToIcon(ed, platform, "/p/own.ico", "/p/own.ico", true);
   EXPECT_FALSE(same.Ok());
   EXPECT_EQ(platform.files["/p/own.ico"], std::vector<std::uint8_t>(766, 0));
 
-  EXPECT_FALSE(ConvertToIcon(ed, "/p/missing.png", "/p/missing.ico", false).Ok());
+  EXPECT_FALSE(ConvertToIcon(ed, platform, "/p/missing.png", "/p/missing.ico", false).Ok());
 
-  const Conversion damaged = ConvertToIcon(ed, "/p/broken.gif", "/p/broken.ico", false);
+  const Conversion damaged = ConvertToIcon(ed, platform, "/p/broken.gif", "/p/broken.ico", false);
   EXPECT_FALSE(damaged.Ok());
   EXPECT_NE(TextOf(damaged).find("broken.gif を開けません"), std::string::npos);  // the window's words
   EXPECT_EQ(platform.files.count("/p/broken.ico"), 0u);
   EXPECT_TRUE(platform.messages.empty());  // said, never shown in a box
 
-  const Conversion locked = ConvertToIcon(ed, "/p/a.png", "/locked/a.ico", false);
+  const Conversion locked = ConvertToIcon(ed, platform, "/p/a.png", "/locked/a.ico", false);
   EXPECT_FALSE(locked.Ok());
   EXPECT_FALSE(TextOf(locked).empty());
 }
@@ -175,7 +174,7 @@ TEST_F(IconBatchTest, WithoutForceAnIconWrittenMeanwhileIsKept) {
   platform.files["/p/a.png"] = PngBytes(4, 4);
   platform.pictures["/p/a.png"] = Picture(4, 4, kBlack);
   platform.afterHeadRead = [this](const std::string&) { platform.files["/p/a.ico"] = {7}; };
-  const Conversion done = ConvertToIcon(ed, "/p/a.png", "/p/a.ico", false);
+  const Conversion done = ConvertToIcon(ed, platform, "/p/a.png", "/p/a.ico", false);
   EXPECT_FALSE(done.Ok());
   EXPECT_FALSE(TextOf(done).empty());
   EXPECT_EQ(platform.files["/p/a.ico"], (std::vector<std::uint8_t>{7}));

@@ -299,7 +299,6 @@ std::optional<WindowPoint> HoverPoint(const FrontDoor& door, const ControlSpec& 
 }  // namespace
 
 void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
-  Editor& ed = door.editor();
   switch (e.kind) {
     case Event::Kind::ViewPress:
       door.PointerPressed(OverTheView(door, e.x, e.y), e.button, e.modifiers);
@@ -342,7 +341,7 @@ void Apply(FrontDoor& door, FakePlatform& platform, const Event& e) {
       break;
     case Event::Kind::ClipboardPicture: {
       Dice dice(static_cast<std::uint32_t>(e.seed));
-      platform.clipboard = RandomPicture(dice, e.width, e.height, KeyColour(ed));
+      platform.clipboard = RandomPicture(dice, e.width, e.height, KeyColour(platform));
       platform.clipboardClaimedPixels = 0;
       platform.clipboardUnreadable.clear();
       break;

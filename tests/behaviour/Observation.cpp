@@ -23,10 +23,10 @@ void AddBytes(Digest& d, const std::vector<std::uint8_t>& bytes) {
 
 std::uint64_t ObservationDigest(const Editor& ed, const FakePlatform& platform) {
   Digest d;
-  AddPicture(d, ViewFrame(ed));
-  AddPicture(d, PreviewFrame(ed));
+  AddPicture(d, ViewFrame(ed, KeyColour(platform)));
+  AddPicture(d, PreviewFrame(ed.document, KeyColour(platform)));
   for (const ControlSpec& spec : WindowLayout()) {
-    const LiveControl live = LiveControlOf(ed, spec);
+    const LiveControl live = LiveControlOf(ed, platform, spec);
     for (const int v : {live.spec.left, live.spec.top, live.spec.width, live.spec.height, live.shown ? 1 : 0}) {
       d.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
     }
@@ -34,7 +34,7 @@ std::uint64_t ObservationDigest(const Editor& ed, const FakePlatform& platform) 
     d.Add(live.colour);
   }
   d.Add(WindowCaption(ed));
-  AddBytes(d, IconFileBytes(ed));
+  AddBytes(d, IconFileBytes(ed.document, KeyColour(platform)));
   d.Add(platform.clipboard.has_value() ? 1u : 0u);
   if (platform.clipboard) AddPicture(d, *platform.clipboard);
   d.Add(static_cast<std::uint64_t>(platform.clipboardWrites));

@@ -34,9 +34,9 @@ void AnswerAsTheWindowDoes(FrontDoor& door, FakePlatform& platform) {
 std::uint64_t RunSession(std::uint32_t seed, bool trace) {
   FakePlatform platform;
   const Session session = MakeSession(seed, platform);
-  Editor ed(platform);
-  FrontDoor door(ed);
-  StartUp(ed, session.commandLine);
+  Editor ed;
+  FrontDoor door(ed, platform);
+  StartUp(ed, platform, session.commandLine);
   AnswerAsTheWindowDoes(door, platform);
   Digest sessionDigest;
   sessionDigest.Add(ObservationDigest(ed, platform));

@@ -16,8 +16,8 @@ using namespace dotora;
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   FakePlatform platform;
-  Editor ed(platform);
-  StartUp(ed, "");
+  Editor ed;
+  StartUp(ed, platform, "");
   WindowPicture window(DisplayScale::ForDpi(std::atoi(argv[1])));
   for (const DrawStep& step : window.Steps(ed, platform)) {
     if (step.kind != DrawStep::Kind::Text) continue;

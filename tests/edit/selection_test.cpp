@@ -35,7 +35,7 @@ void Select(EditorTest& t, int c0, int r0, int c1, int r1) {
 // A press at view pixel (x, y), moves through `moves` (view pixels) and the
 // release at the last point; a lifted box follows the pointer meanwhile.
 void PressViewAndDrag(EditorTest& t, float x, float y, std::vector<std::pair<float, float>> moves = {}) {
-  t.pointer.Press(1, x, y);
+  t.pointer.Press(t.Key(), 1, x, y);
   for (auto [mx, my] : moves) t.pointer.Move(1, mx, my);
   if (!moves.empty()) std::tie(x, y) = moves.back();
   t.pointer.Release(1, 0, x, y);
@@ -46,7 +46,7 @@ TEST_P(SelectionScenarios, ImageBeforeAndAfterUndo) {
   Paint(kStart);
   GetParam().act(*this);
   EXPECT_EQ(Cells(0, 0, 8, 6), GetParam().after);
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 8, 6), GetParam().afterUndo);
 }
 
@@ -60,7 +60,7 @@ const SelectionCase kScenarios[] = {
                                           "cc",
                                           "cc",
                                       }));  // erased under the box
-       BackgroundPress(t.ed, 1);            // press on the window background drops
+       BackgroundPress(t.ed, t.Key(), 1);            // press on the window background drops
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
@@ -71,7 +71,7 @@ const SelectionCase kScenarios[] = {
        // Over the box the drag counts from inside its border: a cell and a pixel.
        PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(1) + 1, t.Mid(0)}});
        EXPECT_EQ(t.BoxLeft(), 5);
-       KeyDown(t.ed, kKeyEscape, 0);
+       KeyDown(t.ed, t.platform, kKeyEscape, 0);
      },
      {
          "crrg....",
@@ -88,7 +88,7 @@ const SelectionCase kScenarios[] = {
        // Offset (-2, -1): the box's outer corner at (-19, -11).
        PressViewAndDrag(t, t.Mid(3), t.Mid(3), {{t.Mid(3) - 16, t.Mid(3) - 8}});
        EXPECT_EQ(std::make_pair(t.BoxLeft(), t.BoxTop()), std::make_pair(-19, -11));
-       KeyDown(t.ed, kKeyEscape, 0);
+       KeyDown(t.ed, t.platform, kKeyEscape, 0);
      },
      {
          "ggcc....",
@@ -104,7 +104,7 @@ const SelectionCase kScenarios[] = {
        Select(t, 0, 0, 1, 1);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0));
        t.ed.settings.rightWell = 13;  // magenta: the second erase uses the right well of its own time
-       KeyDown(t.ed, kKeyDelete, 0);
+       KeyDown(t.ed, t.platform, kKeyDelete, 0);
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
@@ -126,7 +126,7 @@ const SelectionCase kScenarios[] = {
      }},
     {"SelectAllThenPressLiftsTheWholeImage",
      [](EditorTest& t) {
-       KeyDown(t.ed, kKeyA, kCtrlFlag);
+       KeyDown(t.ed, t.platform, kKeyA, kCtrlFlag);
        EXPECT_EQ(t.MarqueeRect(), std::make_tuple(-3, -3, 261, 261));
        PressViewAndDrag(t, 100, 100);
        EXPECT_EQ(std::make_tuple(t.BoxLeft(), t.BoxTop(), t.BoxWidth()), std::make_tuple(-3, -3, 262));
@@ -134,7 +134,7 @@ const SelectionCase kScenarios[] = {
        // A press on the box starts a drag; it does not drop.
        PressViewAndDrag(t, 50, 50);
        EXPECT_TRUE(t.ed.selection.floating.shown);
-       ToolbarClick(t.ed, kCmdRotate);  // drops, then rotates
+       ToolbarClick(t.ed, t.platform, kCmdRotate);  // drops, then rotates
        EXPECT_EQ(t.Cells(28, 0, 4, 4), (Art{
                                            "bbrr",
                                            "bbrr",
@@ -154,7 +154,7 @@ const SelectionCase kScenarios[] = {
     {"CtrlXErasesWithoutCopying",
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
-       KeyDown(t.ed, kKeyX, kCtrlFlag);
+       KeyDown(t.ed, t.platform, kKeyX, kCtrlFlag);
        EXPECT_EQ(t.platform.clipboardWrites, 0);
      },
      {
@@ -169,14 +169,14 @@ const SelectionCase kScenarios[] = {
     {"CtrlShiftXIsNotCtrlX",
      [](EditorTest& t) {
        Select(t, 2, 0, 3, 1);
-       KeyDown(t.ed, kKeyX, kCtrlFlag | kShiftFlag);
+       KeyDown(t.ed, t.platform, kKeyX, kCtrlFlag | kShiftFlag);
        EXPECT_TRUE(t.ed.selection.marquee.shown);
      },
      kStart, kStart},
     {"ToolbarCutCopiesThenErases",
      [](EditorTest& t) {
        Select(t, 0, 2, 1, 3);
-       ToolbarClick(t.ed, kCmdCut);
+       ToolbarClick(t.ed, t.platform, kCmdCut);
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(t.platform.clipboard->width, 2);
        EXPECT_EQ(t.platform.clipboard->At(1, 1), 0x00FF0000u);  // blue
@@ -192,12 +192,12 @@ const SelectionCase kScenarios[] = {
      kStart},
     {"SelectAllCopyPasteDropShiftsOneCell",
      [](EditorTest& t) {
-       KeyDown(t.ed, kKeyA, kCtrlFlag);
-       KeyDown(t.ed, kKeyC, kCtrlFlag);
-       KeyDown(t.ed, kKeyV, 0);
+       KeyDown(t.ed, t.platform, kKeyA, kCtrlFlag);
+       KeyDown(t.ed, t.platform, kKeyC, kCtrlFlag);
+       KeyDown(t.ed, t.platform, kKeyV, 0);
        EXPECT_EQ(std::make_pair(t.BoxLeft(), t.BoxTop()), std::make_pair(5, 5));
        EXPECT_FALSE(t.ed.selection.marquee.shown);
-       KeyDown(t.ed, kKeyEscape, 0);
+       KeyDown(t.ed, t.platform, kKeyEscape, 0);
      },
      {
          "rrgg....",
@@ -212,7 +212,7 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 0, 0, 1, 0);
        PressViewAndDrag(t, t.Mid(0), t.Mid(0), {{t.Mid(4), t.Mid(4)}});
-       KeyDown(t.ed, kKeyC, kCtrlFlag);
+       KeyDown(t.ed, t.platform, kKeyC, kCtrlFlag);
        EXPECT_FALSE(t.ed.selection.floating.shown);
        ASSERT_TRUE(t.ed.selection.marquee.shown);
        EXPECT_EQ(t.MarqueeRect(), std::make_tuple(29, 29, 21, 13));
@@ -232,7 +232,7 @@ const SelectionCase kScenarios[] = {
      [](EditorTest& t) {
        Select(t, 2, 2, 3, 3);
        PressViewAndDrag(t, t.Mid(2), t.Mid(2), {{t.Mid(5), t.Mid(2)}});
-       ToolbarClick(t.ed, kCmdCopy);
+       ToolbarClick(t.ed, t.platform, kCmdCopy);
        EXPECT_TRUE(t.ed.selection.marquee.shown);
        ASSERT_TRUE(t.platform.clipboard.has_value());
        EXPECT_EQ(t.platform.clipboard->At(0, 0), 0x0000FFFFu);
@@ -266,14 +266,14 @@ TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   for (const auto& c : cases) {
     ed.selection.floating.column = column;
     const float x = left + 1 + 20, y = top + 1 + 5;  // box pixel (20, 5)
-    pointer.Press(2, x, y);                          // any button
+    pointer.Press(KeyColour(platform), 2, x, y);                          // any button
     pointer.Move(2, x + c.dx, y);
     pointer.Release(2, 0, x + c.dx, y);
     EXPECT_EQ(BoxLeft(), static_cast<int>(left) + 8 * c.cells) << c.dx;
   }
   // Over the view, below the box: against the box's outer corner.
   ed.selection.floating.column = column;
-  pointer.Press(1, left + 1 + 20, top + 1 + 5);
+  pointer.Press(KeyColour(platform), 1, left + 1 + 20, top + 1 + 5);
   pointer.Move(1, left + 20 + 7, 60);
   EXPECT_EQ(BoxLeft(), static_cast<int>(left));
   EXPECT_EQ(ed.selection.floating.row, row + 3);  // (60 - 5 - 29) / 8
@@ -290,10 +290,10 @@ TEST_F(EditorTest, MovedKeyCellsStayTheKeyOnADesktopOfAPaletteColour) {
   Paint({"k#"});
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {1, 0}});
-  pointer.Press(1, Mid(0), Mid(0));  // lift
+  pointer.Press(KeyColour(platform), 1, Mid(0), Mid(0));  // lift
   pointer.Move(1, Mid(0), Mid(2));   // below the box: two cells down
   pointer.Release(1, 0, Mid(0), Mid(2));
-  KeyDown(ed, kKeyEscape, 0);  // drop
+  KeyDown(ed, platform, kKeyEscape, 0);  // drop
   ASSERT_FALSE(ed.selection.floating.shown);
   platform.desktopColour = 0x00102030;
   EXPECT_EQ(Pixel(0, 2), 0x00102030u);
@@ -303,7 +303,7 @@ TEST_F(EditorTest, MovedKeyCellsStayTheKeyOnADesktopOfAPaletteColour) {
 TEST_F(EditorTest, PressOnTheMarqueeEdgeIsOutside) {
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
-  pointer.Press(1, 13, 20);  // x equal to the marquee's left: not inside
+  pointer.Press(KeyColour(platform), 1, 13, 20);  // x equal to the marquee's left: not inside
   EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_FALSE(ed.selection.floating.shown);
 }
@@ -313,14 +313,14 @@ TEST_F(EditorTest, PressOutsideAFloatingBoxOnlyDropsIt) {
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {0, 0}});
   ed.settings.tool = kPencil;
-  pointer.Press(1, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
+  pointer.Press(KeyColour(platform), 1, Mid(0), Mid(0));  // lifts, with a pencil snapshot first
   pointer.Release(1, 0, Mid(0), Mid(0));
-  pointer.Press(1, Mid(9), Mid(9));  // drops; nothing drawn
+  pointer.Press(KeyColour(platform), 1, Mid(9), Mid(9));  // drops; nothing drawn
   pointer.Release(1, 0, Mid(9), Mid(9));
   EXPECT_EQ(Cells(9, 9, 1, 1), Art{"."});
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
   // The snapshot is still the image before the lift.
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
 }
 
@@ -329,15 +329,15 @@ TEST_F(EditorTest, DeleteOnAPastedBoxTakesNoSnapshot) {
   Paint({"g"});
   SaveUndo(ed.document);
   Paint({"b"});
-  KeyDown(ed, kKeyV, kCtrlFlag);
-  KeyDown(ed, kKeyDelete, 0);
+  KeyDown(ed, platform, kKeyV, kCtrlFlag);
+  KeyDown(ed, platform, kKeyDelete, 0);
   EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_EQ(Cells(0, 0, 3, 3), (Art{
                                    "b..",
                                    "...",
                                    "...",
                                }));
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
 }
 
@@ -351,10 +351,10 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
   for (const auto& c : cases) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
-    pointer.Press(1, Mid(1), Mid(1));
+    pointer.Press(KeyColour(platform), 1, Mid(1), Mid(1));
     pointer.Release(1, 0, Mid(1), Mid(1));
     ASSERT_TRUE(ed.selection.floating.shown);
-    KeyDown(ed, c.key, c.shift);
+    KeyDown(ed, platform, c.key, c.shift);
     EXPECT_FALSE(ed.selection.floating.shown) << c.key << "/" << c.shift;
     // Ctrl+X reselects and then erases, which ends the selection again.
     const bool expected = c.selectionAfter && c.key != kKeyX;
@@ -364,10 +364,10 @@ TEST_F(EditorTest, KeysWithoutCtrlStillDropAndAClearsTheSelection) {
 
 TEST_F(EditorTest, EscapeDuringAShapeDragAndOtherKeysDoNothing) {
   ChooseTool(kRectangle);
-  pointer.Press(1, Mid(1), Mid(1));
-  KeyDown(ed, kKeyA + 1, 0);  // B: not a command
+  pointer.Press(KeyColour(platform), 1, Mid(1), Mid(1));
+  KeyDown(ed, platform, kKeyA + 1, 0);  // B: not a command
   EXPECT_EQ(ed.gesture.hold, PointerHold::Drawing);
-  KeyDown(ed, kKeyDelete, 0);  // the preview outline counts as a selection
+  KeyDown(ed, platform, kKeyDelete, 0);  // the preview outline counts as a selection
   EXPECT_NE(ed.gesture.hold, PointerHold::Drawing);
   EXPECT_TRUE(ed.document.undoSnapshot.HasPicture());
 }
@@ -383,14 +383,14 @@ TEST_F(EditorTest, ShapePreviewCountsAsTheSelectionForItsCommands) {
       },
       1, 1);
   ChooseTool(kEllipse);
-  pointer.Press(1, Mid(1), Mid(1));
+  pointer.Press(KeyColour(platform), 1, Mid(1), Mid(1));
   pointer.Move(1, Mid(2), Mid(3));
   EXPECT_FALSE(ed.selection.marquee.shown);
-  KeyDown(ed, kKeyC, kCtrlFlag);
+  KeyDown(ed, platform, kKeyC, kCtrlFlag);
   ASSERT_TRUE(platform.clipboard);
   EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(2, 3));
   EXPECT_EQ(ed.gesture.hold, PointerHold::Drawing);  // copying leaves the drag going on
-  KeyDown(ed, kKeyDelete, 0);                        // fills the preview's box with the right well's colour
+  KeyDown(ed, platform, kKeyDelete, 0);                        // fills the preview's box with the right well's colour
   pointer.Release(1, 0, Mid(2), Mid(3));
   EXPECT_EQ(Cells(0, 0, 4, 5), (Art{
                                    "....",
@@ -420,7 +420,7 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   });
   ChooseTool(kMarquee);
   Drag(1, {{0, 0}, {1, 1}});
-  pointer.Press(1, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
+  pointer.Press(KeyColour(platform), 1, Mid(0), Mid(0));  // on the marquee: lift, and the box follows
   ASSERT_TRUE(ed.selection.floating.shown);
   EXPECT_EQ(ed.gesture.hold, PointerHold::MovingBox);
   pointer.Move(1, Mid(3), Mid(0));  // over the view: three cells right
@@ -433,11 +433,11 @@ TEST_F(EditorTest, PointerRoutingBetweenTheBoxAndTheView) {
   pointer.Move(0, static_cast<float>(BoxLeft() + 5), 5);  // bare move over the box
   EXPECT_EQ(ReadoutText(ed.gesture, 0), readout);
   // A press on the box starts a drag in box pixels, inside its border.
-  pointer.Press(2, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
+  pointer.Press(KeyColour(platform), 2, static_cast<float>(BoxLeft() + 11), static_cast<float>(BoxTop() + 11));
   EXPECT_EQ(ed.gesture.hold, PointerHold::MovingBox);
   pointer.Release(2, 0, 0, 0);
   // A press beside the box drops it where it is.
-  pointer.Press(1, Mid(20), Mid(20));
+  pointer.Press(KeyColour(platform), 1, Mid(20), Mid(20));
   EXPECT_FALSE(ed.selection.floating.shown);
   EXPECT_EQ(Cells(0, 0, 5, 2), (Art{
                                    "...rr",

@@ -36,9 +36,9 @@ TEST_F(TransformTest, EachMatchesItsMappingAndIsOneUndoStep) {
   for (int command : {kCmdRotate, kCmdMirrorLeftRight, kCmdMirrorTopBottom}) {
     RandomImage();
     const IndexedPicture before = Now();
-    ToolbarClick(ed, command);
+    ToolbarClick(ed, platform, command);
     EXPECT_EQ(Now(), Expected(before, command)) << command;
-    ToolbarClick(ed, kCmdUndo);
+    ToolbarClick(ed, platform, kCmdUndo);
     EXPECT_EQ(Now(), before) << command;
   }
 }
@@ -64,15 +64,15 @@ TEST_F(TransformTest, SinglePixels) {
   for (const auto& c : cases) {
     ed.document.image.Clear();
     ed.document.image.SetPixel(c.x, c.y, IndexOf(0x000000FF));
-    ToolbarClick(ed, c.command);
+    ToolbarClick(ed, platform, c.command);
     EXPECT_EQ(Pixel(c.ex, c.ey), 0x000000FFu) << c.command << " " << c.x << "," << c.y;
     EXPECT_EQ(ViewPixel(SamplingPixel(c.ex), SamplingPixel(c.ey)), 0x000000FF);
   }
 }
 
 TEST_F(TransformTest, EndsTheSelection) {
-  KeyDown(ed, kKeyA, kCtrlFlag);
-  ToolbarClick(ed, kCmdRotate);
+  KeyDown(ed, platform, kKeyA, kCtrlFlag);
+  ToolbarClick(ed, platform, kCmdRotate);
   EXPECT_FALSE(ed.selection.marquee.shown);
 }
 

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 1) file.write(reinterpret_cast<const char*>(data + 1), static_cast<qint64>(size - 1));
   file.close();
   SilentPlatform platform;
-  dotora::Editor ed(platform);
-  dotora::StartUp(ed, "");
-  dotora::OpenDroppedFile(ed, {path.toStdString()});
+  dotora::Editor ed;
+  dotora::StartUp(ed, platform, "");
+  dotora::OpenDroppedFile(ed, platform, {path.toStdString()});
   return 0;
 }

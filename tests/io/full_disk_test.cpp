@@ -56,7 +56,7 @@ class FullDisk : public ::testing::Test {
     platform.appDataFolder = Path("");
     platform.appDataFolder.pop_back();
     platform.programFolder = "/opt/apps/dotora";
-    StartUp(ed, commandLine);
+    StartUp(ed, platform, commandLine);
     ed.document.image.FilledBox(0, 0, 32, 32, PaletteIndex{12});  // red
   }
 
@@ -71,7 +71,7 @@ class FullDisk : public ::testing::Test {
   bool mounted_ = false;
   std::vector<std::uint8_t> oldIcon_ = std::vector<std::uint8_t>(766, 0x11);
   DiskPlatform platform;
-  Editor ed{platform};
+  Editor ed;
 };
 
 TEST_F(FullDisk, SaveOverTheIconKeepsItsBytesAndTheDocumentsName) {
@@ -79,7 +79,7 @@ TEST_F(FullDisk, SaveOverTheIconKeepsItsBytesAndTheDocumentsName) {
   Fill();
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("old.ico")));
   platform.messageAnswers.push_back(MessageAnswer::Yes);  // overwrite
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::WriteFailed);
   platform.messages.erase(platform.messages.begin());  // the overwrite question
   ExpectDiskUnchangedAndToldOnce();
   EXPECT_EQ(ed.document.title, "無題");
@@ -89,7 +89,7 @@ TEST_F(FullDisk, SaveToANewNameLeavesNoFile) {
   Start();
   Fill();
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::WriteFailed);
   ExpectDiskUnchangedAndToldOnce();
   EXPECT_EQ(WindowCaption(ed), CaptionFor("無題"));
 }
@@ -99,10 +99,10 @@ TEST_F(FullDisk, NewThenYesThenAFailedSaveKeepsThePicture) {
   Fill();
   platform.messageAnswers.push_back(MessageAnswer::Yes);  // save the current edit
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
-  AnswerAll(ed, NewImage(ed));
+  AnswerAll(ed, platform, NewImage(ed, platform));
   platform.messages.erase(platform.messages.begin());  // the question
   ExpectDiskUnchangedAndToldOnce();
-  EXPECT_EQ(static_cast<ColourWord>(ed.document.image.ReadPixel(5, 5, KeyColour(ed))), MakeColour(255, 0, 0));
+  EXPECT_EQ(static_cast<ColourWord>(ed.document.image.ReadPixel(5, 5, KeyColour(platform))), MakeColour(255, 0, 0));
 }
 
 TEST_F(FullDisk, CompanionHandOffWritesNothingAndSendsNothing) {
@@ -110,8 +110,8 @@ TEST_F(FullDisk, CompanionHandOffWritesNothingAndSendsNothing) {
   Start("qmap");
   ASSERT_EQ(ed.settings.dataFolder, Path("dotora"));
   Fill();
-  CloseRequest(ed);
-  AnswerAll(ed);
+  CloseRequest(ed, platform);
+  AnswerAll(ed, platform);
   EXPECT_TRUE(platform.sentMessages.empty());
   EXPECT_TRUE(std::filesystem::is_empty(Path("dotora")));
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(FullDisk, AReadOnlyDiskIsNamedAsSuch) {
   ASSERT_EQ(mount("tmpfs", disk_.Root().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
       << std::strerror(errno);
   platform.saveDialogAnswers.push_back(FakePlatform::Choice(Path("new.ico")));
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::WriteFailed);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_NE(platform.messages[0].text.find("読み取り専用のディスク"), std::string::npos);
   EXPECT_EQ(NamesIn(disk_.Root()), (std::set<std::string>{"dotora", "old.ico"}));

@@ -169,7 +169,7 @@ TEST_F(EditorTest, ADecoderThatFailsChangesNothing) {
   platform.files["/p/x.gif"] = GifBytes(10, 10);
   Paint({"g"});
   const IndexedPicture before = ed.document.image.Snapshot();
-  OpenDroppedFile(ed, {"/p/x.gif"});  // no picture: the fake decoder refuses it
+  OpenDroppedFile(ed, platform, {"/p/x.gif"});  // no picture: the fake decoder refuses it
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_NE(Told()[0].text.find("読み込めませんでした"), std::string::npos);
   EXPECT_EQ(ed.document.image.Snapshot(), before);
@@ -183,7 +183,7 @@ TEST_F(EditorTest, CommandLineNamingAFileOpensItAsItStands) {
   platform.files[unquoted] = BmpBytes(2, 2);
   platform.pictures[unquoted] = Picture(2, 2, kBlack);
   ed.settings.commandLine = quoted;
-  OpenCommandLineFile(ed);
+  OpenCommandLineFile(ed, platform);
   EXPECT_EQ(platform.loadRequests, std::vector<std::string>{quoted});
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"r"});
 }

@@ -29,11 +29,11 @@ class IcoInterop : public QObject {
 
   std::vector<std::uint8_t> WriteIcon() {
     FakePlatform platform;
-    Editor ed(platform);
-    StartUp(ed, "");
+    Editor ed;
+    StartUp(ed, platform, "");
     for (int r = 0; r < 32; ++r)
       for (int c = 0; c < 32; ++c) ed.document.image.SetPixel(c, r, IndexOfColour(Expected(c, r), kDesktopColourWord));
-    return IconFileBytes(ed);
+    return IconFileBytes(ed.document, KeyColour(platform));
   }
 
   static QString Word(int c, int r) {

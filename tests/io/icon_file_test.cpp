@@ -10,7 +10,7 @@ namespace {
 
 class IconFileTest : public EditorTest {
  public:
-  std::vector<std::uint8_t> Bytes() { return IconFileBytes(ed); }
+  std::vector<std::uint8_t> Bytes() { return IconFileBytes(ed.document, KeyColour(platform)); }
   void FillImage(PaletteIndex index) { ed.document.image.FilledBox(0, 0, 31, 31, index); }
 };
 
@@ -93,7 +93,7 @@ TEST_F(IconFileTest, KeyColourEqualToAPaletteColourWritesThoseCellsTransparent) 
   platform.desktopColour = 0x00FFFF00;  // palette cyan
   FillImage(kWhiteIndex);
   ed.document.image.SetPixel(3, 0, IndexOf(0x00FFFF00));
-  const IconCells cells = IconCellsOf(ed.document.image.Snapshot(), KeyColour(ed));
+  const IconCells cells = IconCellsOf(ed.document.image.Snapshot(), KeyColour(platform));
   const int e = 31 * 32 + 3;
   EXPECT_EQ(cells.bits[e], 0);
   EXPECT_EQ(cells.mask[e], 1);
@@ -119,13 +119,13 @@ TEST(IconCellsOf, EveryIndexIsWrittenAsItselfAndTheKeyTransparent) {
 // save, with no view to repaint first.
 TEST_F(IconFileTest, ReadsTheWorkingImage) {
   ed.document.image.SetPixel(0, 0, IndexOf(0x000000FF));
-  EXPECT_EQ(IconCellsOf(ed.document.image.Snapshot(), KeyColour(ed)).bits[992], 12);
+  EXPECT_EQ(IconCellsOf(ed.document.image.Snapshot(), KeyColour(platform)).bits[992], 12);
 }
 
 TEST_F(IconFileTest, WriteReplacesALongerFileWithExactly766Bytes) {
   const std::string path = "/icons/a.ico";
   platform.files[path] = std::vector<std::uint8_t>(2000, 0xAB);
-  EXPECT_TRUE(WriteIconFile(ed, path).Ok());
+  EXPECT_TRUE(WriteIconFile(ed.document, platform, path).Ok());
   EXPECT_EQ(platform.files[path].size(), 766u);
   EXPECT_TRUE(Told().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(IconFileTest, FailedWriteKeepsTheOldFileAndItsMessageSaysWhy) {
   const std::string path = "/locked/a.ico";
   platform.unwritableFolders.insert("/locked");
   platform.files[path] = {1, 2, 3};
-  const WriteOutcome outcome = WriteIconFile(ed, path);
+  const WriteOutcome outcome = WriteIconFile(ed.document, platform, path);
   EXPECT_FALSE(outcome.Ok());
   EXPECT_EQ(platform.files[path], (std::vector<std::uint8_t>{1, 2, 3}));
   ShowWriteFailure(ed, path, outcome.Why());
@@ -159,7 +159,7 @@ TEST_F(IconFileTest, ProgramIconIsWhatTheEditorSavesOfIt) {
   const auto& rows = AppIconRows();
   for (int y = 0; y < kImageSize; ++y)
     for (int x = 0; x < kImageSize; ++x) ed.document.image.SetPixel(x, y, AppIconIndex(rows[y][x]));
-  EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed));
+  EXPECT_EQ(ProgramIconFile(), IconFileBytes(ed.document, KeyColour(platform)));
 }
 
 }  // namespace

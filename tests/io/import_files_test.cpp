@@ -168,11 +168,11 @@ class ImportFiles : public QObject {
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
   QString Cell(int c, int r) const {
-    return Hex(static_cast<ColourWord>(ed_->document.image.ReadPixel(c, r, KeyColour(*ed_))));
+    return Hex(static_cast<ColourWord>(ed_->document.image.ReadPixel(c, r, KeyColour(*platform_))));
   }
   // A drop, and what it tells the user answered as the window does.
   void Drop(const QString& path) {
-    OpenDroppedFile(*ed_, {path.toStdString()});
+    OpenDroppedFile(*ed_, *platform_, {path.toStdString()});
     AnswerWithModalDialogs(ed_->conversation, *platform_);
   }
   void WriteBytes(const QString& name, const QByteArray& bytes) {
@@ -212,11 +212,11 @@ class ImportFiles : public QObject {
     const std::string picture = Path(name).toStdString();
     Drop(Path(name));
     QVERIFY2(platform_->messages.empty(), platform_->messages.empty() ? "" : platform_->messages[0].text.c_str());
-    const std::vector<std::uint8_t> saved = IconFileBytes(*ed_);
+    const std::vector<std::uint8_t> saved = IconFileBytes(ed_->document, KeyColour(*platform_));
 
-    Editor batch(*platform_);
+    Editor batch;
     const std::string icon = Path("batch.ico").toStdString();
-    const Conversion done = ConvertToIcon(batch, picture, icon, true);
+    const Conversion done = ConvertToIcon(batch, *platform_, picture, icon, true);
     QVERIFY2(done.Ok(), TextOf(done).c_str());
     QFile written(Path("batch.ico"));
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -226,8 +226,8 @@ class ImportFiles : public QObject {
 
   void init() {
     platform_ = std::make_unique<RecordingPlatform>();
-    ed_ = std::make_unique<Editor>(*platform_);
-    StartUp(*ed_, "");
+    ed_ = std::make_unique<Editor>();
+    StartUp(*ed_, *platform_, "");
   }
 
   void commonFormats_data() {
@@ -323,7 +323,7 @@ class ImportFiles : public QObject {
       for (int x = 0; x < 32; ++x)
         ed_->document.image.SetPixel(x, y, IndexOfColour((x + 2 * y) % 5 == 0 ? kDesktopColourWord : kPaletteColourAt(x, y), kDesktopColourWord));
     const IndexedPicture drawn = ed_->document.image.Snapshot();
-    QVERIFY(WriteIconFile(*ed_, Path("own.ico").toStdString()).Ok());
+    QVERIFY(WriteIconFile(ed_->document, *platform_, Path("own.ico").toStdString()).Ok());
     ed_->document.image.Clear();
     Drop(Path("own.ico"));
     QVERIFY(platform_->messages.empty());
@@ -539,7 +539,7 @@ class ImportFiles : public QObject {
         Drop(Path(name));
       } else {
         ed_->settings.commandLine = "\"" + Path(name).toStdString() + "\"";
-        OpenCommandLineFile(*ed_);
+        OpenCommandLineFile(*ed_, *platform_);
         AnswerWithModalDialogs(ed_->conversation, *platform_);
       }
       QCOMPARE(platform_->messages.size(), size_t(1));

@@ -119,11 +119,11 @@ class ImportTest : public EditorTest {
 TEST_F(ImportTest, NamesTheDocumentAndProposesThePathNext) {
   AddPicture("/pics/cat.png", Picture(4, 4, kBlack));
   platform.files["/pics/cat.png"] = kPngHead;
-  OpenDroppedFile(ed, {"/pics/cat.png"});
+  OpenDroppedFile(ed, platform, {"/pics/cat.png"});
   EXPECT_EQ(WindowCaption(ed), "cat.png - ♪ドトラ[qumi soft♪アプリ]");
   platform.saveDialogAnswers.push_back(std::nullopt);
-  ToolbarClick(ed, kCmdSave);
-  AnswerAll(ed);
+  ToolbarClick(ed, platform, kCmdSave);
+  AnswerAll(ed, platform);
   EXPECT_EQ(platform.saveDialogRequests.back().proposedName, "/pics/cat.ico");
 }
 
@@ -146,9 +146,9 @@ TEST(IconNameFor, SwapsAPicturesExtensionForIco) {
 TEST_F(ImportTest, OnlyTheFirstDroppedFileOpens) {
   AddPicture("/p/1.bmp", Picture(1, 1, kBlack));
   AddPicture("/p/2.bmp", Picture(1, 1, kBlack));
-  OpenDroppedFile(ed, {"/p/1.bmp", "/p/2.bmp", "/p/3.bmp"});
+  OpenDroppedFile(ed, platform, {"/p/1.bmp", "/p/2.bmp", "/p/3.bmp"});
   EXPECT_EQ(platform.loadRequests, std::vector<std::string>{"/p/1.bmp"});
-  OpenDroppedFile(ed, {});
+  OpenDroppedFile(ed, platform, {});
   EXPECT_EQ(platform.loadRequests.size(), 1u);
 }
 
@@ -157,9 +157,9 @@ TEST_F(ImportTest, TakesNoSnapshotAndUndoRestoresTheEarlierOne) {
   SaveUndo(ed.document);
   Paint({"b"});
   AddPicture("/p/red.bmp", Picture(3, 3, 0x000000FF));
-  OpenDroppedFile(ed, {"/p/red.bmp"});
+  OpenDroppedFile(ed, platform, {"/p/red.bmp"});
   EXPECT_EQ(Cells(31, 31, 1, 1), Art{"r"});
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 2, 1), Art{"g."});
   EXPECT_EQ(WindowCaption(ed), "red.bmp - ♪ドトラ[qumi soft♪アプリ]");
 }
@@ -169,7 +169,7 @@ TEST_F(ImportTest, StretchesWithoutKeepingTheAspectAndReduces) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 32; ++x) wide.At(x, y) = MakeColour(200, 100, 50);  // left half, off the palette
   AddPicture("/p/wide.gif", wide);
-  OpenDroppedFile(ed, {"/p/wide.gif"});
+  OpenDroppedFile(ed, platform, {"/p/wide.gif"});
   EXPECT_EQ(Cells(0, 0, 32, 1), Art{"rrrrrrrrrrrrrrrr................"});
   EXPECT_EQ(Cells(0, 31, 32, 1), Art{"rrrrrrrrrrrrrrrr................"});
 }
@@ -178,11 +178,11 @@ TEST_F(ImportTest, DropLeavesTheSelectionButTheOpenCommandClearsIt) {
   AddPicture("/p/a.bmp", Picture(1, 1, kBlack));
   ChooseTool(kMarquee);
   Drag(1, {{1, 1}, {2, 2}});
-  OpenDroppedFile(ed, {"/p/a.bmp"});
+  OpenDroppedFile(ed, platform, {"/p/a.bmp"});
   EXPECT_TRUE(ed.selection.marquee.shown);
   platform.openDialogAnswers.push_back(FakePlatform::Choice("/p/a.bmp"));
-  ToolbarClick(ed, kCmdOpen);
-  AnswerAll(ed);
+  ToolbarClick(ed, platform, kCmdOpen);
+  AnswerAll(ed, platform);
   EXPECT_FALSE(ed.selection.marquee.shown);
   EXPECT_EQ(platform.openDialogRequests.back().filter,
             "ピクチャ (*.ico;*.bmp;*.jpg;*.png;*.gif)|*.ico;*.bmp;*.jpg;*.png;*.gif");
@@ -193,7 +193,7 @@ TEST_F(ImportTest, TooLargeIsRefusedWithAMessage) {
                                    'I', 'H', 'D', 'R', 0,  0,  255, 255, 0, 0, 255, 255};
   platform.tooLargePictures.insert("/p/huge.png");
   Paint({"g"});
-  OpenDroppedFile(ed, {"/p/huge.png"});
+  OpenDroppedFile(ed, platform, {"/p/huge.png"});
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_NE(Told()[0].text.find("大きすぎ"), std::string::npos);
   EXPECT_EQ(Cells(0, 0, 1, 1), Art{"g"});
@@ -206,20 +206,20 @@ TEST_F(ImportTest, OwnIconRoundTrip) {
       "kbk",
       "ygk",
   });
-  const auto bytes = IconFileBytes(ed);
+  const auto bytes = IconFileBytes(ed.document, KeyColour(platform));
   const IndexedPicture drawn = ed.document.image.Snapshot();
   // The loader shows masked cells as the window colour behind them.
   const Picture decoded = ed.document.image.Image(kWhite);
   platform.files["/p/own.ico"] = bytes;
   platform.pictures["/p/own.ico"] = decoded;
   ed.document.image.Clear();
-  OpenDroppedFile(ed, {"/p/own.ico"});
+  OpenDroppedFile(ed, platform, {"/p/own.ico"});
   EXPECT_EQ(ed.document.image.Snapshot(), drawn);
 }
 
 TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
   Paint({"k"});
-  const auto own = IconFileBytes(ed);
+  const auto own = IconFileBytes(ed.document, KeyColour(platform));
   struct Case {
     const char* name;
     std::function<void(std::vector<std::uint8_t>&)> change;
@@ -245,7 +245,7 @@ TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
     c.change(bytes);
     platform.files["/p/i.ico"] = bytes;
     platform.pictures["/p/i.ico"] = Picture(32, 32, kBlack);
-    OpenDroppedFile(ed, {"/p/i.ico"});
+    OpenDroppedFile(ed, platform, {"/p/i.ico"});
     EXPECT_EQ(Cells(0, 0, 2, 1), (Art{c.masked ? "k#" : "##"})) << c.name;
   }
 }
@@ -255,21 +255,21 @@ TEST_F(ImportTest, MaskOnlyForASingle32By32SixteenColourIcon) {
 // picture nor an icon's mask, and a file that cannot be opened says so.
 TEST_F(ImportTest, JudgedAndDecodedThroughOneOpening) {
   Paint({"k"});
-  platform.files["/p/i.ico"] = IconFileBytes(ed);
+  platform.files["/p/i.ico"] = IconFileBytes(ed.document, KeyColour(platform));
   platform.pictures["/p/i.ico"] = Picture(32, 32, kBlack);
   platform.afterHeadRead = [this](const std::string& path) {
     platform.files[path] = std::vector<std::uint8_t>(766, 0);
     platform.pictures[path] = Picture(32, 32, kWhite);
   };
   ed.document.image.Clear();
-  OpenDroppedFile(ed, {"/p/i.ico"});
+  OpenDroppedFile(ed, platform, {"/p/i.ico"});
   EXPECT_TRUE(Told().empty());
   EXPECT_EQ(Cells(0, 0, 2, 1), (Art{"k#"}));
 
   platform.afterHeadRead = nullptr;
   platform.files["/p/locked.png"] = PngBytes(4, 4);
   platform.unopenableFiles.insert("/p/locked.png");
-  OpenDroppedFile(ed, {"/p/locked.png"});
+  OpenDroppedFile(ed, platform, {"/p/locked.png"});
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_EQ(Told()[0].text, "locked.png を開けません。\r\nファイルを読み込めませんでした。");
 }

@@ -19,8 +19,8 @@ class SaveTest : public EditorTest {
 TEST_F(SaveTest, SaveToANewFile) {
   Click(1, 0, 0);
   ChooseSave("/icons/a.ico");
-  ToolbarClick(ed, kCmdSave);
-  AnswerAll(ed);
+  ToolbarClick(ed, platform, kCmdSave);
+  AnswerAll(ed, platform);
   ASSERT_EQ(platform.saveDialogRequests.size(), 1u);
   EXPECT_EQ(platform.saveDialogRequests[0].filter, "アイコンファイル (*.ico)|*.ico");
   EXPECT_EQ(platform.saveDialogRequests[0].proposedName, "/home/u1/Desktop/無題");
@@ -33,7 +33,7 @@ TEST_F(SaveTest, SaveToANewFile) {
 
 TEST_F(SaveTest, ProposalIsUsedAsItIsWithoutAnExtension) {
   ChooseSave("/home/u1/Desktop/無題");
-  AnswerAll(ed, SaveIconAs(ed));
+  AnswerAll(ed, platform, SaveIconAs(ed, platform));
   EXPECT_EQ(platform.files.count("/home/u1/Desktop/無題"), 1u);
   EXPECT_EQ(platform.files.count("/home/u1/Desktop/無題.ico"), 0u);
 }
@@ -42,7 +42,7 @@ TEST_F(SaveTest, OverwriteQuestionDeclinedAndAccepted) {
   platform.files["/icons/a.ico"] = {9, 9};
   ChooseSave("/icons/a.ico");
   Answer(MessageAnswer::No);
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::OverwriteDeclined);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::OverwriteDeclined);
   ASSERT_EQ(Told().size(), 1u);
   EXPECT_EQ(Told()[0].text, "/icons/a.ico は既に存在します。\r\n上書きしますか?");
   EXPECT_EQ(Told()[0].title, "保　　存");
@@ -53,14 +53,14 @@ TEST_F(SaveTest, OverwriteQuestionDeclinedAndAccepted) {
 
   ChooseSave("/icons/a.ico");
   Answer(MessageAnswer::Yes);
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::Saved);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::Saved);
   EXPECT_EQ(platform.files["/icons/a.ico"].size(), 766u);
   EXPECT_EQ(ed.document.title, "a.ico");
 }
 
 TEST_F(SaveTest, CancelChangesNothing) {
   ed.document.dialogFileName = "/x/y.ico";
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::Cancelled);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::Cancelled);
   EXPECT_EQ(ed.document.dialogFileName, "/x/y.ico");
   EXPECT_EQ(ed.document.title, "無題");
   EXPECT_TRUE(platform.files.empty());
@@ -68,12 +68,12 @@ TEST_F(SaveTest, CancelChangesNothing) {
 
 TEST_F(SaveTest, UnwritableFolderShowsAMessageAndKeepsNamesAndOldFile) {
   ChooseSave("/icons/first.ico");
-  AnswerAll(ed, SaveIconAs(ed));
+  AnswerAll(ed, platform, SaveIconAs(ed, platform));
   platform.unwritableFolders.insert("/locked");
   platform.files["/locked/b.ico"] = {7};
   ChooseSave("/locked/b.ico");
   Answer(MessageAnswer::Yes);  // overwrite
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::WriteFailed);
   ASSERT_EQ(Told().size(), 2u);
   EXPECT_NE(Told()[1].text.find("/locked/b.ico"), std::string::npos);
   EXPECT_EQ(Told()[1].title, "first.ico - ♪ドトラ[qumi soft♪アプリ]");
@@ -85,7 +85,7 @@ TEST_F(SaveTest, TargetThatIsAFolderIsAFailure) {
   platform.folders.insert("/icons/dir.ico");
   ChooseSave("/icons/dir.ico");
   Answer(MessageAnswer::Yes);
-  EXPECT_EQ(AnswerAll(ed, SaveIconAs(ed)), SaveResult::WriteFailed);
+  EXPECT_EQ(AnswerAll(ed, platform, SaveIconAs(ed, platform)), SaveResult::WriteFailed);
   EXPECT_EQ(ed.document.title, "無題");
 }
 
@@ -109,15 +109,15 @@ TEST_P(NewImageCases, ClearsUnlessCancelledOrTheSaveFailed) {
   for (auto a : c.answers) Answer(a);
   if (c.savePath) ChooseSave(*c.savePath);
   if (c.unwritable) platform.unwritableFolders.insert("/locked");
-  ToolbarClick(ed, kCmdNew);
-  AnswerAll(ed);
+  ToolbarClick(ed, platform, kCmdNew);
+  AnswerAll(ed, platform);
   EXPECT_EQ(Told()[0].text, "現在の編集を保存しますか?");
   EXPECT_EQ(Told()[0].title, "無題 - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(Told()[0].buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(Cells(4, 4, 1, 1), Art{c.cleared ? "." : "#"});
   EXPECT_EQ(platform.files.size(), c.written ? 1u : 0u);
   // New takes no snapshot: undo brings back the drawing.
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Cells(4, 4, 1, 1), Art{"#"});
 }
 
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveTest, NewKeepsNamesAndAsksEvenRightAfterASave) {
   ChooseSave("/icons/a.ico");
-  AnswerAll(ed, SaveIconAs(ed));
+  AnswerAll(ed, platform, SaveIconAs(ed, platform));
   Answer(MessageAnswer::No);
-  AnswerAll(ed, NewImage(ed));
+  AnswerAll(ed, platform, NewImage(ed, platform));
   EXPECT_EQ(Told().size(), 1u);
   EXPECT_EQ(WindowCaption(ed), "a.ico - ♪ドトラ[qumi soft♪アプリ]");
   EXPECT_EQ(ed.document.dialogFileName, "/icons/a.ico");

@@ -34,17 +34,17 @@ TEST(Tooltips, OnlyTheToolbarButtonsHaveThem) {
 
 TEST_F(EditorTest, LiveControlsFollowTheEditor) {
   SwatchPress(ed.settings, 12, kRightButton);
-  ToolClick(ed, kLine);
-  const LiveControl right = LiveControlOf(ed, ControlOf(ControlRole::RightWell));
+  ToolClick(ed, KeyColour(platform), kLine);
+  const LiveControl right = LiveControlOf(ed, platform, ControlOf(ControlRole::RightWell));
   EXPECT_EQ(right.colour, MakeColour(255, 0, 0));
-  const LiveControl frame = LiveControlOf(ed, ControlOf(ControlRole::ToolFrame));
+  const LiveControl frame = LiveControlOf(ed, platform, ControlOf(ControlRole::ToolFrame));
   EXPECT_EQ(
       std::make_pair(frame.spec.left, frame.spec.top),
       std::make_pair(ControlOf(ControlRole::ToolButton, kLine).left, ControlOf(ControlRole::ToolButton, kLine).top));
-  const LiveControl band = LiveControlOf(ed, ControlOf(ControlRole::VersionBand));
+  const LiveControl band = LiveControlOf(ed, platform, ControlOf(ControlRole::VersionBand));
   EXPECT_EQ(band.spec.width, kClientWidth);  // widened at start-up
   EXPECT_EQ(band.text, ed.settings.versionText);
-  EXPECT_FALSE(LiveControlOf(ed, ControlOf(ControlRole::Banner)).shown);
+  EXPECT_FALSE(LiveControlOf(ed, platform, ControlOf(ControlRole::Banner)).shown);
 }
 
 // Hit-testing needs the readout's width at every move; the desktop is
@@ -53,13 +53,13 @@ TEST_F(EditorTest, ATextsWidthIsAskedOnce) {
   for (int pass = 0; pass < 3; ++pass)
     for (int cell = 0; cell < kImageSize; ++cell) {
       pointer.Move(0, cell * kCellPitch + 2, cell * kCellPitch + 2);
-      ControlUnderPointer(ed, 0, 0);
+      ControlUnderPointer(ed, platform, 0, 0);
     }
   const int firstPasses = platform.textWidthsAsked;
   EXPECT_LE(firstPasses, kImageSize + 8);  // the readout's 32 numbers, and the few other texts
   for (int cell = 0; cell < kImageSize; ++cell) {
     pointer.Move(0, cell * kCellPitch + 2, 2);
-    ControlUnderPointer(ed, 0, 0);
+    ControlUnderPointer(ed, platform, 0, 0);
   }
   EXPECT_EQ(platform.textWidthsAsked, firstPasses);
 }
@@ -68,13 +68,13 @@ TEST_F(EditorTest, ATextsWidthIsAskedOnce) {
 // of "21" lands on the readout, not on the bare window behind it.
 TEST_F(EditorTest, ReadoutHitAreaIsItsText) {
   const ControlSpec& column = ControlOf(ControlRole::Readout, 0);
-  EXPECT_EQ(LiveControlOf(ed, column).spec.width, 6);  // "-"
-  EXPECT_EQ(ControlUnderPointer(ed, column.left + 8, column.top + 4), nullptr);
+  EXPECT_EQ(LiveControlOf(ed, platform, column).spec.width, 6);  // "-"
+  EXPECT_EQ(ControlUnderPointer(ed, platform, column.left + 8, column.top + 4), nullptr);
   pointer.Move(0, 21 * kCellPitch + 2, 3 * kCellPitch + 2);
-  ASSERT_EQ(LiveControlOf(ed, column).text, "21");
-  EXPECT_EQ(LiveControlOf(ed, column).spec.width, 12);
-  EXPECT_EQ(ControlUnderPointer(ed, column.left + 8, column.top + 4), &column);
-  EXPECT_EQ(ControlUnderPointer(ed, column.left + 13, column.top + 4), nullptr);
+  ASSERT_EQ(LiveControlOf(ed, platform, column).text, "21");
+  EXPECT_EQ(LiveControlOf(ed, platform, column).spec.width, 12);
+  EXPECT_EQ(ControlUnderPointer(ed, platform, column.left + 8, column.top + 4), &column);
+  EXPECT_EQ(ControlUnderPointer(ed, platform, column.left + 13, column.top + 4), nullptr);
 }
 
 TEST_F(EditorTest, FilesAreTakenOverTheBareWindowAndTheViewOnly) {
@@ -82,12 +82,12 @@ TEST_F(EditorTest, FilesAreTakenOverTheBareWindowAndTheViewOnly) {
   const ControlSpec& shadow = ControlOf(ControlRole::ShadowBand);
   const ControlSpec& save = ControlOf(ControlRole::ToolbarButton, kCmdSave);
   const ControlSpec& preview = ControlOf(ControlRole::Preview);
-  EXPECT_TRUE(TakesFilesAt(ed, kClientWidth - 5, kClientHeight - 5));
-  EXPECT_TRUE(TakesFilesAt(ed, view.left + 10, view.top + 10));
-  EXPECT_TRUE(TakesFilesAt(ed, shadow.left + shadow.width - 2, shadow.top + shadow.height - 2));
-  EXPECT_FALSE(TakesFilesAt(ed, save.left + 5, save.top + 5));
-  EXPECT_FALSE(TakesFilesAt(ed, preview.left + 5, preview.top + 5));
-  EXPECT_FALSE(TakesFilesAt(ed, 10, 5));  // the version band
+  EXPECT_TRUE(TakesFilesAt(ed, platform, kClientWidth - 5, kClientHeight - 5));
+  EXPECT_TRUE(TakesFilesAt(ed, platform, view.left + 10, view.top + 10));
+  EXPECT_TRUE(TakesFilesAt(ed, platform, shadow.left + shadow.width - 2, shadow.top + shadow.height - 2));
+  EXPECT_FALSE(TakesFilesAt(ed, platform, save.left + 5, save.top + 5));
+  EXPECT_FALSE(TakesFilesAt(ed, platform, preview.left + 5, preview.top + 5));
+  EXPECT_FALSE(TakesFilesAt(ed, platform, 10, 5));  // the version band
 }
 
 struct PointerCase {
@@ -103,7 +103,7 @@ class UnderPointer : public EditorTest, public ::testing::WithParamInterface<Poi
 TEST_P(UnderPointer, TopmostControlThatTakesThePointer) {
   const PointerCase& c = GetParam();
   PointerOverControl(ed, ControlRole::ToolButton, 0);  // the highlight over tool 0
-  const ControlSpec* under = ControlUnderPointer(ed, c.x, c.y);
+  const ControlSpec* under = ControlUnderPointer(ed, platform, c.x, c.y);
   if (c.none) {
     EXPECT_EQ(under, nullptr);
     return;

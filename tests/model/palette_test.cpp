@@ -13,7 +13,7 @@ using PaletteTest = EditorTest;
 
 TEST_F(PaletteTest, SwatchesShowThePalette) {
   for (int i = 0; i < kPaletteSize; ++i) {
-    EXPECT_EQ(LiveControlOf(ed, ControlOf(ControlRole::Swatch, i)).colour,
+    EXPECT_EQ(LiveControlOf(ed, platform, ControlOf(ControlRole::Swatch, i)).colour,
               kPaletteColours[static_cast<std::size_t>(i)]);
   }
 }
@@ -27,9 +27,9 @@ TEST_F(PaletteTest, IconPaletteIsBlueGreenRedZero) {
 }
 
 TEST_F(PaletteTest, KeyColourIsReadAfreshAtEachUse) {
-  EXPECT_EQ(KeyColour(ed), platform.desktopColour);
+  EXPECT_EQ(KeyColour(platform), platform.desktopColour);
   platform.desktopColour = 0x00112233;
-  EXPECT_EQ(KeyColour(ed), 0x00112233u);
+  EXPECT_EQ(KeyColour(platform), 0x00112233u);
 }
 
 TEST_F(PaletteTest, WellsStartBlackAndWhite) {

@@ -7,13 +7,13 @@
 namespace dotora::test {
 
 // Answers everything the editor holds for the user.
-inline void AnswerAll(Editor& ed) { AnswerWithModalDialogs(ed.conversation, ed.platform); }
+inline void AnswerAll(Editor& ed, Dialogs& dialogs) { AnswerWithModalDialogs(ed.conversation, dialogs); }
 
 // Runs an operation that asks to its end with the scripted answers, and
 // gives its value.
 template <class T>
-T AnswerAll(Editor& ed, Asks<T> operation) {
-  AnswerAll(ed);
+T AnswerAll(Editor& ed, Dialogs& dialogs, Asks<T> operation) {
+  AnswerAll(ed, dialogs);
   return operation.Result();
 }
 

@@ -41,10 +41,10 @@ void EditorTest::Paint(const Art& art, int column, int row) {
   for (size_t j = 0; j < art.size(); ++j)
     for (size_t i = 0; i < art[j].size(); ++i)
       ed.document.image.SetPixel(column + static_cast<int>(i), row + static_cast<int>(j),
-                                 art[j][i] == 'k' ? kKeyIndex : IndexOf(ColourOfChar(art[j][i], KeyColour(ed))));
+                                 art[j][i] == 'k' ? kKeyIndex : IndexOf(ColourOfChar(art[j][i], KeyColour(platform))));
 }
 
-std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed).At(x, y)); }
+std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed, KeyColour(platform)).At(x, y)); }
 
 std::tuple<int, int, int, int> EditorTest::MarqueeRect() const {
   const CellBlock& c = ed.selection.marquee.cells;
@@ -60,44 +60,44 @@ Art EditorTest::Cells(int column, int row, int columns, int rows) const {
   Art art;
   for (int r = row; r < row + rows; ++r) {
     std::string line;
-    for (int c = column; c < column + columns; ++c) line += CharOfColour(Pixel(c, r), KeyColour(ed));
+    for (int c = column; c < column + columns; ++c) line += CharOfColour(Pixel(c, r), KeyColour(platform));
     art.push_back(line);
   }
   return art;
 }
 
 void EditorTest::Drag(int button, std::vector<std::pair<int, int>> cells) {
-  pointer.Press(button, Mid(cells.front().first), Mid(cells.front().second));
+  pointer.Press(KeyColour(platform), button, Mid(cells.front().first), Mid(cells.front().second));
   for (size_t i = 1; i < cells.size(); ++i) pointer.Move(button, Mid(cells[i].first), Mid(cells[i].second));
   pointer.Release(button, 0, Mid(cells.back().first), Mid(cells.back().second));
 }
 
 std::vector<MessageRequest>& EditorTest::Told() {
-  AnswerAll(ed);
+  AnswerAll(ed, platform);
   return platform.messages;
 }
 
-void EditorTest::ChooseTool(int tool) { ToolClick(ed, tool); }
+void EditorTest::ChooseTool(int tool) { ToolClick(ed, KeyColour(platform), tool); }
 
 void EditorTest::OpenBy(Road road, const std::string& path) {
   switch (road) {
     case Road::Dialog:
       platform.openDialogAnswers.push_back(FakePlatform::Choice(path));
-      ToolbarClick(ed, kCmdOpen);
+      ToolbarClick(ed, platform, kCmdOpen);
       break;
     case Road::Drop:
-      OpenDroppedFile(ed, {path});
+      OpenDroppedFile(ed, platform, {path});
       break;
     case Road::CommandLine:
       ed.settings.commandLine = path;
-      OpenCommandLineFile(ed);
+      OpenCommandLineFile(ed, platform);
       break;
   }
-  AnswerAll(ed);
+  AnswerAll(ed, platform);
 }
 
 void EditorTest::ViewPressAt(float x, float y) {
-  pointer.Press(1, x, y);
+  pointer.Press(KeyColour(platform), 1, x, y);
   pointer.Release(1, 0, x, y);
 }
 

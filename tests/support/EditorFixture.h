@@ -29,8 +29,8 @@ inline PaletteIndex IndexOf(ColourWord colour) { return IndexOfColour(colour, kD
 
 class EditorTest : public ::testing::Test {
  public:
-  EditorTest() : ed(platform), pointer(ed) {}
-  void SetUp() override { StartUp(ed, ""); }
+  EditorTest() : pointer(ed) {}
+  void SetUp() override { StartUp(ed, platform, ""); }
 
   // Paints art onto the working image at (column, row).
   void Paint(const Art& art, int column = 0, int row = 0);
@@ -39,7 +39,7 @@ class EditorTest : public ::testing::Test {
   // The whole working image as art.
   Art Image() const { return Cells(0, 0, kImageSize, kImageSize); }
   ColourWord Pixel(int c, int r) const {
-    return static_cast<ColourWord>(ed.document.image.ReadPixel(c, r, KeyColour(ed)));
+    return static_cast<ColourWord>(ed.document.image.ReadPixel(c, r, KeyColour(platform)));
   }
   // A pixel of the view as the shells show it (cells, grid and overlays).
   std::int32_t ViewPixel(int x, int y) const;
@@ -69,6 +69,8 @@ class EditorTest : public ::testing::Test {
 
   FakePlatform platform;
   Editor ed;
+  // The key colour of the moment on the fake desktop.
+  ColourWord Key() const { return KeyColour(platform); }
   // The view's pointer events, in view pixels, as the window routes them.
   ViewPointer pointer;
 };

@@ -46,9 +46,9 @@ TEST_P(Drawing, DrawsTheExpectedCellsAndUndoesThem) {
   // The view shows exactly the working image.
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
-      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.document.image.ReadPixel(c, r, KeyColour(ed)))
+      ASSERT_EQ(ViewPixel(SamplingPixel(c), SamplingPixel(r)), ed.document.image.ReadPixel(c, r, KeyColour(platform)))
           << c << "," << r;
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Image(), before);
 }
 
@@ -60,7 +60,7 @@ struct Step {
 };
 void Run(EditorTest& t, std::vector<Step> steps) {
   for (const Step& s : steps) {
-    if (s.kind == Step::Down) t.pointer.Press(s.button, s.x, s.y);
+    if (s.kind == Step::Down) t.pointer.Press(t.Key(), s.button, s.x, s.y);
     if (s.kind == Step::Move) t.pointer.Move(s.button, s.x, s.y);
     if (s.kind == Step::Up) t.pointer.Release(s.button, 0, s.x, s.y);
   }
@@ -310,7 +310,7 @@ TEST_F(EditorTest, DragFromEitherCornerGivesTheSameShapeAndOutline) {
   ChooseTool(kFilledEllipse);
   Drag(1, {{9, 9}, {2, 4}});
   const Art one = Image();
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   Drag(1, {{2, 4}, {9, 9}});
   EXPECT_EQ(Image(), one);
 
@@ -333,9 +333,9 @@ TEST_F(EditorTest, OneCellMarqueeIsThirteenPixelsAndStays) {
 
 TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
   ChooseTool(kRectangle);
-  pointer.Press(1, M(1), M(1));
+  pointer.Press(KeyColour(platform), 1, M(1), M(1));
   pointer.Move(1, M(5), M(5));
-  KeyDown(ed, kKeyEscape, 0);
+  KeyDown(ed, platform, kKeyEscape, 0);
   EXPECT_FALSE(ed.selection.marquee.shown);
   pointer.Release(1, 0, M(5), M(5));
   EXPECT_EQ(Image(), Art(kImageSize, std::string(kImageSize, '.')));
@@ -344,7 +344,7 @@ TEST_F(EditorTest, ReleaseAfterClearSelectionDrawsNothingAndTakesNoSnapshot) {
 
 TEST_F(EditorTest, RubberBandJoinsCellCentresAndStopsOutsideTheCells) {
   ChooseTool(kLine);
-  pointer.Press(1, M(2), M(5));
+  pointer.Press(KeyColour(platform), 1, M(2), M(5));
   pointer.Move(1, M(9), M(6));
   EXPECT_TRUE(ed.gesture.rubberBand.shown);
   EXPECT_EQ(RubberBandEnds(), std::make_tuple(19, 43, 75, 51));
@@ -379,8 +379,8 @@ TEST_F(EditorTest, BackgroundSwatchPaintsTheKeyColour) {
   BackgroundSwatchPress(ed.settings, kLeftButton);
   EXPECT_EQ(ed.settings.leftWell, kKeyIndex);
   Click(1, 1, 1);
-  EXPECT_EQ(Pixel(1, 1), KeyColour(ed));
-  EXPECT_EQ(ViewPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(ed)));
+  EXPECT_EQ(Pixel(1, 1), KeyColour(platform));
+  EXPECT_EQ(ViewPixel(8 + 2, 8 + 2), static_cast<std::int32_t>(KeyColour(platform)));
 }
 
 TEST_F(EditorTest, SwatchPressesPickWellsByButton) {
@@ -401,10 +401,10 @@ TEST_F(EditorTest, ToolClickMovesTheFrameAndClearsTheSelection) {
   for (int i = 0; i < kToolCount; ++i) {
     ChooseTool(kMarquee);
     Drag(1, {{1, 1}, {2, 2}});
-    ToolClick(ed, i);
+    ToolClick(ed, KeyColour(platform), i);
     EXPECT_EQ(ed.settings.tool, i);
     EXPECT_FALSE(ed.selection.marquee.shown);
-    const LiveControl frame = LiveControlOf(ed, ControlOf(ControlRole::ToolFrame));
+    const LiveControl frame = LiveControlOf(ed, platform, ControlOf(ControlRole::ToolFrame));
     EXPECT_EQ(std::make_pair(frame.spec.left, frame.spec.top), std::make_pair(8 + 40 * (i / 2), 72 + 40 * (i % 2)));
   }
 }
@@ -414,7 +414,7 @@ TEST_F(EditorTest, PencilStrokeIsOneUndoStepAndPaintsOnlyItsSquare) {
   // The pencil touches the cell's 7 x 7 square, not its grid lines.
   EXPECT_EQ(ViewPixel(7, 3), static_cast<std::int32_t>(kGridColour));
   EXPECT_EQ(ViewPixel(6, 6), static_cast<std::int32_t>(kBlack));
-  ToolbarClick(ed, kCmdUndo);
+  ToolbarClick(ed, platform, kCmdUndo);
   EXPECT_EQ(Cells(0, 0, 4, 1), Art{"...."});
 }
 

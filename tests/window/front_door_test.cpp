@@ -51,7 +51,7 @@ class FrontDoorTest : public EditorTest {
     Click(OverCell(5, 5));
     ASSERT_TRUE(ed.selection.floating.shown);
   }
-  FrontDoor door{ed};
+  FrontDoor door{ed, platform};
 };
 
 // --- presses by place ---
@@ -246,7 +246,7 @@ class HoverOver : public FrontDoorTest, public ::testing::WithParamInterface<Hov
 TEST_P(HoverOver, TheHighlightFollowsTheButtons) {
   door.PointerMoved(Centre(R::ToolButton, 0), 0, 0);  // first over tool 0
   door.PointerMoved(GetParam().at, 0, 0);
-  const LiveControl h = LiveControlOf(ed, ControlOf(R::HoverHighlight));
+  const LiveControl h = LiveControlOf(ed, platform, ControlOf(R::HoverHighlight));
   EXPECT_EQ(h.shown, GetParam().shown);
   if (GetParam().shown) {
     EXPECT_EQ(h.spec.left, GetParam().over->left);

@@ -50,9 +50,9 @@ TEST_F(EditorTest, APressSaysWhatItDoesUntilItsLastButtonIsUp) {
     ChooseTool(kPencil);
     c.before(*this);
     ASSERT_EQ(ed.gesture.hold, PointerHold::None);
-    pointer.Press(kLeftButton, Mid(c.column), Mid(c.row));
+    pointer.Press(KeyColour(platform), kLeftButton, Mid(c.column), Mid(c.row));
     EXPECT_EQ(ed.gesture.hold, c.held);
-    pointer.Press(kRightButton, Mid(c.column), Mid(c.row));
+    pointer.Press(KeyColour(platform), kRightButton, Mid(c.column), Mid(c.row));
     pointer.Release(kRightButton, kLeftButton, Mid(c.column), Mid(c.row));
     // Another button up: a drawing ends, a moving box goes on moving.
     EXPECT_EQ(ed.gesture.hold, c.held == PointerHold::MovingBox ? c.held : PointerHold::Pressed);
@@ -81,12 +81,12 @@ TEST_P(BoxDrag, FollowsOnlyOverTheDrawingArea) {
       },
       2, 2);
   if (r.wholeImage) {
-    KeyDown(ed, kKeyA, kCtrlFlag);
-    pointer.Press(1, Mid(5), Mid(5));
+    KeyDown(ed, platform, kKeyA, kCtrlFlag);
+    pointer.Press(KeyColour(platform), 1, Mid(5), Mid(5));
   } else {
     ChooseTool(kMarquee);
     Drag(1, {{2, 2}, {3, 3}});
-    pointer.Press(1, Mid(2), Mid(2));
+    pointer.Press(KeyColour(platform), 1, Mid(2), Mid(2));
   }
   ASSERT_EQ(ed.gesture.hold, PointerHold::MovingBox);
   pointer.Move(1, r.x, r.y);
@@ -123,14 +123,14 @@ TEST_F(EditorTest, ABoxDragThatLeavesAndReentersTheViewGoesOnFromWhereItStopped)
       2, 2);
   ChooseTool(kMarquee);
   Drag(1, {{2, 2}, {3, 3}});
-  pointer.Press(1, Mid(2), Mid(2));
+  pointer.Press(KeyColour(platform), 1, Mid(2), Mid(2));
   pointer.Move(1, Mid(4), Mid(2));
   pointer.Move(1, 300, Mid(2));
   pointer.Move(1, 900, 900);
   EXPECT_EQ(BoxLeft(), 13 + 16);
   pointer.Move(1, Mid(6), Mid(2));
   pointer.Release(1, 0, Mid(6), Mid(2));
-  KeyDown(ed, kKeyEscape, 0);  // Esc drops it
+  KeyDown(ed, platform, kKeyEscape, 0);  // Esc drops it
   EXPECT_EQ(Cells(2, 2, 8, 2), (Art{
                                    "....rr..",
                                    "....rr..",
@@ -170,7 +170,7 @@ TEST_P(BorderPress, DoesNothingForEveryTool) {
   const auto band = ed.gesture.rubberBand.shown;
 
   for (int button : {1, 2}) {
-    pointer.Press(button, side.x, side.y);
+    pointer.Press(KeyColour(platform), button, side.x, side.y);
     pointer.Move(button, side.x, side.y);
     pointer.Move(button, 400, 400);
     pointer.Release(button, 0, side.x, side.y);
@@ -196,8 +196,8 @@ TEST_F(EditorTest, TwoButtonsPressedTogetherOnTheBorderDoNothing) {
   ChooseTool(kRectangle);
   Drag(1, {{1, 1}, {4, 3}});
   const IndexedPicture image = ed.document.image.Snapshot();
-  pointer.Press(1, kViewSize, 40);
-  pointer.Press(2, kViewSize, 40);
+  pointer.Press(KeyColour(platform), 1, kViewSize, 40);
+  pointer.Press(KeyColour(platform), 2, kViewSize, 40);
   pointer.Move(3, kViewSize, 60);
   pointer.Release(2, 1, kViewSize, 60);
   pointer.Release(1, 0, kViewSize, 60);
@@ -217,7 +217,7 @@ TEST_F(EditorTest, AReleaseWithoutAPressDoesNothing) {
 // outside reach the view then, and the drag may leave and come back.
 TEST_F(EditorTest, ADragThatLeavesAndReentersTheViewEndsWhereItIsReleased) {
   ChooseTool(kLine);
-  pointer.Press(1, Mid(1), Mid(1));
+  pointer.Press(KeyColour(platform), 1, Mid(1), Mid(1));
   pointer.Move(1, 300, Mid(1));
   EXPECT_EQ(ReadoutText(ed.gesture, 0), "37");  // the readout follows outside while captured
   pointer.Move(1, Mid(6), Mid(1));
@@ -237,7 +237,7 @@ TEST_F(EditorTest, AReleaseNeverCommitsAnEarlierDragsOutline) {
     Drag(1, {{1, 1}, {4, 3}});
     ed.settings.leftWell = 12;  // red
     const IndexedPicture image = ed.document.image.Snapshot();
-    pointer.Press(1, kViewSize - 0.4f, Mid(4));
+    pointer.Press(KeyColour(platform), 1, kViewSize - 0.4f, Mid(4));
     pointer.Release(1, 0, kViewSize - 0.4f, Mid(4));
     EXPECT_EQ(ed.document.image.Snapshot(), image) << "tool " << tool;
     ed.settings.leftWell = kBlackIndex;
@@ -266,10 +266,10 @@ TEST_P(OtherButton, DoesNothing) {
   const Art before = Image();
   const int boxLeft = BoxLeft();
 
-  pointer.Press(button, Mid(10), Mid(10));
+  pointer.Press(KeyColour(platform), button, Mid(10), Mid(10));
   pointer.Move(0, Mid(12), Mid(12));  // moves count only the three buttons held
   pointer.Release(button, 0, Mid(12), Mid(12));
-  BackgroundPress(ed, button);
+  BackgroundPress(ed, KeyColour(platform), button);
   SwatchPress(ed.settings, 12, button);
   BackgroundSwatchPress(ed.settings, button);
 
@@ -280,7 +280,7 @@ TEST_P(OtherButton, DoesNothing) {
   EXPECT_EQ(ed.settings.rightWell, kWhiteIndex);
 
   ChooseTool(kPencil);
-  pointer.Press(button, Mid(20), Mid(20));
+  pointer.Press(KeyColour(platform), button, Mid(20), Mid(20));
   pointer.Release(button, 0, Mid(20), Mid(20));
   EXPECT_EQ(Pixel(20, 20), kWhite);
 }

@@ -40,7 +40,7 @@ TEST_F(ViewTest, ReadoutAndCrossHairFollowThePointer) {
   };
   // A button pressed on the view is held, so the view follows the pointer
   // beyond its drawing area too.
-  pointer.Press(kLeftButton, 7, 7);
+  pointer.Press(KeyColour(platform), kLeftButton, 7, 7);
   for (const auto& c : cases) {
     pointer.Move(kLeftButton, c.x, c.y);
     EXPECT_EQ(ReadoutText(ed.gesture, 0), c.column);
@@ -73,13 +73,13 @@ TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int r = 0; r < kImageSize; ++r)
     for (int c = 0; c < kImageSize; ++c)
       ed.document.image.SetPixel(c, r, IndexOf(static_cast<ColourWord>((r * 37 + c * 11) * 4099) & 0xFFFFFF));
-  const Picture frame = ViewFrame(ed);
+  const Picture frame = ViewFrame(ed, KeyColour(platform));
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {
       const bool grid = x % 8 == 7 || y % 8 == 7, crossHair = x == 7 || y == 7;
       const auto expected = crossHair ? kCrossHairColour
                             : grid    ? kGridColour
-                                   : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8, KeyColour(ed)));
+                                   : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8, KeyColour(platform)));
       ASSERT_EQ(frame.At(x, y), expected) << x << "," << y;
     }
   }

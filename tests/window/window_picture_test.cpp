@@ -39,11 +39,11 @@ struct Rendered {
   std::vector<DrawStep> texts;
 };
 
-Rendered Render(const Editor& ed, const SystemColours& system, DisplayScale scale = {}) {
+Rendered Render(const Editor& ed, const Platform& platform, DisplayScale scale = {}) {
   WindowPicture window(scale);
   PictureCanvas canvas(window.Width(), window.Height());
   Rendered out;
-  PaintSteps(window.Steps(ed, system), canvas, {0, 0, canvas.Width(), canvas.Height()},
+  PaintSteps(window.Steps(ed, platform), canvas, {0, 0, canvas.Width(), canvas.Height()},
              [&](const DrawStep& text) { out.texts.push_back(text); });
   out.picture = std::move(canvas.picture());
   return out;
@@ -77,7 +77,7 @@ class WindowPictureTest : public EditorTest {};
 
 // The teal frame, five pixels wide, lies around the chosen tool's button.
 TEST_F(WindowPictureTest, TheToolFrameLiesAroundTheChosenTool) {
-  ToolClick(ed, kLine);
+  ToolClick(ed, KeyColour(platform), kLine);
   const Picture p = Render(ed, platform).picture;
   const ControlSpec& button = ControlOf(ControlRole::ToolButton, kLine);
   const auto corner = Letters(p, button.left, button.top, 7, 7);
@@ -136,8 +136,8 @@ TEST_F(WindowPictureTest, TheCompanionBannerIsDrawnInItsFace) {
   };
   EXPECT_EQ(banner(Render(ed, platform)), 0);
   FakePlatform companionPlatform;
-  Editor companion(companionPlatform);
-  StartUp(companion, "qmap");
+  Editor companion;
+  StartUp(companion, companionPlatform, "qmap");
   const Rendered r = Render(companion, companionPlatform);
   ASSERT_EQ(banner(r), 1);
   EXPECT_EQ(
@@ -173,9 +173,9 @@ TEST_F(WindowPictureTest, TheViewsCellsAreWholeDisplayPixelsAtEveryScale) {
 // the label; a changed cell repaints the whole view at a display's scale.
 TEST_F(WindowPictureTest, ARepaintCoversTheTextBoxesAndTheViewItMeets) {
   ShownWindow shown;
-  shown.TakeChanges(ed);
+  shown.TakeChanges(ed, platform);
   pointer.Move(0, 21 * kCellPitch + 2, 3 * kCellPitch + 2);
-  const PixelRect changed = shown.TakeChanges(ed);
+  const PixelRect changed = shown.TakeChanges(ed, platform);
   const WindowPicture window{DisplayScale{}};
   const DisplayBox area = window.RepaintArea(changed);
   const PixelRect text = TextBoxOf(ControlOf(ControlRole::Readout, 0));
@@ -185,7 +185,7 @@ TEST_F(WindowPictureTest, ARepaintCoversTheTextBoxesAndTheViewItMeets) {
 
   const WindowPicture scaled{DisplayScale::ForDpi(144)};
   ed.document.image.SetPixel(0, 0, kBlackIndex);
-  const DisplayBox view = scaled.RepaintArea(shown.TakeChanges(ed));
+  const DisplayBox view = scaled.RepaintArea(shown.TakeChanges(ed, platform));
   const DisplayScale::Area drawn = scaled.Scale().ViewDrawingArea();
   EXPECT_LE(view.left, drawn.left);
   EXPECT_GE(view.right, drawn.left + drawn.side);

@@ -26,11 +26,11 @@ int main() {
   HWND window = CreateWindowExW(0, L"STATIC", L"dotora", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   QuietPlatform platform;
   platform.SetOwnWindow(window);
-  dotora::Editor ed(platform);
-  dotora::StartUp(ed, "qmap");
-  dotora::ViewPress(ed, 1, {2, 2}, false);  // a pencil dot on cell (2, 2)
+  dotora::Editor ed;
+  dotora::StartUp(ed, platform, "qmap");
+  dotora::ViewPress(ed, KeyColour(platform), 1, {2, 2}, false);  // a pencil dot on cell (2, 2)
   dotora::ViewRelease(ed, 1);
-  dotora::CloseRequest(ed);
+  dotora::CloseRequest(ed, platform);
   std::printf("codepage=%u\n", GetACP());
   std::printf("datafolder=%s\n", dotora::win32::Utf8ToAnsi(ed.settings.dataFolder).c_str());
   std::printf("desktop=%s\n", dotora::win32::Utf8ToAnsi(platform.DesktopFolder()).c_str());

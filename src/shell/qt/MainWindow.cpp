@@ -74,7 +74,8 @@ class ImageCanvas {
 };
 }  // namespace
 
-MainWindow::MainWindow(Editor& ed) : QWidget(nullptr), ed_(ed), door_(ed) {
+MainWindow::MainWindow(Editor& ed, Platform& platform)
+    : QWidget(nullptr), ed_(ed), platform_(platform), door_(ed, platform) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -114,9 +115,9 @@ bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFile
 
 void MainWindow::SyncFromCore() {
   // What the last event tells or asks the user, in modal boxes.
-  AnswerWithModalDialogs(ed_.conversation, ed_.platform);
+  AnswerWithModalDialogs(ed_.conversation, platform_);
   setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
-  const PixelRect changed = shown_.TakeChanges(ed_);
+  const PixelRect changed = shown_.TakeChanges(ed_, platform_);
   if (changed.Empty()) return;
   // The display pixels to repaint, as the widget's logical pixels.
   const DisplayBox box = picture_->RepaintArea(changed);
@@ -142,7 +143,7 @@ void MainWindow::paintEvent(QPaintEvent* e) {
     // repainted like every other step.
     QPainter text(&canvas_);
     text.setClipRect(dirty);
-    PaintSteps(picture_->Steps(ed_, ed_.platform), canvas,
+    PaintSteps(picture_->Steps(ed_, platform_), canvas,
                {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1}, [&](const DrawStep& step) {
                  text.setFont(step.font == FontRole::Banner ? bannerFont_ : labelFont_);
                  text.setPen(QColor(RedOf(step.colour), GreenOf(step.colour), BlueOf(step.colour)));
@@ -235,7 +236,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   door_.CloseRequested();
-  AnswerWithModalDialogs(ed_.conversation, ed_.platform);
+  AnswerWithModalDialogs(ed_.conversation, platform_);
   e->accept();  // the close is never cancelled
 }
 

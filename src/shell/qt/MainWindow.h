@@ -18,7 +18,7 @@ namespace dotora {
 
 class MainWindow : public QWidget {
  public:
-  explicit MainWindow(Editor& ed);
+  MainWindow(Editor& ed, Platform& platform);
   // Shows what the core's state now says: the caption, and a repaint of
   // what changed.
   void SyncFromCore();
@@ -56,6 +56,7 @@ class MainWindow : public QWidget {
   WindowPoint PointOf(QPointF logical) const;
 
   Editor& ed_;
+  Platform& platform_;
   FrontDoor door_;
   ShownWindow shown_;  // what the window showed, to repaint only what changed
   std::optional<WindowPicture> picture_;

@@ -53,12 +53,13 @@ int main(int argc, char** argv) {
   UseWindowFont();
   const QDir out(argv[1]);
   ArtworkPlatform platform;
-  Editor ed(platform);
-  MainWindow window(ed);
-  StartUp(ed, "");
+  Editor ed;
+  MainWindow window(ed, platform);
+  StartUp(ed, platform, "");
   PaintIcon(ed);
-  if (!Save(out.filePath("dotora.ico"), IconFileBytes(ed))) return 1;
-  if (!ImageOf(PreviewFrame(ed), KeyColour(ed)).save(out.filePath("dotora.png"))) return 1;
+  const ColourWord key = KeyColour(platform);
+  if (!Save(out.filePath("dotora.ico"), IconFileBytes(ed.document, key))) return 1;
+  if (!ImageOf(PreviewFrame(ed.document, key), key).save(out.filePath("dotora.png"))) return 1;
   // The desktop's icon sizes: the picture made for 16 pixels, and above it
   // each pixel of the 32 x 32 icon drawn as a block.
   for (const int size : kProgramIconSizes) {

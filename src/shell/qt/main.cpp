@@ -122,13 +122,13 @@ int main(int argc, char* argv[]) {
   }
 
   dotora::QtPlatform platform;
-  dotora::Editor editor(platform);
-  dotora::MainWindow window(editor);
+  dotora::Editor editor;
+  dotora::MainWindow window(editor, platform);
   platform.SetDialogParent(&window);
   platform.SetBeforeModal([&window] { window.BeforeModal(); });
   platform.SetTextMeasure([&window](const std::string& utf8) { return window.TextWidth(utf8); });
   editor.textWidths.clear();  // the window's first look measured them before it could
-  dotora::StartUp(editor, commandLine);
+  dotora::StartUp(editor, platform, commandLine);
   window.SyncFromCore();
   if (QScreen* screen = app.primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -93,7 +93,7 @@ HFONT MakeFont(int points, bool bold, int dpi) {
 }
 }  // namespace
 
-EditorWindow::EditorWindow(Editor& ed) : ed_(ed), door_(ed) {}
+EditorWindow::EditorWindow(Editor& ed, Platform& platform) : ed_(ed), platform_(platform), door_(ed, platform) {}
 
 EditorWindow::~EditorWindow() {
   if (canvas_ != nullptr) DeleteDC(canvas_);
@@ -217,14 +217,14 @@ void EditorWindow::AddTooltips() {
 
 void EditorWindow::Refresh() {
   // What the last event tells or asks the user, in modal boxes.
-  AnswerWithModalDialogs(ed_.conversation, ed_.platform);
+  AnswerWithModalDialogs(ed_.conversation, platform_);
   if (window_ == nullptr) return;
   const std::wstring caption = Wide(WindowCaption(ed_));
   if (caption != shownCaption_) {
     SetWindowTextW(window_, caption.c_str());
     shownCaption_ = caption;
   }
-  const PixelRect changed = shown_.TakeChanges(ed_);
+  const PixelRect changed = shown_.TakeChanges(ed_, platform_);
   if (changed.Empty() || !picture_) return;
   const DisplayBox box = picture_->RepaintArea(changed);
   const RECT area{box.left, box.top, box.right, box.bottom};
@@ -252,7 +252,7 @@ class DibCanvas {
 
 void EditorWindow::Paint(HDC target, const RECT& dirty) {
   DibCanvas canvas(pixels_, canvasWidth_, canvasHeight_);
-  const std::vector<DrawStep>& steps = picture_->Steps(ed_, ed_.platform);
+  const std::vector<DrawStep>& steps = picture_->Steps(ed_, platform_);
   // Only the part to repaint is drawn, texts included: a text drawn again
   // over pixels left as they were would darken its smoothed edges.
   const int saved = SaveDC(canvas_);
@@ -428,12 +428,12 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       // disk before this returns and the process may be ended.
       if (w) {
         door_.CloseRequested();
-        AnswerWithModalDialogs(ed_.conversation, ed_.platform);
+        AnswerWithModalDialogs(ed_.conversation, platform_);
       }
       return 0;
     case WM_CLOSE:
       door_.CloseRequested();
-      AnswerWithModalDialogs(ed_.conversation, ed_.platform);
+      AnswerWithModalDialogs(ed_.conversation, platform_);
       DestroyWindow(window_);  // the close is never cancelled
       return 0;
     case WM_DESTROY:

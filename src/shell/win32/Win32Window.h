@@ -21,7 +21,7 @@ namespace dotora::win32 {
 
 class EditorWindow {
  public:
-  explicit EditorWindow(Editor& ed);
+  EditorWindow(Editor& ed, Platform& platform);
   ~EditorWindow();
   EditorWindow(const EditorWindow&) = delete;
   EditorWindow& operator=(const EditorWindow&) = delete;
@@ -58,6 +58,7 @@ class EditorWindow {
   static WindowPoint PointOf(LPARAM l);
 
   Editor& ed_;
+  Platform& platform_;
   FrontDoor door_;
   ShownWindow shown_;  // what the window showed, to repaint only what changed
   std::wstring shownCaption_;

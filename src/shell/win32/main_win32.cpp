@@ -33,13 +33,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
 
   dotora::Win32Platform platform;
-  dotora::Editor editor(platform);
-  dotora::win32::EditorWindow window(editor);
+  dotora::Editor editor;
+  dotora::win32::EditorWindow window(editor, platform);
   if (!window.Create(instance)) return 1;
   platform.SetOwnWindow(window.Handle());
   platform.SetBeforeModal([&window] { window.BeforeModal(); });
   platform.SetTextMeasure([&window](const std::string& text) { return window.TextWidth(text); });
-  dotora::StartUp(editor, dotora::win32::Utf8(TextAfterProgramName(GetCommandLineW())));
+  dotora::StartUp(editor, platform, dotora::win32::Utf8(TextAfterProgramName(GetCommandLineW())));
   window.Refresh();
   ShowWindow(window.Handle(), show);
   UpdateWindow(window.Handle());

@@ -42,9 +42,9 @@ class WindowTest : public QObject {
  private slots:
   void init() {
     platform_ = std::make_unique<FakePlatform>();
-    editor_ = std::make_unique<Editor>(*platform_);
-    window_ = std::make_unique<MainWindow>(*editor_);
-    StartUp(*editor_, "");
+    editor_ = std::make_unique<Editor>();
+    window_ = std::make_unique<MainWindow>(*editor_, *platform_);
+    StartUp(*editor_, *platform_, "");
     window_->SyncFromCore();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -119,7 +119,7 @@ class WindowTest : public QObject {
     Move(over);
     QCOMPARE(editor_->settings.highlightShown, shown);
     if (shown) {
-      const ControlSpec& m = LiveControlOf(*editor_, ControlOf(R::HoverHighlight)).spec;
+      const ControlSpec& m = LiveControlOf(*editor_, *platform_, ControlOf(R::HoverHighlight)).spec;
       QCOMPARE(QRect(m.left, m.top, m.width, m.height), geometry);
       // The button under it shows through, tinted yellow: blue ANDed with 0x80.
       const QImage shot = window_->grab().toImage();
@@ -156,7 +156,7 @@ class WindowTest : public QObject {
   void pressesOnControlsWithoutAHandlerKeepTheBoxFloating() {
     QFETCH(QPoint, at);
     QFETCH(bool, floating);
-    KeyDown(*editor_, 65, 2);  // Ctrl+A, then a press on the view lifts the whole image
+    KeyDown(*editor_, *platform_, 65, 2);  // Ctrl+A, then a press on the view lifts the whole image
     Click(Centre(R::View));
     QVERIFY(editor_->selection.floating.shown);
     Click(at);
@@ -241,9 +241,9 @@ class WindowTest : public QObject {
         for (int x = banner.left; x < banner.left + banner.width; ++x) teal += shot.pixelColor(x, y) == QColor(0, 0x80, 0x80);
       return teal;
     };
-    Editor companion(*platform_);
-    MainWindow w(companion);
-    StartUp(companion, "qmap");
+    Editor companion;
+    MainWindow w(companion, *platform_);
+    StartUp(companion, *platform_, "qmap");
     w.SyncFromCore();
     QVERIFY(tealIn(w) > 50);
     QCOMPARE(tealIn(*window_), 0);
