@@ -66,8 +66,8 @@ std::string IconPathFor(const std::string& picture, const std::string& folder, c
   return folder.back() == separator ? folder + name : folder + separator + name;
 }
 
-Conversion ConvertToIcon(Editor& ed, Platform& p, const std::string& picture, const std::string& iconPath,
-                         bool force, const std::string& writeTo) {
+Conversion ConvertToIcon(Editor& ed, Platform& p, const std::string& picture, const std::string& iconPath, bool force,
+                         const std::string& writeTo) {
   const std::string& target = writeTo.empty() ? iconPath : writeTo;
   if (!p.Exists(picture)) return Refusal{"ファイルが見つかりません。"};
   // An icon converted beside itself, or into the folder it is in, would

@@ -79,7 +79,7 @@ struct JudgedFile {
 // it. A name ending in ".png" promises a PNG: anything else there gets the
 // PNG reader's refusal.
 Outcome<JudgedFile> JudgeFile(const Editor& ed, const Files& files, const std::string& path, OpenedPicture& file,
-                                            bool namedPng) {
+                              bool namedPng) {
   const FileStatus status = file.Status();
   if (const std::string why = WhyNotReadable(status); !why.empty()) return CannotOpen(files, path, why);
   auto bytes = file.ReadHead(kProbeHeadBytes);
@@ -112,7 +112,7 @@ void PointAtJudgedBytes(PictureRequest& request, const JudgedFile& judged) {
 
 // Decodes a file the probe has passed, or refuses it with the decoder's reason.
 Outcome<Picture> Decode(const Editor& ed, const Files& files, const std::string& path, OpenedPicture& file,
-                                      const JudgedFile& judged, bool namedPng) {
+                        const JudgedFile& judged, bool namedPng) {
   const ProbeResult& probe = judged.probe;
   PictureRequest request;
   request.format = FormatOf(probe.type).value_or(PictureFormat::Png);
@@ -163,7 +163,8 @@ Asks<void> OpenWithDialog(Editor& ed, Platform& platform) {
   const Answer answer = co_await ed.conversation.Ask(which);
   const std::optional<FileChoice>& choice = answer.file;
   if (!choice || choice->fileName.empty() || !platform.Exists(choice->fileName)) co_return;
-  if (const Outcome<> opened = OpenAndImport(ed, platform, choice->fileName); !opened.Ok()) TellRefusal(ed, opened.Why());
+  if (const Outcome<> opened = OpenAndImport(ed, platform, choice->fileName); !opened.Ok())
+    TellRefusal(ed, opened.Why());
 }
 
 void OpenDroppedFile(Editor& ed, Platform& platform, const std::vector<std::string>& files) {

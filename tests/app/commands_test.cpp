@@ -140,11 +140,15 @@ class Shortcut : public ::testing::TestWithParam<ShortcutCase> {};
 TEST_P(Shortcut, IsTheToolbarCommand) {
   const ShortcutCase& c = GetParam();
   const Observed nothing = RunFromAStrokeAndABox([](Editor&, Platform&) {});
-  const Observed clicked = RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { ToolbarClick(ed, platform, c.command); });
-  EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { KeyDown(ed, platform, c.key, kCtrlFlag); }), clicked);
+  const Observed clicked =
+      RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { ToolbarClick(ed, platform, c.command); });
+  EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { KeyDown(ed, platform, c.key, kCtrlFlag); }),
+            clicked);
   EXPECT_NE(clicked, nothing);  // the command did something to compare
   for (const int shift : {0, kShiftFlag, kAltFlag, kCtrlFlag | kShiftFlag, kCtrlFlag | kAltFlag})
-    EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { KeyDown(ed, platform, c.key, shift); }), nothing) << "shift " << shift;
+    EXPECT_EQ(RunFromAStrokeAndABox([&](Editor& ed, Platform& platform) { KeyDown(ed, platform, c.key, shift); }),
+              nothing)
+        << "shift " << shift;
 }
 
 const ShortcutCase kShortcuts[] = {

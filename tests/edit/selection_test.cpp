@@ -60,7 +60,7 @@ const SelectionCase kScenarios[] = {
                                           "cc",
                                           "cc",
                                       }));  // erased under the box
-       BackgroundPress(t.ed, t.Key(), 1);            // press on the window background drops
+       BackgroundPress(t.ed, t.Key(), 1);   // press on the window background drops
        EXPECT_FALSE(t.ed.selection.floating.shown);
        EXPECT_FALSE(t.ed.selection.marquee.shown);
      },
@@ -266,7 +266,7 @@ TEST_F(EditorTest, DraggingTheBoxMovesInWholeCellsWithASevenPixelDeadZone) {
   for (const auto& c : cases) {
     ed.selection.floating.column = column;
     const float x = left + 1 + 20, y = top + 1 + 5;  // box pixel (20, 5)
-    pointer.Press(KeyColour(platform), 2, x, y);                          // any button
+    pointer.Press(KeyColour(platform), 2, x, y);     // any button
     pointer.Move(2, x + c.dx, y);
     pointer.Release(2, 0, x + c.dx, y);
     EXPECT_EQ(BoxLeft(), static_cast<int>(left) + 8 * c.cells) << c.dx;
@@ -390,7 +390,7 @@ TEST_F(EditorTest, ShapePreviewCountsAsTheSelectionForItsCommands) {
   ASSERT_TRUE(platform.clipboard);
   EXPECT_EQ(std::make_pair(platform.clipboard->width, platform.clipboard->height), std::make_pair(2, 3));
   EXPECT_EQ(ed.gesture.hold, PointerHold::Drawing);  // copying leaves the drag going on
-  KeyDown(ed, platform, kKeyDelete, 0);                        // fills the preview's box with the right well's colour
+  KeyDown(ed, platform, kKeyDelete, 0);              // fills the preview's box with the right well's colour
   pointer.Release(1, 0, Mid(2), Mid(3));
   EXPECT_EQ(Cells(0, 0, 4, 5), (Art{
                                    "....",

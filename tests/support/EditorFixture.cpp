@@ -44,7 +44,9 @@ void EditorTest::Paint(const Art& art, int column, int row) {
                                  art[j][i] == 'k' ? kKeyIndex : IndexOf(ColourOfChar(art[j][i], KeyColour(platform))));
 }
 
-std::int32_t EditorTest::ViewPixel(int x, int y) const { return static_cast<std::int32_t>(ViewFrame(ed, KeyColour(platform)).At(x, y)); }
+std::int32_t EditorTest::ViewPixel(int x, int y) const {
+  return static_cast<std::int32_t>(ViewFrame(ed, KeyColour(platform)).At(x, y));
+}
 
 std::tuple<int, int, int, int> EditorTest::MarqueeRect() const {
   const CellBlock& c = ed.selection.marquee.cells;

@@ -77,9 +77,10 @@ TEST_F(ViewTest, EveryCellShowsItsImagePixelAndEveryGridPixelIsGrey) {
   for (int y = 0; y < kViewSize; ++y) {
     for (int x = 0; x < kViewSize; ++x) {
       const bool grid = x % 8 == 7 || y % 8 == 7, crossHair = x == 7 || y == 7;
-      const auto expected = crossHair ? kCrossHairColour
-                            : grid    ? kGridColour
-                                   : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8, KeyColour(platform)));
+      const auto expected =
+          crossHair ? kCrossHairColour
+          : grid    ? kGridColour
+                    : static_cast<ColourWord>(ed.document.image.ReadPixel(x / 8, y / 8, KeyColour(platform)));
       ASSERT_EQ(frame.At(x, y), expected) << x << "," << y;
     }
   }
