@@ -166,16 +166,42 @@ void DrawCommand(Sketch& s, int command) {
 }
 }  // namespace
 
-Picture ToolButtonPicture(int tool) {
+namespace {
+Picture DrawToolButton(int tool) {
   Sketch s = Blank(kToolButtonSide, MakeColour(236, 236, 236));
   DrawTool(s, tool);
   return s.Result();
 }
 
-Picture ToolbarButtonPicture(int command) {
+Picture DrawToolbarButton(int command) {
   Sketch s = Blank(kToolbarButtonSide, MakeColour(240, 240, 232));
   DrawCommand(s, command);
   return s.Result();
 }
+
+// Every button's picture, drawn by whichever thread asks first; any other
+// asking meanwhile waits for them.
+struct AllButtonPictures {
+  std::array<Picture, kToolCount> tools;
+  std::array<Picture, kToolbarCommandCount> commands;
+};
+
+const AllButtonPictures& All() {
+  static const AllButtonPictures all = [] {
+    AllButtonPictures drawn;
+    for (int tool = 0; tool < kToolCount; ++tool) drawn.tools[static_cast<std::size_t>(tool)] = DrawToolButton(tool);
+    for (int command = 0; command < kToolbarCommandCount; ++command)
+      drawn.commands[static_cast<std::size_t>(command)] = DrawToolbarButton(command);
+    return drawn;
+  }();
+  return all;
+}
+}  // namespace
+
+const Picture& ToolButtonPicture(int tool) { return All().tools.at(static_cast<std::size_t>(tool)); }
+
+const Picture& ToolbarButtonPicture(int command) { return All().commands.at(static_cast<std::size_t>(command)); }
+
+void DrawButtonPictures() { All(); }
 
 }  // namespace dotora

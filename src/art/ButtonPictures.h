@@ -13,7 +13,13 @@ namespace dotora {
 constexpr int kToolButtonSide = 32;
 constexpr int kToolbarButtonSide = 48;
 
-Picture ToolButtonPicture(int tool);        // 0..7
-Picture ToolbarButtonPicture(int command);  // a ToolbarCommand
+// The pictures are drawn once, all together, when one is first asked for,
+// and kept. Drawing them costs a few milliseconds of start-up, which a
+// shell spends on another thread while its toolkit starts
+// (DrawButtonPictures); the first to ask waits until they are there.
+const Picture& ToolButtonPicture(int tool);        // 0..7
+const Picture& ToolbarButtonPicture(int command);  // a ToolbarCommand
+// Draws them all now; any thread may call it.
+void DrawButtonPictures();
 
 }  // namespace dotora

@@ -30,6 +30,7 @@ enum ToolbarCommand {
   kCmdMirrorLeftRight = 13,
   kCmdMirrorTopBottom = 14,
 };
+constexpr int kToolbarCommandCount = 15;  // numbers 0 ... 14 (7 and 8 are unused)
 
 // What a control is for; `index` in the table tells apart controls of one role.
 enum class ControlRole {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace dotora {
@@ -9,10 +12,37 @@ namespace dotora {
 namespace {
 constexpr int kSamplesPerSide = 4;
 
+// The samples a cover marks, over the whole pixels its polygons can reach:
+// one byte a sample, `wide` samples a row, from sample (left, top).
+struct SampleMask {
+  int left = 0, top = 0, wide = 0, high = 0;
+  std::vector<std::uint8_t> covered;
+  void MarkSpan(int sy, int first, int last) {
+    first = std::max(first, left);
+    last = std::min(last, left + wide - 1);
+    if (first > last || sy < top || sy >= top + high) return;
+    std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(sy - top) * wide + (first - left), last - first + 1, 1);
+  }
+};
+
+// How many of a pixel's `side` samples along one row are marked: four at a
+// time as the bytes of one word, whose product with 0x01010101 gathers
+// their sum (at most 4) in its top byte.
+int MarkedIn(const std::uint8_t* samples, int side) {
+  if (side == 4) {
+    std::uint32_t word;
+    std::memcpy(&word, samples, sizeof word);
+    return static_cast<int>((word * 0x01010101u) >> 24);
+  }
+  int marked = 0;
+  for (int i = 0; i < side; ++i) marked += samples[i];
+  return marked;
+}
+
 // Marks the samples of rows sy0 ... sy1 that the polygon holds, by the
 // nonzero winding rule: along each row of sample centres, the edges it
 // crosses are sorted and the spans where the winding is not zero marked.
-void MarkRows(const Path& polygon, int side, int sy0, int sy1, int samplesWide, std::vector<bool>& covered) {
+void MarkRows(const Path& polygon, int side, int sy0, int sy1, int samplesWide, SampleMask& mask) {
   struct Crossing {
     double x;
     int direction;
@@ -37,19 +67,23 @@ void MarkRows(const Path& polygon, int side, int sy0, int sy1, int samplesWide, 
       // Samples whose centre lies between the two crossings.
       const int first = std::max(0, static_cast<int>(std::ceil(crossings[i].x * side - 0.5)));
       const int last = std::min(samplesWide - 1, static_cast<int>(std::ceil(crossings[i + 1].x * side - 0.5)) - 1);
-      for (int sx = first; sx <= last; ++sx) covered[static_cast<size_t>(sy) * samplesWide + sx] = true;
+      mask.MarkSpan(sy, first, last);
     }
   }
 }
 
-int Channel(int source, int destination, double coverage) {
-  return static_cast<int>(std::lround(source * coverage + destination * (1 - coverage)));
+// A channel `hits` of `samples` covered: the source's share and the
+// destination's, rounded to the nearest level, halves up. In whole numbers,
+// so that every build draws the same buttons.
+int Channel(int source, int destination, int hits, int samples) {
+  const int sum = source * hits + destination * (samples - hits);
+  return (2 * sum + samples) / (2 * samples);
 }
 
-ColourWord Blend(ColourWord source, ColourWord destination, double coverage) {
-  return MakeColour(Channel(RedOf(source), RedOf(destination), coverage),
-                    Channel(GreenOf(source), GreenOf(destination), coverage),
-                    Channel(BlueOf(source), BlueOf(destination), coverage));
+ColourWord Blend(ColourWord source, ColourWord destination, int hits, int samples) {
+  return MakeColour(Channel(RedOf(source), RedOf(destination), hits, samples),
+                    Channel(GreenOf(source), GreenOf(destination), hits, samples),
+                    Channel(BlueOf(source), BlueOf(destination), hits, samples));
 }
 
 // A quadrilateral around the segment a-b, `half` to each side and `extend`
@@ -128,15 +162,21 @@ void Sketch::SetPlacement(double dx, double dy, double degrees) {
 PointF Sketch::Place(PointF p) const { return {p.x * cos_ - p.y * sin_ + dx_, p.x * sin_ + p.y * cos_ + dy_}; }
 
 void Sketch::Cover(const std::vector<Path>& polygons, ColourWord colour) {
-  // Each polygon marks the samples it holds in one mask over the picture,
-  // looking only inside its own bounds; the union is then blended once.
+  // The polygons are placed and bounded first; each then marks the samples
+  // it holds, looking only inside its own bounds, in one mask over the
+  // pixels they reach together; the union is then blended once.
   const int side = smooth_ ? kSamplesPerSide : 1;
   const int samplesWide = picture_.width * side, samplesHigh = picture_.height * side;
-  std::vector<bool> covered(static_cast<size_t>(samplesWide) * samplesHigh, false);
+  struct Placed {
+    Path points;
+    int sy0, sy1;
+  };
+  std::vector<Placed> placed;
   int x0 = picture_.width, y0 = picture_.height, x1 = -1, y1 = -1;
   for (const Path& polygon : polygons) {
     if (polygon.size() < 3) continue;
-    Path placed;
+    Path points;
+    points.reserve(polygon.size());
     double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
     for (const PointF& p : polygon) {
       const PointF q = Place(p);
@@ -144,24 +184,30 @@ void Sketch::Cover(const std::vector<Path>& polygons, ColourWord colour) {
       minY = std::min(minY, q.y);
       maxX = std::max(maxX, q.x);
       maxY = std::max(maxY, q.y);
-      placed.push_back(q);
+      points.push_back(q);
     }
     const int sx0 = std::max(0, static_cast<int>(std::floor(minX * side)));
     const int sy0 = std::max(0, static_cast<int>(std::floor(minY * side)));
     const int sx1 = std::min(samplesWide - 1, static_cast<int>(std::ceil(maxX * side)));
     const int sy1 = std::min(samplesHigh - 1, static_cast<int>(std::ceil(maxY * side)));
-    MarkRows(placed, side, sy0, sy1, samplesWide, covered);
+    placed.push_back({std::move(points), sy0, sy1});
     x0 = std::min(x0, sx0 / side);
     y0 = std::min(y0, sy0 / side);
     x1 = std::max(x1, sx1 / side);
     y1 = std::max(y1, sy1 / side);
   }
+  if (x1 < x0 || y1 < y0) return;
+  SampleMask mask{x0 * side, y0 * side, (x1 - x0 + 1) * side, (y1 - y0 + 1) * side, {}};
+  mask.covered.assign(static_cast<size_t>(mask.wide) * static_cast<size_t>(mask.high), 0);
+  for (const Placed& polygon : placed) MarkRows(polygon.points, side, polygon.sy0, polygon.sy1, samplesWide, mask);
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       int hits = 0;
-      for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i) hits += covered[static_cast<size_t>(y * side + j) * samplesWide + x * side + i];
-      if (hits > 0) picture_.At(x, y) = Blend(colour, picture_.At(x, y), static_cast<double>(hits) / (side * side));
+      for (int j = 0; j < side; ++j) {
+        hits += MarkedIn(mask.covered.data() + static_cast<size_t>((y - y0) * side + j) * mask.wide + (x - x0) * side,
+                         side);
+      }
+      if (hits > 0) picture_.At(x, y) = Blend(colour, picture_.At(x, y), hits, side * side);
     }
   }
 }

@@ -2,19 +2,49 @@
 // Carrying out the window's steps (WindowPicture) on a canvas of pixels:
 // fills, pictures and the mask pen, every one clipped to the part being
 // repainted. Texts are the one step a shell draws itself, in its font, in
-// the order the steps give. A canvas is anything with
-//   int Width() const, Height() const;
-//   ColourWord Get(int x, int y) const; void Put(int x, int y, ColourWord c);
-// the Windows editor's bitmap, or a test's picture.
+// the order the steps give.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "window/WindowPicture.h"
 
 namespace dotora {
 
-template <typename Canvas, typename DrawText>
-void PaintSteps(const std::vector<DrawStep>& steps, Canvas& canvas, DisplayBox clip, DrawText drawText) {
+// Rows of 32-bit pixels with red, green and blue from the high byte down
+// to the low (0xAARRGGBB), one row after another: a Qt image's layout and
+// a Windows DIB section's. `alpha` is the top byte every pixel gets (opaque
+// for Qt, 0 for a DIB).
+class RgbCanvas {
+ public:
+  RgbCanvas(std::uint32_t* pixels, int width, int height, std::uint32_t alpha)
+      : pixels_(pixels), width_(width), height_(height), alpha_(alpha << 24) {}
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  std::uint32_t PixelOf(ColourWord c) const {
+    return alpha_ | (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8) |
+           static_cast<std::uint32_t>(BlueOf(c));
+  }
+  ColourWord Get(int x, int y) const {
+    const std::uint32_t p = Row(y)[x];
+    return MakeColour(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                      static_cast<int>(p & 0xFF));
+  }
+
+ private:
+  std::uint32_t* pixels_;
+  int width_, height_;
+  std::uint32_t alpha_;
+};
+
+// Each step a row at a time: a fill is one pixel copied along, a picture's
+// colours are turned into the canvas's pixels as they are copied, and the
+// mask pen ANDs each channel with its own (which the canvas's layout keeps
+// apart as a colour word does).
+template <typename DrawText>
+void PaintSteps(const std::vector<DrawStep>& steps, RgbCanvas& canvas, DisplayBox clip, DrawText drawText) {
   clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, canvas.Width()),
           std::min(clip.bottom, canvas.Height())};
   for (const DrawStep& step : steps) {
@@ -22,18 +52,29 @@ void PaintSteps(const std::vector<DrawStep>& steps, Canvas& canvas, DisplayBox c
     const int right = std::min(step.box.right, clip.right), bottom = std::min(step.box.bottom, clip.bottom);
     if (left >= right || top >= bottom) continue;
     switch (step.kind) {
-      case DrawStep::Kind::Fill:
-        for (int y = top; y < bottom; ++y)
-          for (int x = left; x < right; ++x) canvas.Put(x, y, step.colour);
+      case DrawStep::Kind::Fill: {
+        const std::uint32_t pixel = canvas.PixelOf(step.colour);
+        for (int y = top; y < bottom; ++y) std::fill(canvas.Row(y) + left, canvas.Row(y) + right, pixel);
         break;
+      }
       case DrawStep::Kind::Picture:
-        for (int y = top; y < bottom; ++y)
-          for (int x = left; x < right; ++x) canvas.Put(x, y, step.picture->At(x - step.box.left, y - step.box.top));
+        for (int y = top; y < bottom; ++y) {
+          const Picture& picture = *step.picture;
+          const ColourWord* from = picture.pixels.data() +
+                                   static_cast<std::size_t>(y - step.box.top) * static_cast<std::size_t>(picture.width) +
+                                   (left - step.box.left);
+          std::uint32_t* to = canvas.Row(y);
+          for (int x = left; x < right; ++x) to[x] = canvas.PixelOf(*from++);
+        }
         break;
-      case DrawStep::Kind::Mask:
-        for (int y = top; y < bottom; ++y)
-          for (int x = left; x < right; ++x) canvas.Put(x, y, canvas.Get(x, y) & step.colour);
+      case DrawStep::Kind::Mask: {
+        const std::uint32_t mask = canvas.PixelOf(step.colour);
+        for (int y = top; y < bottom; ++y) {
+          std::uint32_t* row = canvas.Row(y);
+          for (int x = left; x < right; ++x) row[x] &= mask;
+        }
         break;
+      }
       case DrawStep::Kind::Text:
         drawText(step);
         break;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,19 +22,6 @@
 namespace dotora::test::picture {
 namespace {
 
-class PictureCanvas {
- public:
-  PictureCanvas(int width, int height) : picture_(width, height, kBlack) {}
-  int Width() const { return picture_.width; }
-  int Height() const { return picture_.height; }
-  ColourWord Get(int x, int y) const { return picture_.At(x, y); }
-  void Put(int x, int y, ColourWord c) { picture_.At(x, y) = c; }
-  Picture& picture() { return picture_; }
-
- private:
-  Picture picture_;
-};
-
 struct Rendered {
   Picture picture;
   std::vector<DrawStep> texts;
@@ -41,11 +29,14 @@ struct Rendered {
 
 Rendered Render(const Editor& ed, const Platform& platform, DisplayScale scale = {}) {
   WindowPicture window(scale);
-  PictureCanvas canvas(window.Width(), window.Height());
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.Width()) * window.Height());
+  RgbCanvas canvas(pixels.data(), window.Width(), window.Height(), 0);
   Rendered out;
   PaintSteps(window.Steps(ed, platform), canvas, {0, 0, canvas.Width(), canvas.Height()},
              [&](const DrawStep& text) { out.texts.push_back(text); });
-  out.picture = std::move(canvas.picture());
+  out.picture = Picture(window.Width(), window.Height(), kBlack);
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) out.picture.At(x, y) = canvas.Get(x, y);
   return out;
 }
 
@@ -190,6 +181,30 @@ TEST_F(WindowPictureTest, ARepaintCoversTheTextBoxesAndTheViewItMeets) {
   EXPECT_LE(view.left, drawn.left);
   EXPECT_GE(view.right, drawn.left + drawn.side);
   EXPECT_GE(view.bottom, drawn.top + drawn.side);
+}
+
+// The whole started window, button pictures included, as recorded at each
+// scale (the texts are drawn by the shells and are not in it). A change
+// here that is meant (new button art, say) is recorded anew; one that is
+// not is a look the user would see changed.
+std::uint64_t DigestOf(const Picture& p) {
+  std::uint64_t h = 1469598103934665603ULL;  // FNV-1a over the pixels
+  for (const ColourWord c : p.pixels) {
+    for (int shift = 0; shift < 32; shift += 8) h = (h ^ ((c >> shift) & 0xFF)) * 1099511628211ULL;
+  }
+  return h;
+}
+
+TEST_F(WindowPictureTest, TheStartedWindowLooksAsRecordedAtEveryScale) {
+  const std::map<int, std::uint64_t> recorded = {
+      {96, 132244366697433216ULL},
+      {120, 1762045272060578223ULL},
+      {144, 9240528237303604859ULL},
+      {192, 9013729473301660411ULL},
+  };
+  for (const auto& [dpi, digest] : recorded) {
+    EXPECT_EQ(DigestOf(Render(ed, platform, DisplayScale::ForDpi(dpi)).picture), digest) << dpi << " dpi";
+  }
 }
 
 }  // namespace

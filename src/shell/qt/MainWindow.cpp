@@ -56,22 +56,6 @@ QFont WindowFontAt(int points, bool bold, int dpi) {
 }
 
 // The canvas's pixels for the steps: RGB32, blue in the low byte.
-class ImageCanvas {
- public:
-  explicit ImageCanvas(QImage& image)
-      : bits_(reinterpret_cast<QRgb*>(image.bits())), width_(image.width()), height_(image.height()) {}
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  ColourWord Get(int x, int y) const {
-    const QRgb p = bits_[static_cast<std::size_t>(y) * width_ + x];
-    return MakeColour(qRed(p), qGreen(p), qBlue(p));
-  }
-  void Put(int x, int y, ColourWord c) { bits_[static_cast<std::size_t>(y) * width_ + x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
-
- private:
-  QRgb* bits_;
-  int width_, height_;
-};
 }  // namespace
 
 MainWindow::MainWindow(Editor& ed, Platform& platform)
@@ -137,7 +121,7 @@ void MainWindow::paintEvent(QPaintEvent* e) {
                                    static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
                           .intersected(canvas_.rect());
   canvas_.setDevicePixelRatio(1);
-  ImageCanvas canvas(canvas_);
+  RgbCanvas canvas(reinterpret_cast<std::uint32_t*>(canvas_.bits()), canvas_.width(), canvas_.height(), 0xFF);
   {
     // Texts are drawn in the order of the steps, clipped to what is
     // repainted like every other step.

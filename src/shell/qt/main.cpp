@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
 #include "app/CommandLineHelp.h"
 #include "app/Startup.h"
+#include "art/ButtonPictures.h"
 #include "layout/WindowLayout.h"
 #include "shell/qt/QtPlatform.h"
 #include "shell/qt/X11Companion.h"
@@ -100,6 +102,9 @@ int main(int argc, char* argv[]) {
     std::fputs(reply->c_str(), stdout);
     return 0;
   }
+  // The button pictures are drawn while the toolkit connects and loads
+  // its fonts; the window's first look waits for them if need be.
+  const std::jthread buttonPictures(dotora::DrawButtonPictures);
   DisplayCheck displayCheck;
   UseXWaylandForTheCompanion(commandLine, displayCheck);
   if (const auto why = WhyNoDisplay(displayCheck)) {

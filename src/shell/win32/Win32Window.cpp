@@ -32,11 +32,6 @@ int KeyCodeOf(WPARAM key) {
   return 0;
 }
 
-// A colour word as a 32-bit DIB pixel: blue in the low byte.
-std::uint32_t DibPixel(ColourWord c) {
-  return (static_cast<std::uint32_t>(RedOf(c)) << 16) | (GreenOf(c) << 8) | BlueOf(c);
-}
-
 int ShiftFlags() {
   return (GetKeyState(VK_SHIFT) < 0 ? kShiftFlag : 0) + (GetKeyState(VK_CONTROL) < 0 ? kCtrlFlag : 0) +
          (GetKeyState(VK_MENU) < 0 ? kAltFlag : 0);
@@ -231,27 +226,8 @@ void EditorWindow::Refresh() {
   InvalidateRect(window_, &area, FALSE);
 }
 
-namespace {
-// The client area's bitmap as a canvas for the window's steps.
-class DibCanvas {
- public:
-  DibCanvas(std::uint32_t* pixels, int width, int height) : pixels_(pixels), width_(width), height_(height) {}
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  ColourWord Get(int x, int y) const {
-    const std::uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
-    return MakeColour((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  void Put(int x, int y, ColourWord c) { pixels_[static_cast<size_t>(y) * width_ + x] = DibPixel(c); }
-
- private:
-  std::uint32_t* pixels_;
-  int width_, height_;
-};
-}  // namespace
-
 void EditorWindow::Paint(HDC target, const RECT& dirty) {
-  DibCanvas canvas(pixels_, canvasWidth_, canvasHeight_);
+  RgbCanvas canvas(pixels_, canvasWidth_, canvasHeight_, 0);
   const std::vector<DrawStep>& steps = picture_->Steps(ed_, platform_);
   // Only the part to repaint is drawn, texts included: a text drawn again
   // over pixels left as they were would darken its smoothed edges.

@@ -4,8 +4,10 @@
 #include <ole2.h>
 
 #include <string>
+#include <thread>
 
 #include "app/Startup.h"
+#include "art/ButtonPictures.h"
 #include "shell/win32/Win32Platform.h"
 #include "shell/win32/Win32Services.h"
 #include "shell/win32/Win32Window.h"
@@ -27,6 +29,9 @@ std::wstring TextAfterProgramName(const wchar_t* line) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // The button pictures are drawn while the window's services start; the
+  // window's first look waits for them if need be.
+  const std::jthread buttonPictures(dotora::DrawButtonPictures);
   // OLE for drag and drop (it starts COM too, for the dialogs).
   OleInitialize(nullptr);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
