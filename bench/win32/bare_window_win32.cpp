@@ -1,9 +1,15 @@
 // A bare Win32 window of the editor's size, built the same way as
-// dotora.exe: the yardstick for its start-up under Wine. Ends after its
-// first paint.
+// dotora.exe: the yardstick for its start-up under Wine. With the argument
+// "text" it also draws one line of the editor's Japanese text in its first
+// Japanese Gothic face, so that finding and loading the fonts is part of
+// the yardstick too. Ends after its first paint.
 #include <windows.h>
 
+#include <cwchar>
+
 namespace {
+bool drawsText = false;
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -11,6 +17,16 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     HBRUSH brush = CreateSolidBrush(RGB(0xC0, 0xFF, 0xC0));
     FillRect(dc, &ps.rcPaint, brush);
     DeleteObject(brush);
+    if (drawsText) {
+      HFONT font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"ＭＳ Ｐゴシック");
+      HGDIOBJ old = SelectObject(dc, font);
+      SetBkMode(dc, TRANSPARENT);
+      const wchar_t* text = L"選択色　背景色　実サイズ";
+      TextOutW(dc, 336, 176, text, static_cast<int>(std::wcslen(text)));
+      SelectObject(dc, old);
+      DeleteObject(font);
+    }
     EndPaint(window, &ps);
     PostQuitMessage(0);
     return 0;
@@ -20,7 +36,8 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 }
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
+  drawsText = arguments != nullptr && std::wcscmp(arguments, L"text") == 0;
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = Procedure;

@@ -117,7 +117,6 @@ bool EditorWindow::Create(HINSTANCE instance) {
   window_ = CreateWindowExW(0, kClassName, Wide(WindowCaption(ed_)).c_str(), style, x, y, width, height, nullptr,
                             nullptr, instance, this);
   if (window_ == nullptr) return false;
-  AcceptDroppedFiles();
   UseScale(DpiOf(window_));
   // On another monitor than the system's: the size for its scale.
   RECT client{0, 0, scale_.ToDisplay(kClientWidth), scale_.ToDisplay(kClientHeight)};
@@ -152,7 +151,15 @@ void EditorWindow::UseScale(int dpi) {
   SelectObject(canvas_, canvasBitmap_);
   font_ = MakeFont(kWindowFontPoints, false, dpi);
   bannerFont_ = MakeFont(kWindowFontPoints, true, dpi);
-  if (tooltips_ != nullptr) DestroyWindow(tooltips_);
+  // The tooltips, once there, are made again for the new scale.
+  if (tooltips_ != nullptr) {
+    DestroyWindow(tooltips_);
+    AddTooltips();
+  }
+}
+
+void EditorWindow::AfterFirstPaint() {
+  AcceptDroppedFiles();
   AddTooltips();
 }
 

@@ -28,6 +28,10 @@ class EditorWindow {
 
   // Creates the window (hidden), centred on the work area.
   bool Create(HINSTANCE instance);
+  // Takes dropped files and shows the buttons' tooltips from now on: started
+  // once the window has first been painted (OLE and the common controls
+  // then initialised), so that they do not delay it.
+  void AfterFirstPaint();
   HWND Handle() const { return window_; }
   // Shows what the core's state now says.
   void Refresh();
@@ -52,7 +56,7 @@ class EditorWindow {
   void OnDrop(HDROP drop);
   void AddTooltips();
   void AcceptDroppedFiles();
-  // Fonts, canvas and tooltips for the display's scale (dots an inch).
+  // Fonts, canvas and (once there) tooltips for the display's scale (dots an inch).
   void UseScale(int dpi);
   // The client point of a pointer message, in the display's pixels.
   static WindowPoint PointOf(LPARAM l);

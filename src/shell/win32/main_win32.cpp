@@ -32,11 +32,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // The button pictures are drawn while the window's services start; the
   // window's first look waits for them if need be.
   const std::jthread buttonPictures(dotora::DrawButtonPictures);
-  // OLE for drag and drop (it starts COM too, for the dialogs).
-  OleInitialize(nullptr);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
-
   dotora::Win32Platform platform;
   dotora::Editor editor;
   dotora::win32::EditorWindow window(editor, platform);
@@ -48,6 +43,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   window.Refresh();
   ShowWindow(window.Handle(), show);
   UpdateWindow(window.Handle());
+  // What the user reaches only once the window is there, started after its
+  // first paint: OLE for drag and drop (it starts COM too, for the
+  // dialogs) and the common controls for the tooltips.
+  OleInitialize(nullptr);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  window.AfterFirstPaint();
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
