@@ -2,9 +2,11 @@
 // dotora.exe: the yardstick for its start-up under Wine. With the argument
 // "text" it also draws one line of the editor's Japanese text in its first
 // Japanese Gothic face, so that finding and loading the fonts is part of
-// the yardstick too. Ends after its first paint.
+// the yardstick too. Prints "painted" once its first paint has run, then
+// ends.
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 
 namespace {
@@ -28,6 +30,8 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
       DeleteObject(font);
     }
     EndPaint(window, &ps);
+    std::puts("painted");
+    std::fflush(stdout);
     PostQuitMessage(0);
     return 0;
   }

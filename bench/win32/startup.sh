@@ -10,13 +10,18 @@ runs=${2:-10}
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 wineboot -i >/dev/null 2>&1 || true
-ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s%N); echo $(((e - s) / 1000000)); }
+ms() {  # the milliseconds from the start to the line "painted" (not to the program's end)
+  local s e
+  s=$(date +%s%N)
+  e=$(DOTORA_EXIT_AFTER_FIRST_PAINT=1 "$@" 2>/dev/null | { grep -m1 -q painted; date +%s%N; cat >/dev/null; })
+  echo $(((e - s) / 1000000))
+}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 bare=() text=() editor=()
 for _ in $(seq "$runs"); do
   bare+=("$(ms wine "$build/bench/bare_window_win32.exe")")
   text+=("$(ms wine "$build/bench/bare_window_win32.exe" text)")
-  editor+=("$(DOTORA_EXIT_AFTER_FIRST_PAINT=1 ms wine "$build/dotora/dotora.exe")")
+  editor+=("$(ms wine "$build/dotora/dotora.exe")")
 done
 b=$(printf '%s\n' "${bare[@]}" | median)
 t=$(printf '%s\n' "${text[@]}" | median)

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -323,8 +324,13 @@ LRESULT EditorWindow::Handle(UINT message, WPARAM w, LPARAM l) {
       Paint(dc, ps.rcPaint);
       EndPaint(window_, &ps);
       // For start-up timing: with DOTORA_EXIT_AFTER_FIRST_PAINT set, the
-      // program ends once its window has first been painted.
-      if (GetEnvironmentVariableW(L"DOTORA_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 0) PostQuitMessage(0);
+      // program prints "painted" once its window has first been painted,
+      // then ends.
+      if (GetEnvironmentVariableW(L"DOTORA_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 0) {
+        std::puts("painted");
+        std::fflush(stdout);
+        PostQuitMessage(0);
+      }
       return 0;
     }
     case WM_ERASEBKGND:
