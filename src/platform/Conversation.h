@@ -9,7 +9,6 @@
 // without modal boxes whenever the user answers. No operation shows a box
 // or a dialog itself.
 #include <cassert>
-#include <coroutine>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -17,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Coroutine.h"
 #include "platform/Dialogs.h"
 
 namespace dotora {
@@ -57,15 +57,17 @@ template <class T>
 class [[nodiscard]] Asks {
  public:
   struct promise_type : AskedResult<T> {
-    std::coroutine_handle<> continuation;  // the operation awaiting this one
+    co::coroutine_handle<> continuation;  // the operation awaiting this one
 
-    Asks get_return_object() { return Asks(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    Asks get_return_object() { return Asks(co::coroutine_handle<promise_type>::from_promise(*this)); }
+    co::suspend_never initial_suspend() noexcept { return {}; }
     struct Finished {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
-        const std::coroutine_handle<> next = done.promise().continuation;
-        return next ? next : std::noop_coroutine();
+      // The awaiting operation goes on from here (a call, not a jump: an
+      // operation awaits one or two others at most, and WebAssembly has no
+      // tail calls everywhere).
+      void await_suspend(co::coroutine_handle<promise_type> done) noexcept {
+        if (co::coroutine_handle<> next = done.promise().continuation) next.resume();
       }
       void await_resume() noexcept {}
     };
@@ -93,12 +95,12 @@ class [[nodiscard]] Asks {
   T Result() { return handle_.promise().Take(); }
 
   bool await_ready() const noexcept { return Done(); }
-  void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
+  void await_suspend(co::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
   T await_resume() { return handle_.promise().Take(); }
 
  private:
-  explicit Asks(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-  std::coroutine_handle<promise_type> handle_;
+  explicit Asks(co::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  co::coroutine_handle<promise_type> handle_;
 };
 
 class Conversation {
@@ -128,7 +130,7 @@ class Conversation {
   struct Awaiter {
     Conversation& conversation;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> asking) noexcept { conversation.waiting_ = asking; }
+    void await_suspend(co::coroutine_handle<> asking) noexcept { conversation.waiting_ = asking; }
     dotora::Answer await_resume() { return std::move(conversation.answer_); }
   };
   // One question at a time: the door takes no event while one waits.
@@ -147,7 +149,7 @@ class Conversation {
  private:
   std::deque<Question> told_;
   std::optional<Question> asked_;
-  std::coroutine_handle<> waiting_;
+  co::coroutine_handle<> waiting_;
   dotora::Answer answer_;
   std::vector<Asks<void>> kept_;
 };

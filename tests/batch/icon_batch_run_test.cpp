@@ -121,13 +121,20 @@ TEST(IconBatchRun, AMissingFolderIsSaidOnce) {
   EXPECT_EQ(Convert({"/p/a.png"}, 1, false, "/p").icons, std::set<std::string>{"/p/a.ico"});
 }
 
+// The web build has no threads: its one worker converts the whole batch.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kThreadsCanBeHad = false;
+#else
+constexpr bool kThreadsCanBeHad = true;
+#endif
+
 // Every core takes pictures; whatever order they finish in, the same icons
 // are written and the same lines said, and a.png keeps its icon.
 TEST(IconBatchRun, WorkersShareTheBatch) {
   const BatchOutcome alone = Convert(kMixed, 1, false);
   for (const unsigned cores : {2u, 4u, 64u}) {
     BatchOutcome shared = Convert(kMixed, cores, false);
-    EXPECT_EQ(shared.workers, std::min<std::size_t>(cores, kMixed.size())) << cores;
+    EXPECT_EQ(shared.workers, kThreadsCanBeHad ? std::min<std::size_t>(cores, kMixed.size()) : 1u) << cores;
     EXPECT_EQ(shared.status, alone.status);
     EXPECT_EQ(shared.icons, alone.icons);
     std::vector<std::string> lines = alone.output;

@@ -27,6 +27,7 @@ iosfwd iostream istream iterator limits list locale map memory mutex new numbers
 random ranges ratio regex scoped_allocator set shared_mutex source_location span sstream stack stdexcept
 streambuf string string_view system_error thread tuple type_traits typeindex typeinfo unordered_map
 unordered_set utility valarray variant vector version
+experimental/coroutine
 """.split())
 
 SHARED_BY_SHELLS = "shell/decoders"

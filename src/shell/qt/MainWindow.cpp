@@ -54,8 +54,6 @@ QFont WindowFontAt(int points, bool bold, int dpi) {
   font.setBold(bold);
   return font;
 }
-
-// The canvas's pixels for the steps: RGB32, blue in the low byte.
 }  // namespace
 
 MainWindow::MainWindow(Editor& ed, Platform& platform)

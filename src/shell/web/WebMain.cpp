@@ -1,0 +1,237 @@
+// The editor as a web page: the page's script hands the canvas's raw
+// events to the front door through these functions, draws the window's
+// steps (texts in the browser's font) and shows what the door asks in the
+// page's own dialogs, answering through them too. One editor a page.
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "model/Editor.h"
+#include "shell/web/WebPlatform.h"
+#include "window/FrontDoor.h"
+#include "window/PaintSteps.h"
+#include "window/ShownWindow.h"
+#include "window/WindowPicture.h"
+
+namespace {
+using namespace dotora;
+
+struct Page {
+  WebPlatform platform;
+  Editor editor;
+  FrontDoor door{editor, platform};
+  std::optional<WindowPicture> picture;
+  std::vector<std::uint32_t> pixels;  // the canvas, bytes red, green, blue, alpha as a canvas's image data
+  std::vector<std::uint32_t> copied;  // a copied picture, the same way
+  std::string texts;                  // the last paint's texts, for the script
+  std::string answer;                 // scratch for strings handed to the script
+};
+Page* page = nullptr;
+
+// Pixels painted as 0xAARRGGBB words turned into a canvas's image data,
+// whose bytes run red, green, blue, alpha (little-endian words 0xAABBGGRR).
+void AsImageData(std::vector<std::uint32_t>& pixels) {
+  for (std::uint32_t& p : pixels) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+
+// A JSON string of UTF-8 text.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      static const char* const kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+const char* ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return "yesno";
+    case MessageButtons::YesNoCancel:
+      return "yesnocancel";
+    case MessageButtons::Ok:
+      break;
+  }
+  return "ok";
+}
+
+const char* AlignOf(TextAlign align) {
+  switch (align) {
+    case TextAlign::Centre:
+      return "center";
+    case TextAlign::Right:
+      return "right";
+    case TextAlign::Left:
+      break;
+  }
+  return "left";
+}
+}  // namespace
+
+extern "C" {
+
+// Starts the editor at a display's scale (the page's devicePixelRatio as
+// dots an inch).
+EMSCRIPTEN_KEEPALIVE void dotora_start(int dpi) {
+  page = new Page;
+  const DisplayScale scale = DisplayScale::ForDpi(dpi);
+  page->platform.UseDisplayScale(scale);
+  page->door.UseDisplayScale(scale);
+  page->picture.emplace(scale);
+  StartUp(page->editor, page->platform, "");
+}
+
+EMSCRIPTEN_KEEPALIVE void dotora_use_scale(int dpi) {
+  const DisplayScale scale = DisplayScale::ForDpi(dpi);
+  page->platform.UseDisplayScale(scale);
+  page->door.UseDisplayScale(scale);
+  page->picture.emplace(scale);
+}
+
+EMSCRIPTEN_KEEPALIVE int dotora_width() { return page->picture->Width(); }
+EMSCRIPTEN_KEEPALIVE int dotora_height() { return page->picture->Height(); }
+
+// Points are in the canvas's own pixels; buttons 1, 2, 4 and their sums;
+// shift the sum of 1 (Shift), 2 (Ctrl) and 4 (Alt).
+EMSCRIPTEN_KEEPALIVE void dotora_pointer_pressed(float x, float y, int button, int shift) {
+  page->door.PointerPressed({x, y}, button, shift);
+}
+EMSCRIPTEN_KEEPALIVE void dotora_pointer_moved(float x, float y, int held, int shift) {
+  page->door.PointerMoved({x, y}, held, shift);
+}
+EMSCRIPTEN_KEEPALIVE void dotora_pointer_released(float x, float y, int button, int heldAfter, int shift) {
+  page->door.PointerReleased({x, y}, button, heldAfter, shift);
+}
+EMSCRIPTEN_KEEPALIVE void dotora_pointer_lost(int shift) { page->door.PointerLost(shift); }
+EMSCRIPTEN_KEEPALIVE int dotora_holds_pointer() { return page->door.HoldsPointer() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void dotora_key_pressed(int keyCode, int shift) { page->door.KeyPressed(keyCode, shift); }
+
+// A file the user gave the page: its bytes are copied into the page's
+// memory under its name; its path there.
+EMSCRIPTEN_KEEPALIVE const char* dotora_add_file(const char* name, const std::uint8_t* bytes, int size) {
+  page->answer = page->platform.AddUserFile(name, std::vector<std::uint8_t>(bytes, bytes + size));
+  return page->answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int dotora_takes_files_at(float x, float y) { return page->door.TakesFilesAt({x, y}) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void dotora_files_dropped(float x, float y, const char* path) {
+  page->door.FilesDropped({x, y}, {path});
+}
+
+// The clipboard's picture as the script read it, before a paste: encoded
+// bytes, or why it could not be read (empty bytes and reason: none).
+EMSCRIPTEN_KEEPALIVE void dotora_clipboard_bytes(const std::uint8_t* bytes, int size, const char* unreadable) {
+  page->platform.SetClipboardBytes(std::vector<std::uint8_t>(bytes, bytes + size), unreadable);
+}
+// The picture a copy put on the clipboard: its width (0: none), height and
+// pixels (as image data, opaque) for the script.
+EMSCRIPTEN_KEEPALIVE int dotora_copied_width() {
+  const Picture* p = page->platform.CopiedPicture();
+  return p ? p->width : 0;
+}
+EMSCRIPTEN_KEEPALIVE int dotora_copied_height() {
+  const Picture* p = page->platform.CopiedPicture();
+  return p ? p->height : 0;
+}
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_copied_pixels() {
+  const Picture* p = page->platform.CopiedPicture();
+  if (!p) return nullptr;
+  page->copied.assign(p->pixels.size(), 0);
+  RgbCanvas canvas(page->copied.data(), p->width, p->height, 0xFF);
+  for (int y = 0; y < p->height; ++y)
+    for (int x = 0; x < p->width; ++x) canvas.Row(y)[x] = canvas.PixelOf(p->At(x, y));
+  AsImageData(page->copied);
+  page->platform.ForgetCopiedPicture();
+  return page->copied.data();
+}
+
+// What the door asks now, as JSON ("" when nothing): a message with its
+// text, caption and buttons, or a file dialog with its purpose and the
+// proposed name.
+EMSCRIPTEN_KEEPALIVE const char* dotora_asking() {
+  const Question* q = page->door.Asking();
+  if (q == nullptr) {
+    page->answer.clear();
+  } else if (const auto* m = std::get_if<MessageRequest>(q)) {
+    page->answer = std::string("{\"kind\":\"message\",\"text\":") + Quoted(m->text) + ",\"title\":" + Quoted(m->title) +
+                   ",\"buttons\":\"" + ButtonsOf(m->buttons) + "\"}";
+  } else {
+    const auto& f = std::get<FileQuestion>(*q);
+    page->answer = std::string("{\"kind\":\"file\",\"purpose\":\"") +
+                   (f.purpose == FileQuestion::Purpose::Save ? "save" : "open") +
+                   "\",\"proposed\":" + Quoted(f.request.proposedName) + "}";
+  }
+  return page->answer.c_str();
+}
+// A message's answer: 0 OK, 1 Yes, 2 No, 3 Cancel.
+EMSCRIPTEN_KEEPALIVE void dotora_answer_button(int button) {
+  Answer answer;
+  answer.button = static_cast<MessageAnswer>(button);
+  page->door.Answered(answer);
+}
+// A file dialog's answer: the chosen file's path and name, or none (a null path).
+EMSCRIPTEN_KEEPALIVE void dotora_answer_file(const char* path, const char* name) {
+  Answer answer;
+  if (path != nullptr) answer.file = FileChoice{path, name};
+  page->door.Answered(answer);
+}
+
+// The files saved since last asked, one path a line, for the script to
+// download; and a file's bytes and size.
+EMSCRIPTEN_KEEPALIVE const char* dotora_take_written() {
+  page->answer.clear();
+  for (const std::string& path : page->platform.TakeWrittenFiles()) page->answer += path + "\n";
+  return page->answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* dotora_file_bytes(const char* path) {
+  const auto* bytes = page->platform.FileBytes(path);
+  return bytes ? bytes->data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int dotora_file_size(const char* path) {
+  const auto* bytes = page->platform.FileBytes(path);
+  return bytes ? static_cast<int>(bytes->size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dotora_caption() {
+  page->answer = WindowCaption(page->editor);
+  return page->answer.c_str();
+}
+
+// Paints the whole window into the canvas's pixels (as image data, opaque)
+// and keeps its texts, as JSON, for the script to draw over them in order.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
+  WindowPicture& picture = *page->picture;
+  page->pixels.assign(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()), 0);
+  RgbCanvas canvas(page->pixels.data(), picture.Width(), picture.Height(), 0xFF);
+  std::string texts = "[";
+  PaintSteps(picture.Steps(page->editor, page->platform), canvas, {0, 0, picture.Width(), picture.Height()},
+             [&](const DrawStep& step) {
+               if (texts.size() > 1) texts += ',';
+               texts += "{\"text\":" + Quoted(step.text) + ",\"left\":" + std::to_string(step.box.left) +
+                        ",\"top\":" + std::to_string(step.box.top) + ",\"right\":" + std::to_string(step.box.right) +
+                        ",\"bottom\":" + std::to_string(step.box.bottom) + ",\"colour\":" +
+                        std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +
+                        ",\"bold\":" + (step.font == FontRole::Banner ? "true" : "false") + ",\"align\":\"" +
+                        AlignOf(step.align) + "\"}";
+             });
+  page->texts = texts + "]";
+  AsImageData(page->pixels);
+  return page->pixels.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* dotora_texts() { return page->texts.c_str(); }
+
+}  // extern "C"

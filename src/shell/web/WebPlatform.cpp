@@ -1,0 +1,191 @@
+#include "shell/web/WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "io/ClipboardBytes.h"
+#include "layout/WindowLayout.h"
+#include "shell/decoders/ByteSource.h"
+#include "shell/decoders/ClipboardDecode.h"
+#include "shell/decoders/DecodeRequest.h"
+
+// The page's script: the width of a text in the window's font at a pixel
+// size, and a new tab for an address (never the page itself).
+EM_JS(int, dotora_page_text_width, (const char* utf8, int pixels, int bold), {
+  return Module.dotoraPage.textWidth(UTF8ToString(utf8), pixels, bold !== 0);
+});
+EM_JS(int, dotora_page_open_address, (const char* utf8), {
+  return Module.dotoraPage.openAddress(UTF8ToString(utf8)) ? 1 : 0;
+});
+
+namespace dotora {
+
+namespace {
+// The manual is served beside the page (the program's folder is the page's).
+const char* const kServedManual = "/dotora.htm";
+
+std::string FolderOfPath(const std::string& path) {
+  const auto cut = path.find_last_of('/');
+  return cut == std::string::npos || cut == 0 ? "/" : path.substr(0, cut);
+}
+
+// The page's files in memory, replaced whole through a temporary beside
+// the target as on a disk.
+class PageFileSteps final : public FileSteps {
+ public:
+  explicit PageFileSteps(WebPlatform& platform) : p_(platform) {}
+
+  FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
+    if (p_.folders.count(path) > 0) return {FileError::IsFolder, 21};
+    *resolved = path;
+    return {};
+  }
+  FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
+    if (p_.folders.count(FolderOfPath(target)) == 0) return {FileError::Other, 2};
+    temporary->handle = next_++;
+    temporary->path = target + ".tmp" + std::to_string(temporary->handle);
+    writing_[temporary->handle] = {temporary->path, {}};
+    return {};
+  }
+  FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) override {
+    std::vector<std::uint8_t>& bytes = writing_.at(handle).bytes;
+    bytes.insert(bytes.end(), data, data + size);
+    *written = size;
+    return {};
+  }
+  FileFailure Sync(std::intptr_t) override { return {}; }
+  FileFailure Close(std::intptr_t) override { return {}; }
+  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override {
+    if (!replace && p_.files.count(to) > 0) return {FileError::AlreadyExists, 17};
+    for (auto it = writing_.begin(); it != writing_.end(); ++it) {
+      if (it->second.path != from) continue;
+      p_.files[to] = std::move(it->second.bytes);
+      p_.written.push_back(to);
+      writing_.erase(it);
+      return {};
+    }
+    return {FileError::Other, 2};
+  }
+  void Remove(const std::string& path) override {
+    std::erase_if(writing_, [&](const auto& entry) { return entry.second.path == path; });
+  }
+  FileFailure SyncFolderOf(const std::string&) override { return {}; }
+
+ private:
+  struct Temporary {
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+  };
+  WebPlatform& p_;
+  std::intptr_t next_ = 1;
+  std::map<std::intptr_t, Temporary> writing_;
+};
+
+// A file in the page's memory, opened for the import.
+class PagePicture final : public OpenedPicture {
+ public:
+  explicit PagePicture(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  FileStatus Status() override { return {FileStatus::Kind::Regular, bytes_.size()}; }
+  std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
+    return std::vector<std::uint8_t>(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(
+                                                                          std::min(maxBytes, bytes_.size())));
+  }
+  LoadedPicture Decode(const PictureRequest& request) override {
+    MemorySource source(bytes_);
+    return DecodeRequest(source, request, request.background);
+  }
+
+ private:
+  const std::vector<std::uint8_t>& bytes_;
+};
+}  // namespace
+
+WebPlatform::WebPlatform() : steps_(std::make_unique<PageFileSteps>(*this)) {}
+WebPlatform::~WebPlatform() = default;
+
+std::string WebPlatform::AddUserFile(const std::string& name, std::vector<std::uint8_t> bytes) {
+  // A name is kept as the user's file had it, without any folder.
+  std::string leaf = name.substr(name.find_last_of("/\\") + 1);
+  if (leaf.empty()) leaf = "picture";
+  const std::string path = "/" + leaf;
+  files[path] = std::move(bytes);
+  return path;
+}
+
+std::vector<std::string> WebPlatform::TakeWrittenFiles() { return std::exchange(written, {}); }
+
+const std::vector<std::uint8_t>* WebPlatform::FileBytes(const std::string& path) const {
+  const auto found = files.find(path);
+  return found == files.end() ? nullptr : &found->second;
+}
+
+void WebPlatform::SetClipboardBytes(std::vector<std::uint8_t> bytes, std::string unreadable) {
+  clipboard_ = std::move(bytes);
+  clipboardUnreadable_ = std::move(unreadable);
+}
+
+ColourWord WebPlatform::SystemColour(int index) const {
+  // The page has no desktop: its key colour is a fixed desktop blue, the
+  // Linux editor's stand-in, which no palette colour is.
+  switch (index) {
+    case 1:
+      return 0x00A56E3A;
+    case 5:
+      return kWhite;
+    default:
+      return 0x00C0C0C0;
+  }
+}
+
+int WebPlatform::TextWidth(const std::string& utf8) const {
+  const int pixels = std::max(1, (kWindowFontPoints * scale_.dpi + 36) / 72);
+  return scale_.LayoutWidthOf(dotora_page_text_width(utf8.c_str(), pixels, 0));
+}
+
+bool WebPlatform::Exists(const std::string& path) {
+  return files.count(path) > 0 || folders.count(path) > 0 || path == kServedManual;
+}
+
+FileStatus WebPlatform::InspectFile(const std::string& path) {
+  if (folders.count(path) > 0) return {FileStatus::Kind::Folder, 0};
+  const auto found = files.find(path);
+  if (found == files.end()) return {};
+  return {FileStatus::Kind::Regular, found->second.size()};
+}
+
+bool WebPlatform::CreateFolder(const std::string& path) {
+  folders.insert(path);
+  return true;
+}
+
+std::optional<std::string> WebPlatform::FileIdentity(const std::string& path) {
+  if (!Exists(path)) return std::nullopt;
+  return path;
+}
+
+std::unique_ptr<OpenedPicture> WebPlatform::OpenPictureFile(const std::string& path) {
+  const auto found = files.find(path);
+  if (found == files.end()) return nullptr;
+  return std::make_unique<PagePicture>(found->second);
+}
+
+bool WebPlatform::OpenLocalFile(const std::string& path) {
+  // The manual lies beside the page: it opens in a new tab.
+  const std::string leaf = path.substr(path.find_last_of('/') + 1);
+  return dotora_page_open_address(leaf.c_str()) != 0;
+}
+
+bool WebPlatform::OpenAddress(const std::string& url) { return dotora_page_open_address(url.c_str()) != 0; }
+
+ClipboardPicture WebPlatform::GetClipboardPicture(std::int64_t maxPixels) {
+  if (!clipboardUnreadable_.empty()) return {ClipboardPicture::Kind::Unreadable, {}, clipboardUnreadable_};
+  if (clipboard_.empty()) return {};
+  const ClipboardJudgement judged = JudgeClipboardBytes(clipboard_, maxPixels);
+  if (judged.answer) return *judged.answer;
+  return DecodeClipboardPicture(clipboard_, judged);
+}
+
+}  // namespace dotora

@@ -1,0 +1,401 @@
+// The editor as a web page: the canvas's raw events go to the editor's
+// front door (compiled to WebAssembly), the window is drawn from the steps
+// it lists (the texts in the browser's Japanese font), and what it tells
+// or asks is shown in the page's own dialogs, whose answers go back to it.
+// Nothing leaves the browser but the icons the user saves.
+"use strict";
+
+(() => {
+  const canvas = document.getElementById("editor");
+  const context = canvas.getContext("2d");
+  const questionBox = document.getElementById("question");
+  const openInput = document.getElementById("open-file");
+  // The window's font: the faces the desktop editors ask for first, then
+  // the Japanese faces browsers have.
+  const faces =
+    '"ＭＳ Ｐゴシック", "MS PGothic", "MS UI Gothic", "IPAPGothic", "IPA Pゴシック", "IPAGothic", ' +
+    '"Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Yu Gothic", sans-serif';
+  const measurer = document.createElement("canvas").getContext("2d");
+  const kWindowFontPoints = 9;
+
+  let dotora = null;
+  let dpi = 96;
+
+  const pixelsOfFont = () => Math.max(1, Math.floor((kWindowFontPoints * dpi + 36) / 72));
+  const fontOf = (pixels, bold) => (bold ? "bold " : "") + pixels + "px " + faces;
+
+  // What the core's platform asks of the page.
+  const page = {
+    textWidth(text, pixels, bold) {
+      measurer.font = fontOf(pixels, bold);
+      return Math.ceil(measurer.measureText(text).width);
+    },
+    openAddress(address) {
+      // A new tab, which cannot reach back into this page.
+      window.open(address, "_blank", "noopener");
+      return true;
+    },
+  };
+
+  // --- strings and bytes across the boundary ---
+  function withString(text, use) {
+    const size = dotora.lengthBytesUTF8(text) + 1;
+    const at = dotora._malloc(size);
+    dotora.stringToUTF8(text, at, size);
+    try {
+      return use(at);
+    } finally {
+      dotora._free(at);
+    }
+  }
+  function withBytes(bytes, use) {
+    const at = dotora._malloc(Math.max(1, bytes.length));
+    dotora.HEAPU8.set(bytes, at);
+    try {
+      return use(at);
+    } finally {
+      dotora._free(at);
+    }
+  }
+  const text = (at) => dotora.UTF8ToString(at);
+
+  // A file the user gave the page, in the page's memory: its path there.
+  function addFile(name, bytes) {
+    return withString(name, (n) => withBytes(bytes, (b) => text(dotora._dotora_add_file(n, b, bytes.length))));
+  }
+
+  // --- drawing ---
+  function paint() {
+    const width = dotora._dotora_width();
+    const height = dotora._dotora_height();
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    const at = dotora._dotora_paint();
+    const pixels = new Uint8ClampedArray(dotora.HEAPU8.buffer, at, width * height * 4);
+    context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    for (const step of JSON.parse(text(dotora._dotora_texts()))) drawText(step);
+    document.title = text(dotora._dotora_caption());
+  }
+
+  function drawText(step) {
+    context.save();
+    context.beginPath();
+    context.rect(step.left, step.top, step.right - step.left, step.bottom - step.top);
+    context.clip();
+    context.font = fontOf(pixelsOfFont(), step.bold);
+    context.textBaseline = "top";
+    context.textAlign = step.align;
+    context.fillStyle = "#" + step.colour.toString(16).padStart(6, "0");
+    const x = step.align === "center" ? (step.left + step.right) / 2 : step.align === "right" ? step.right : step.left;
+    context.fillText(step.text, x, step.top);
+    context.restore();
+  }
+
+  // After every event: the icons saved are downloaded, a copied picture
+  // goes to the clipboard, the window is drawn again, and what the editor
+  // tells or asks is shown.
+  function afterEvent() {
+    downloadWritten();
+    copyToClipboard();
+    paint();
+    showQuestion();
+  }
+
+  // --- files out: downloads ---
+  function downloadWritten() {
+    const written = text(dotora._dotora_take_written()).split("\n").filter((p) => p);
+    for (const path of written) {
+      const bytes = withString(path, (p) => {
+        const at = dotora._dotora_file_bytes(p);
+        return dotora.HEAPU8.slice(at, at + dotora._dotora_file_size(p));
+      });
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([bytes], { type: "image/vnd.microsoft.icon" }));
+      link.download = path.substring(path.lastIndexOf("/") + 1);
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+  }
+
+  // --- the clipboard ---
+  function copyToClipboard() {
+    const width = dotora._dotora_copied_width();
+    if (width === 0) return;
+    const height = dotora._dotora_copied_height();
+    const at = dotora._dotora_copied_pixels();
+    const pixels = new Uint8ClampedArray(dotora.HEAPU8.slice(at, at + width * height * 4).buffer);
+    const picture = document.createElement("canvas");
+    picture.width = width;
+    picture.height = height;
+    picture.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    picture.toBlob((png) => {
+      if (!navigator.clipboard || !window.ClipboardItem) {
+        tell("このブラウザーでは、クリップボードに絵をコピーできません。");
+        return;
+      }
+      navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).catch(() => {
+        tell("クリップボードに絵をコピーできませんでした。\nブラウザーがクリップボードへの書き込みを許していません。");
+      });
+    }, "image/png");
+  }
+
+  // The clipboard's picture as the paste will read it: the first picture
+  // type the clipboard holds, PNG first.
+  async function pictureOf(items) {
+    for (const wanted of ["image/png", "image/bmp", "image/jpeg", "image/gif", "image/x-icon", "image/vnd.microsoft.icon"]) {
+      for (const item of items) {
+        if (item.type === wanted) return new Uint8Array(await item.getAsFile().arrayBuffer());
+      }
+    }
+    for (const item of items) {
+      if (item.type.startsWith("image/")) return new Uint8Array(await item.getAsFile().arrayBuffer());
+    }
+    return null;
+  }
+  function useClipboardBytes(bytes, unreadable) {
+    withString(unreadable, (u) => withBytes(bytes || new Uint8Array(0), (b) =>
+      dotora._dotora_clipboard_bytes(b, bytes ? bytes.length : 0, u)));
+  }
+
+  // --- questions, in the page's own dialogs ---
+  let asking = false;
+  const kOk = 0, kYes = 1, kNo = 2, kCancel = 3;
+
+  function showQuestion() {
+    if (asking) return;
+    const json = text(dotora._dotora_asking());
+    if (!json) return;
+    const question = JSON.parse(json);
+    asking = true;
+    if (question.kind === "message") {
+      showMessage(question);
+    } else if (question.purpose === "open") {
+      chooseFileToOpen();
+    } else {
+      chooseNameToSave(question.proposed);
+    }
+  }
+
+  function answered(answer) {
+    asking = false;
+    questionBox.hidden = true;
+    answer();
+    afterEvent();
+    canvas.focus();
+  }
+
+  function dialog(title, message, buttons, nameField) {
+    questionBox.querySelector(".caption").textContent = title;
+    questionBox.querySelector(".text").textContent = message.replace(/\r\n/g, "\n");
+    const name = questionBox.querySelector(".name");
+    name.hidden = nameField === undefined;
+    const input = name.querySelector("input");
+    if (nameField !== undefined) input.value = nameField;
+    const row = questionBox.querySelector(".buttons");
+    row.replaceChildren();
+    for (const [label, act] of buttons) {
+      const button = document.createElement("button");
+      button.textContent = label;
+      button.addEventListener("click", () => act(input.value));
+      row.appendChild(button);
+    }
+    questionBox.hidden = false;
+    (nameField !== undefined ? input : row.firstChild).focus();
+    return input;
+  }
+
+  function showMessage(question) {
+    const reply = (button) => () => answered(() => dotora._dotora_answer_button(button));
+    const buttons = {
+      ok: [["OK", reply(kOk)]],
+      yesno: [["はい(Y)", reply(kYes)], ["いいえ(N)", reply(kNo)]],
+      yesnocancel: [["はい(Y)", reply(kYes)], ["いいえ(N)", reply(kNo)], ["キャンセル", reply(kCancel)]],
+    }[question.buttons];
+    dialog(question.title, question.text, buttons);
+  }
+
+  // A message the page itself tells (a clipboard the browser refused).
+  function tell(message) {
+    if (asking) return;
+    asking = true;
+    dialog(document.title, message, [["OK", () => { asking = false; questionBox.hidden = true; canvas.focus(); }]]);
+  }
+
+  function answerFile(path, name) {
+    answered(() => {
+      if (path === null) {
+        dotora._dotora_answer_file(0, 0);
+      } else {
+        withString(path, (p) => withString(name, (n) => dotora._dotora_answer_file(p, n)));
+      }
+    });
+  }
+
+  function chooseFileToOpen() {
+    openInput.value = "";
+    openInput.onchange = async () => {
+      const file = openInput.files[0];
+      if (!file) return answerFile(null);
+      const path = addFile(file.name, new Uint8Array(await file.arrayBuffer()));
+      answerFile(path, path.substring(1));
+    };
+    openInput.oncancel = () => answerFile(null);
+    openInput.click();
+  }
+
+  function chooseNameToSave(proposed) {
+    const leaf = proposed.substring(proposed.lastIndexOf("/") + 1) || "無題";
+    const save = (typed) => {
+      let name = typed.trim().replace(/[\\/]/g, "_");
+      if (!name) return;
+      if (!/\.ico$/i.test(name)) name += ".ico";
+      answerFile("/" + name, name);
+    };
+    const input = dialog("名前を付けて保存", "アイコンの名前 (ダウンロードされます):",
+                         [["保存", save], ["キャンセル", () => answerFile(null)]], leaf);
+    input.onkeydown = (e) => {
+      if (e.key === "Enter") save(input.value);
+      if (e.key === "Escape") answerFile(null);
+    };
+  }
+
+  // --- events ---
+  function pointOf(e) {
+    const box = canvas.getBoundingClientRect();
+    return [((e.clientX - box.left) * canvas.width) / box.width, ((e.clientY - box.top) * canvas.height) / box.height];
+  }
+  const shiftOf = (e) => (e.shiftKey ? 1 : 0) + (e.ctrlKey ? 2 : 0) + (e.altKey ? 4 : 0);
+  // The desktop's button values: left 1, right 2, middle 4; touch and pen
+  // draw as the left button.
+  const buttonOf = (e) => ({ 0: 1, 1: 4, 2: 2 })[e.button] || 0;
+  let held = 0;
+
+  canvas.addEventListener("pointerdown", (e) => {
+    if (asking) return;
+    e.preventDefault();
+    canvas.focus();
+    canvas.setPointerCapture(e.pointerId);
+    const [x, y] = pointOf(e);
+    held = e.buttons;
+    dotora._dotora_pointer_pressed(x, y, buttonOf(e), shiftOf(e));
+    afterEvent();
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (asking) return;
+    const [x, y] = pointOf(e);
+    if (e.button >= 0 && e.buttons !== held) {
+      // A second button pressed or released while another is held.
+      const button = buttonOf(e);
+      const pressed = (e.buttons & button) !== 0;
+      held = e.buttons;
+      if (pressed) dotora._dotora_pointer_pressed(x, y, button, shiftOf(e));
+      else dotora._dotora_pointer_released(x, y, button, e.buttons, shiftOf(e));
+    } else {
+      dotora._dotora_pointer_moved(x, y, e.buttons, shiftOf(e));
+    }
+    afterEvent();
+  });
+  canvas.addEventListener("pointerup", (e) => {
+    if (asking) return;
+    const [x, y] = pointOf(e);
+    held = e.buttons;
+    dotora._dotora_pointer_released(x, y, buttonOf(e), e.buttons, shiftOf(e));
+    afterEvent();
+  });
+  canvas.addEventListener("pointercancel", (e) => {
+    held = 0;
+    dotora._dotora_pointer_lost(shiftOf(e));
+    afterEvent();
+  });
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+
+  // The editor's keys: Esc, Delete and the letters, as the desktop's key codes.
+  function keyCodeOf(e) {
+    if (e.key === "Escape") return 27;
+    if (e.key === "Delete") return 46;
+    if (/^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
+    return 0;
+  }
+  document.addEventListener("keydown", (e) => {
+    if (asking || e.target !== canvas) return;
+    const code = keyCodeOf(e);
+    if (code === 0) return;
+    const shift = shiftOf(e);
+    // Ctrl+V: the browser's paste event brings the clipboard's picture,
+    // and hands on the key then.
+    if (code === 86 && shift === 2) return;
+    e.preventDefault();
+    if (code === 86) {
+      pasteFromClipboardThen(() => dotora._dotora_key_pressed(code, shift));
+      return;
+    }
+    dotora._dotora_key_pressed(code, shift);
+    afterEvent();
+  });
+  document.addEventListener("paste", async (e) => {
+    if (asking || e.target !== canvas) return;
+    e.preventDefault();
+    const bytes = await pictureOf(Array.from(e.clipboardData.items).map((item) => ({
+      type: item.type,
+      getAsFile: () => item.getAsFile(),
+    })));
+    useClipboardBytes(bytes, "");
+    dotora._dotora_key_pressed(86, 2);
+    afterEvent();
+  });
+  // A paste without the browser's paste event (V alone): the clipboard is
+  // read first, with the browser's leave.
+  async function pasteFromClipboardThen(paste) {
+    try {
+      const items = [];
+      for (const item of await navigator.clipboard.read()) {
+        for (const type of item.types) items.push({ type, getAsFile: () => ({ arrayBuffer: async () => (await item.getType(type)).arrayBuffer() }) });
+      }
+      useClipboardBytes(await pictureOf(items), "");
+    } catch (error) {
+      useClipboardBytes(null, "ブラウザーがクリップボードを読むことを許していません。");
+    }
+    paste();
+    afterEvent();
+  }
+
+  // Files dropped where the window takes them.
+  canvas.addEventListener("dragover", (e) => {
+    const [x, y] = pointOf(e);
+    const takes = !asking && dotora._dotora_takes_files_at(x, y) !== 0;
+    e.preventDefault();
+    e.dataTransfer.dropEffect = takes ? "copy" : "none";
+  });
+  canvas.addEventListener("drop", async (e) => {
+    e.preventDefault();
+    if (asking || e.dataTransfer.files.length === 0) return;
+    const [x, y] = pointOf(e);
+    const file = e.dataTransfer.files[0];
+    const path = addFile(file.name, new Uint8Array(await file.arrayBuffer()));
+    withString(path, (p) => dotora._dotora_files_dropped(x, y, p));
+    afterEvent();
+  });
+
+  // The page at the display's scale: crisp at every devicePixelRatio, the
+  // view's cells whole pixels.
+  function followScale() {
+    dpi = Math.round(96 * (window.devicePixelRatio || 1));
+    dotora._dotora_use_scale(dpi);
+    paint();
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", followScale, { once: true });
+  }
+
+  createDotora({ dotoraPage: page }).then((module) => {
+    dotora = module;
+    dpi = Math.round(96 * (window.devicePixelRatio || 1));
+    dotora._dotora_start(dpi);
+    followScale();
+    canvas.focus();
+    afterEvent();
+    document.documentElement.dataset.ready = "true";
+  });
+})();
