@@ -2,8 +2,17 @@
 # Sets up a fresh Debian 12 machine, builds the editor and starts it.
 # Without a display it runs the editor under Xvfb for a few seconds and
 # saves a screenshot to build/screenshot.png instead.
+#   ./run.sh [picture]      the desktop editor
+#   ./run.sh --web [port]   the editor as a web page, built and served on
+#                           http://localhost:PORT/ (8080 unless given)
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = --web ]; then
+  scripts/build-web.sh
+  port=${2:-8080}
+  echo "dotora in a browser: open http://localhost:$port/ (Ctrl+C stops serving it)"
+  exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/page
+fi
 scripts/setup-debian.sh editor
 scripts/build.sh editor
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

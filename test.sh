@@ -3,8 +3,9 @@
 # the core's unit tests, the recorded behaviour, the widget tests and the
 # end-to-end tests of the real program under Xvfb, then the core's tests
 # again built with AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Debian package's checks, and the Windows builds (32- and 64-bit) with
-# their checks under Wine. The set-up and the builds show one line a phase
+# Debian package's checks, the Windows builds (32- and 64-bit) with their
+# checks under Wine, and the web page: the core's tests as WebAssembly
+# under node and the page in headless chromium. The set-up and the builds show one line a phase
 # (their output is in build/log/); each step of tests says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,3 +21,4 @@ step "the tests" bash -c 'cd build && ctest --output-on-failure -j 2 "$@"' _ "$@
 step "the sanitized core tests" scripts/test-sanitized.sh
 step "the package checks" tests/package/run.sh
 step "the Windows builds and Wine" tests/wine/run.sh
+step "the web page" tests/web/run.sh

@@ -3,14 +3,17 @@
 # present; never removes anything. Safe to run again.
 #   scripts/setup-debian.sh editor   building and running the Linux editor
 #                                     and dotora-ico (./run.sh)
+#   scripts/setup-debian.sh web      building the editor's web page and
+#                                     serving it (./run.sh --web)
 #   scripts/setup-debian.sh package  building the Debian package
 #                                     (scripts/build-deb.sh): the editor's
 #                                     part and Debian's package tools
 #   scripts/setup-debian.sh tests    everything ./test.sh needs: the editor's
 #                                     part, the test tools, Xvfb, the Debian
 #                                     package tools and checkers, mingw-w64
-#                                     and Wine for the Windows builds (the
-#                                     default)
+#                                     and Wine for the Windows builds,
+#                                     emscripten and chromium for the web
+#                                     page (the default)
 # The package manager's output goes to build/log/; the terminal shows one
 # line a phase with its time (scripts/phase.sh).
 # A command that has done a part exports DOTORA_SETUP_DONE, so the scripts
@@ -19,8 +22,8 @@
 set -euo pipefail
 part=${1:-tests}
 case "$part" in
-  editor | package | tests) ;;
-  *) echo "usage: setup-debian.sh [editor|package|tests]" >&2; exit 2 ;;
+  editor | web | package | tests) ;;
+  *) echo "usage: setup-debian.sh [editor|web|package|tests]" >&2; exit 2 ;;
 esac
 if [ "${DOTORA_SETUP_DONE:-}" = tests ] || [ "${DOTORA_SETUP_DONE:-}" = "$part" ]; then exit 0; fi
 source "$(dirname "$0")/phase.sh"
@@ -30,7 +33,11 @@ editor_packages=(
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n qt6-wayland libgl-dev libpng-dev libjpeg-dev
   libxcb1-dev libwayland-dev fonts-ipafont-gothic
 )
+# The web page: Debian's emscripten (with its clang and node) builds it,
+# Debian's python3 serves it; its picture libraries are Debian's sources.
+web_packages=(cmake make emscripten python3 dpkg-dev debian-archive-keyring patch xz-utils)
 test_packages=(
+  "${web_packages[@]}" chromium chromium-driver python3-selenium
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
   sway xwayland wtype wl-clipboard grim
@@ -42,6 +49,7 @@ test_packages=(
 # package finds the programs whose libraries it depends on.
 package_packages=(dpkg-dev file)
 packages=("${editor_packages[@]}")
+[ "$part" = web ] && packages=("${web_packages[@]}")
 [ "$part" = package ] && packages+=("${package_packages[@]}")
 [ "$part" = tests ] && packages+=("${package_packages[@]}" "${test_packages[@]}")
 # Without a display ./run.sh shows the editor on Xvfb and keeps a screenshot.
@@ -83,8 +91,9 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   case "$part" in
     editor) for_what="the editor" ;;
+    web) for_what="the web page" ;;
     package) for_what="the editor and its Debian package" ;;
-    tests) for_what="the editor, the tests and the Windows builds" ;;
+    tests) for_what="the editor, the tests, the Windows builds and the web page" ;;
   esac
   export DEBIAN_FRONTEND=noninteractive
   phase "reading Debian's package lists" "${sudo_cmd[@]}" apt-get update

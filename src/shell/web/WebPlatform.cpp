@@ -87,7 +87,8 @@ class PageFileSteps final : public FileSteps {
 // A file in the page's memory, opened for the import.
 class PagePicture final : public OpenedPicture {
  public:
-  explicit PagePicture(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  PagePicture(const std::vector<std::uint8_t>& bytes, const SystemColours& colours)
+      : bytes_(bytes), colours_(colours) {}
   FileStatus Status() override { return {FileStatus::Kind::Regular, bytes_.size()}; }
   std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
     return std::vector<std::uint8_t>(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(
@@ -95,11 +96,12 @@ class PagePicture final : public OpenedPicture {
   }
   LoadedPicture Decode(const PictureRequest& request) override {
     MemorySource source(bytes_);
-    return DecodeRequest(source, request, request.background);
+    return DecodeRequest(source, request, Resolve(request.background, &colours_));
   }
 
  private:
   const std::vector<std::uint8_t>& bytes_;
+  const SystemColours& colours_;
 };
 }  // namespace
 
@@ -169,7 +171,7 @@ std::optional<std::string> WebPlatform::FileIdentity(const std::string& path) {
 std::unique_ptr<OpenedPicture> WebPlatform::OpenPictureFile(const std::string& path) {
   const auto found = files.find(path);
   if (found == files.end()) return nullptr;
-  return std::make_unique<PagePicture>(found->second);
+  return std::make_unique<PagePicture>(found->second, *this);
 }
 
 bool WebPlatform::OpenLocalFile(const std::string& path) {

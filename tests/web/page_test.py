@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""The editor's web page in a real browser: Debian's chromium, headless,
+driven through chromium-driver. The page is served from its folder on a
+free local port.
+
+  page_test.py PAGE_DIR DOTORA_ICO WORK_DIR
+
+- the window at devicePixelRatio 1, 1.25, 1.5 and 2: the canvas has the
+  display's pixels for 798 x 573 CSS pixels, the caption is the page's
+  title, and the Japanese labels are drawn (not boxes);
+- a pencil dot, then Save through the page's own dialog: the downloaded
+  icon is 766 bytes with the dot in it;
+- every picture of the batch table, dropped on the page and saved, gives
+  the very icon dotora-ico makes of it;
+- a hostile picture is refused in the editor's words, in the page's dialog.
+"""
+import base64
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+PAGE, DOTORA_ICO, WORK = sys.argv[1:4]
+HERE = os.path.dirname(os.path.abspath(__file__))
+BATCH_TABLE = os.path.join(HERE, "..", "support", "batch_pictures.txt")
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def serve(folder):
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+    handler.log_message = lambda *args: None
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(scale, downloads):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=900,760",
+                     f"--force-device-scale-factor={scale}", "--lang=ja"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    return driver
+
+
+def open_page(driver, address):
+    driver.get(address)
+    for _ in range(100):
+        if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
+            return
+        time.sleep(0.05)
+    raise RuntimeError("the page did not start")
+
+
+def canvas_pixel(driver, x, y):
+    """A pixel of the canvas, in its own pixels, as (r, g, b)."""
+    return tuple(driver.execute_script(
+        "const c = document.getElementById('editor');"
+        "return Array.from(c.getContext('2d').getImageData(arguments[0], arguments[1], 1, 1).data).slice(0, 3);",
+        x, y))
+
+
+def click_css(driver, x, y, button="left"):
+    """A click at CSS pixel (x, y) of the canvas."""
+    canvas = driver.find_element(By.ID, "editor")
+    width = canvas.size["width"]
+    height = canvas.size["height"]
+    actions = ActionChains(driver).move_to_element_with_offset(canvas, x - width / 2, y - height / 2)
+    (actions.context_click() if button == "right" else actions.click()).perform()
+
+
+def question(driver):
+    box = driver.find_element(By.ID, "question")
+    if box.get_attribute("hidden") is not None:
+        return None
+    return box.find_element(By.CSS_SELECTOR, ".text").text
+
+
+def wait_for_download(folder, name, seconds=10):
+    path = os.path.join(folder, name)
+    for _ in range(int(seconds * 20)):
+        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+            with open(path, "rb") as f:
+                return f.read()
+        time.sleep(0.05)
+    return None
+
+
+def save_as(driver, name):
+    driver.find_element(By.ID, "editor").send_keys(Keys.CONTROL, "s")
+    field = driver.find_element(By.CSS_SELECTOR, "#question .name input")
+    field.clear()
+    field.send_keys(name)
+    driver.find_element(By.XPATH, "//div[@id='question']//button[text()='保存']").click()
+
+
+def drop_file(driver, path):
+    """Drops a file on the bare window, as a desktop's file manager would."""
+    with open(path, "rb") as f:
+        data = base64.b64encode(f.read()).decode()
+    driver.execute_script("""
+        const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([bytes], arguments[1]));
+        const canvas = document.getElementById('editor');
+        const box = canvas.getBoundingClientRect();
+        for (const type of ['dragover', 'drop']) {
+          canvas.dispatchEvent(new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true,
+                                                    clientX: box.left + 760, clientY: box.top + 540}));
+        }""", data, os.path.basename(path))
+    time.sleep(0.3)
+
+
+def icon_cell(icon, column, row):
+    """The palette index of a cell of a 766-byte 4-bit icon."""
+    at = 22 + 40 + 64 + (31 - row) * 16 + column // 2
+    return icon[at] >> 4 if column % 2 == 0 else icon[at] & 15
+
+
+def main():
+    os.makedirs(WORK, exist_ok=True)
+    server = serve(PAGE)
+    address = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    downloads = os.path.join(WORK, "downloads")
+    os.makedirs(downloads, exist_ok=True)
+
+    # The window at each scale: whole display pixels, crisp.
+    for scale, width in ((1, 798), (1.25, 998), (1.5, 1197), (2, 1596)):
+        driver = browser(scale, downloads)
+        try:
+            open_page(driver, address)
+            size = driver.execute_script("const c = document.getElementById('editor'); return [c.width, c.height,"
+                                         " c.getBoundingClientRect().width];")
+            check(size[0] == width and abs(size[2] - 798) < 1, f"at {scale}: canvas {size[0]}x{size[1]} for 798 CSS px")
+            check(driver.title == "無題 - ♪ドトラ[qumi soft♪アプリ]", f"at {scale}: the caption is the title")
+        finally:
+            driver.quit()
+
+    driver = browser(1, downloads)
+    try:
+        open_page(driver, address)
+        # The label 選択色 is drawn in black on the window's green.
+        dark = driver.execute_script(
+            "const d = document.getElementById('editor').getContext('2d').getImageData(252, 72, 36, 14).data;"
+            "let n = 0; for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 200) ++n; return n;")
+        check(dark > 20, f"the label 選択色 is drawn ({dark} dark pixels)")
+
+        # A pencil dot with the left button on cell (3, 4), then Save.
+        view_left, view_top = 265, 233  # the view's drawing area in the layout
+        click_css(driver, view_left + 3 * 8 + 3, view_top + 4 * 8 + 3)
+        check(canvas_pixel(driver, view_left + 3 * 8 + 3, view_top + 4 * 8 + 3) == (0, 0, 0), "the dot is drawn black")
+        save_as(driver, "dot")
+        icon = wait_for_download(downloads, "dot.ico")
+        check(icon is not None and len(icon) == 766, "Save downloads dot.ico, 766 bytes")
+        if icon:
+            check(icon_cell(icon, 3, 4) == 0 and icon_cell(icon, 4, 4) == 15, "the icon holds the dot")
+        check(driver.title == "dot.ico - ♪ドトラ[qumi soft♪アプリ]", "the caption names the saved icon")
+
+        # Every picture of the batch table: the icon dotora-ico makes.
+        pictures = os.path.join(WORK, "pictures")
+        os.makedirs(pictures, exist_ok=True)
+        with open(BATCH_TABLE, encoding="utf-8") as table:
+            rows = [line.rstrip("\n").split("\t") for line in table if line.strip() and not line.startswith("#")]
+        for name, arguments in rows:
+            words = arguments.split(" ")
+            last = words.pop()
+            file = last.split(":")[-1]
+            prefix = last[: len(last) - len(file)]
+            subprocess.run(["convert", *words, prefix + os.path.join(pictures, file)], check=True)
+            subprocess.run([DOTORA_ICO, "--force", "-o", WORK, os.path.join(pictures, file)], check=True,
+                           stdout=subprocess.DEVNULL)
+            with open(os.path.join(WORK, os.path.splitext(file)[0] + ".ico"), "rb") as f:
+                expected = f.read()
+            drop_file(driver, os.path.join(pictures, file))
+            told = question(driver)
+            check(told is None, f"{name}: dropped without a word" + (f" (told: {told})" if told else ""))
+            target = "web-" + file.replace(".", "-")
+            save_as(driver, target)
+            saved = wait_for_download(downloads, target + ".ico")
+            check(saved == expected, f"{name}: the page's icon is dotora-ico's, byte for byte")
+
+        # A hostile picture: a PNG that claims 60000 x 60000 pixels.
+        import struct
+        import zlib
+        hostile = os.path.join(pictures, "huge.png")
+        header = struct.pack(">IIBBBBB", 60000, 60000, 8, 2, 0, 0, 0)
+        with open(hostile, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + b"IHDR" + header +
+                    struct.pack(">I", zlib.crc32(b"IHDR" + header)))
+        started = time.monotonic()
+        drop_file(driver, hostile)
+        told = question(driver) or ""
+        check("huge.png" in told and time.monotonic() - started < 5, f"a hostile picture is refused: {told!r}")
+    finally:
+        driver.quit()
+        server.shutdown()
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
