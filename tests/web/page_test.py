@@ -12,7 +12,9 @@ free local port.
   icon is 766 bytes with the dot in it;
 - every picture of the batch table, dropped on the page and saved, gives
   the very icon dotora-ico makes of it;
-- a hostile picture is refused in the editor's words, in the page's dialog.
+- a hostile picture is refused in the editor's words, in the page's dialog;
+- Ctrl+V pastes the clipboard's PNG (the browser's paste event), Ctrl+C
+  puts the selection on the clipboard as a PNG.
 """
 import base64
 import functools
@@ -195,6 +197,43 @@ def main():
             save_as(driver, target)
             saved = wait_for_download(downloads, target + ".ico")
             check(saved == expected, f"{name}: the page's icon is dotora-ico's, byte for byte")
+
+        # Ctrl+V: a 4 x 4 red PNG from the clipboard floats at cell (1, 1);
+        # Esc drops it.
+        pasted = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const c = document.createElement('canvas'); c.width = c.height = 4;
+            const g = c.getContext('2d'); g.fillStyle = '#ff0000'; g.fillRect(0, 0, 4, 4);
+            c.toBlob((png) => {
+              const transfer = new DataTransfer();
+              transfer.items.add(new File([png], 'red.png', {type: 'image/png'}));
+              const canvas = document.getElementById('editor');
+              canvas.focus();
+              canvas.dispatchEvent(new ClipboardEvent('paste', {clipboardData: transfer, bubbles: true, cancelable: true}));
+              setTimeout(() => done(true), 300);
+            }, 'image/png');""")
+        driver.find_element(By.ID, "editor").send_keys(Keys.ESCAPE)
+        check(pasted and canvas_pixel(driver, view_left + 2 * 8 + 3, view_top + 2 * 8 + 3) == (255, 0, 0),
+              "Ctrl+V pastes the clipboard's PNG")
+        # Ctrl+A, Ctrl+C: the whole picture on the clipboard, a 32 x 32 PNG.
+        driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": address.rsplit("/", 1)[0], "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        editor = driver.find_element(By.ID, "editor")
+        editor.send_keys(Keys.CONTROL, "a")
+        editor.send_keys(Keys.CONTROL, "c")
+        copied = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            setTimeout(async () => {
+              try {
+                for (const item of await navigator.clipboard.read()) {
+                  if (!item.types.includes('image/png')) continue;
+                  const picture = await createImageBitmap(await item.getType('image/png'));
+                  return done([picture.width, picture.height]);
+                }
+                done('no picture');
+              } catch (e) { done(String(e)); }
+            }, 300);""")
+        check(copied == [32, 32], f"Ctrl+C puts the picture on the clipboard as a PNG ({copied})")
 
         # A hostile picture: a PNG that claims 60000 x 60000 pixels.
         import struct
