@@ -223,8 +223,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
                if (texts.size() > 1) texts += ',';
                texts += "{\"text\":" + Quoted(step.text) + ",\"left\":" + std::to_string(step.box.left) +
                         ",\"top\":" + std::to_string(step.box.top) + ",\"right\":" + std::to_string(step.box.right) +
-                        ",\"bottom\":" + std::to_string(step.box.bottom) + ",\"colour\":" +
-                        std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +
+                        ",\"bottom\":" + std::to_string(step.box.bottom) +
+                        ",\"colour\":" + std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +
                         ",\"bold\":" + (step.font == FontRole::Banner ? "true" : "false") + ",\"align\":\"" +
                         AlignOf(step.align) + "\"}";
              });

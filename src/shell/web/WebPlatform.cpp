@@ -14,12 +14,10 @@
 
 // The page's script: the width of a text in the window's font at a pixel
 // size, and a new tab for an address (never the page itself).
-EM_JS(int, dotora_page_text_width, (const char* utf8, int pixels, int bold), {
-  return Module.dotoraPage.textWidth(UTF8ToString(utf8), pixels, bold !== 0);
-});
-EM_JS(int, dotora_page_open_address, (const char* utf8), {
-  return Module.dotoraPage.openAddress(UTF8ToString(utf8)) ? 1 : 0;
-});
+EM_JS(int, dotora_page_text_width, (const char* utf8, int pixels, int bold),
+      { return Module.dotoraPage.textWidth(UTF8ToString(utf8), pixels, bold != = 0); });
+EM_JS(int, dotora_page_open_address, (const char* utf8),
+      { return Module.dotoraPage.openAddress(UTF8ToString(utf8)) ? 1 : 0; });
 
 namespace dotora {
 
@@ -91,8 +89,8 @@ class PagePicture final : public OpenedPicture {
       : bytes_(bytes), colours_(colours) {}
   FileStatus Status() override { return {FileStatus::Kind::Regular, bytes_.size()}; }
   std::optional<std::vector<std::uint8_t>> ReadHead(std::size_t maxBytes) override {
-    return std::vector<std::uint8_t>(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(
-                                                                          std::min(maxBytes, bytes_.size())));
+    return std::vector<std::uint8_t>(bytes_.begin(),
+                                     bytes_.begin() + static_cast<std::ptrdiff_t>(std::min(maxBytes, bytes_.size())));
   }
   LoadedPicture Decode(const PictureRequest& request) override {
     MemorySource source(bytes_);
