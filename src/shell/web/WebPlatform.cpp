@@ -13,11 +13,16 @@
 #include "shell/decoders/DecodeRequest.h"
 
 // The page's script: the width of a text in the window's font at a pixel
-// size, and a new tab for an address (never the page itself).
-EM_JS(int, dotora_page_text_width, (const char* utf8, int pixels, int bold),
-      { return Module.dotoraPage.textWidth(UTF8ToString(utf8), pixels, bold != = 0); });
-EM_JS(int, dotora_page_open_address, (const char* utf8),
-      { return Module.dotoraPage.openAddress(UTF8ToString(utf8)) ? 1 : 0; });
+// size, and a new tab for an address (never the page itself). Their
+// bodies are JavaScript, which the C++ formatter must leave alone.
+// clang-format off
+EM_JS(int, dotora_page_text_width, (const char* utf8, int pixels, int bold), {
+  return Module.dotoraPage.textWidth(UTF8ToString(utf8), pixels, bold ? true : false);
+});
+EM_JS(int, dotora_page_open_address, (const char* utf8), {
+  return Module.dotoraPage.openAddress(UTF8ToString(utf8)) ? 1 : 0;
+});
+// clang-format on
 
 namespace dotora {
 
