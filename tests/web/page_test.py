@@ -3,11 +3,14 @@
 driven through chromium-driver. The page is served from its folder on a
 free local port.
 
-  page_test.py PAGE_DIR DOTORA_ICO WORK_DIR
+  page_test.py PAGE_DIR DOTORA_ICO WORK_DIR RESULTS_DIR
 
 - the window at devicePixelRatio 1, 1.25, 1.5 and 2: the canvas has the
-  display's pixels for 798 x 573 CSS pixels, the caption is the page's
-  title, and the Japanese labels are drawn (not boxes);
+  display's pixels for 798 x 573 CSS pixels and the caption is the page's
+  title; cell (5, 6) clicked and the pointer then on the bare window, the
+  canvas is kept as RESULTS_DIR/window-DPI.png, for the comparison with
+  the Linux editor's window (tests/e2e/same_window.sh);
+- the Japanese labels are drawn (not boxes);
 - a pencil dot, then Save through the page's own dialog: the downloaded
   icon is 766 bytes with the dot in it;
 - every picture of the batch table, dropped on the page and saved, gives
@@ -31,7 +34,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-PAGE, DOTORA_ICO, WORK = sys.argv[1:4]
+PAGE, DOTORA_ICO, WORK, RESULTS = sys.argv[1:5]
 HERE = os.path.dirname(os.path.abspath(__file__))
 BATCH_TABLE = os.path.join(HERE, "..", "support", "batch_pictures.txt")
 failures = []
@@ -138,6 +141,7 @@ def icon_cell(icon, column, row):
 
 def main():
     os.makedirs(WORK, exist_ok=True)
+    os.makedirs(RESULTS, exist_ok=True)
     server = serve(PAGE)
     address = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     downloads = os.path.join(WORK, "downloads")
@@ -152,6 +156,12 @@ def main():
                                          " c.getBoundingClientRect().width];")
             check(size[0] == width and abs(size[2] - 798) < 1, f"at {scale}: canvas {size[0]}x{size[1]} for 798 CSS px")
             check(driver.title == "無題 - ♪ドトラ[qumi soft♪アプリ]", f"at {scale}: the caption is the title")
+            click_css(driver, 265 + 5 * 8 + 3, 233 + 6 * 8 + 3)  # the middle of cell (5, 6)
+            canvas = driver.find_element(By.ID, "editor")
+            ActionChains(driver).move_to_element_with_offset(canvas, 758 - 399, 533 - 286).perform()  # the bare window
+            shown = driver.execute_script("return document.getElementById('editor').toDataURL('image/png')")
+            with open(os.path.join(RESULTS, f"window-{round(96 * scale)}.png"), "wb") as f:
+                f.write(base64.b64decode(shown.split(",", 1)[1]))
         finally:
             driver.quit()
 

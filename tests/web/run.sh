@@ -2,7 +2,9 @@
 # The editor's web page, tested: the core's tests compiled to WebAssembly
 # and run under node, then the page itself in headless chromium
 # (tests/web/page_test.py), its icons compared byte for byte with the
-# Linux dotora-ico's (built by scripts/build.sh).
+# Linux dotora-ico's and its window pixel for pixel, outside the texts,
+# with the Linux editor's at four scales (the native build,
+# scripts/build.sh, has made both).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build-web.sh tests
@@ -15,5 +17,7 @@ echo "web: the core's tests as WebAssembly under node"
 echo "web: the page in headless chromium"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-/usr/bin/python3 tests/web/page_test.py build-web/page build/dotora/dotora-ico "$work"
+/usr/bin/python3 tests/web/page_test.py build-web/page build/dotora/dotora-ico "$work" "$work/windows"
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh tests/e2e/same_window.sh build/dotora/dotora "$work/windows" \
+  build/tests/text_boxes web
 echo "web: PASS"

@@ -80,6 +80,6 @@ differing=$(compare -metric AE "$results/x86_64/window.png" "$results/i686/windo
 }
 # Both editors draw the core's steps: the Linux window is the Windows one
 # at every scale, but for the texts each draws in its own font.
-DOTORA_LAYOUT=$PWD/build/tests/layout.sh tests/wine/same_as_linux.sh build/dotora/dotora "$results/x86_64" build/tests/text_boxes ||
+DOTORA_LAYOUT=$PWD/build/tests/layout.sh tests/e2e/same_window.sh build/dotora/dotora "$results/x86_64" build/tests/text_boxes wine ||
   fail "the Linux and Windows windows differ"
 echo "wine: PASS"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The two editors draw the same window: the Linux editor at Qt's scale
-# factors 1, 1.25, 1.5 and 2, given the same click as dotora.exe was under
-# Wine at 96, 120, 144 and 192 dots an inch (scaled_e2e.sh: cell (5, 6)
-# drawn, the pointer then on the bare window), beside the window Wine
-# showed (RESULTS/window-DPI.png), pixel for pixel outside the boxes their
-# texts are drawn in (each draws text in its own font); the desktop's
-# colour is each system's own, and is taken as one.
-# Usage: same_as_linux.sh build/dotora/dotora RESULTS build/tests/text_boxes
-#   (DOTORA_LAYOUT set)
-source "$(dirname "$0")/../e2e/lib.sh"
-RESULTS=${2:?usage: same_as_linux.sh dotora RESULTS text_boxes}
-BOXES=${3:?usage: same_as_linux.sh dotora RESULTS text_boxes}
+# Two editors draw the same window: the Linux editor at Qt's scale factors
+# 1, 1.25, 1.5 and 2, given the same click as the other editor was at 96,
+# 120, 144 and 192 dots an inch (cell (5, 6) drawn, the pointer then on the
+# bare window), beside the window the other showed (RESULTS/window-DPI.png:
+# dotora.exe under Wine, or the web page in chromium), pixel for pixel
+# outside the boxes their texts are drawn in (each draws text in its own
+# font); the desktop's colour is each system's own, and is taken as one.
+# Usage: same_window.sh build/dotora/dotora RESULTS build/tests/text_boxes NAME
+#   (DOTORA_LAYOUT set; NAME says which the other editor is: "wine", "web")
+source "$(dirname "$0")/lib.sh"
+RESULTS=${2:?usage: same_window.sh dotora RESULTS text_boxes NAME}
+BOXES=${3:?usage: same_window.sh dotora RESULTS text_boxes NAME}
+OTHER=${4:?usage: same_window.sh dotora RESULTS text_boxes NAME}
 start_display 2600x2000
 
 hex() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
@@ -22,7 +23,7 @@ masked() {  # picture dpi out: the picture with its text boxes painted black
 
 for dpi in 96 120 144 192; do
   windows=$RESULTS/window-$dpi.png
-  [ -f "$windows" ] || fail "no window of dotora.exe at $dpi dots an inch in $RESULTS"
+  [ -f "$windows" ] || fail "no window of the $OTHER editor at $dpi dots an inch in $RESULTS"
   export QT_SCALE_FACTOR=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
   start_editor
   cx=$(display_px "$(cell_x 5)") cy=$(display_px "$(cell_y 6)")
@@ -47,7 +48,7 @@ for dpi in 96 120 144 192; do
   kill "$EDITOR_PID"
   wait "$EDITOR_PID" 2>/dev/null || true
   [ "$(identify -format '%wx%h' "$WORK/linux.png")" = "$(identify -format '%wx%h' "$windows")" ] ||
-    fail "at $dpi dots an inch the Linux window is $(identify -format '%wx%h' "$WORK/linux.png"), dotora.exe's $(identify -format '%wx%h' "$windows")"
+    fail "at $dpi dots an inch the Linux window is $(identify -format '%wx%h' "$WORK/linux.png"), the $OTHER editor's $(identify -format '%wx%h' "$windows")"
   # The desktop's colour, where the background swatch and the preview's
   # square show it: each system's own.
   sx=$(display_px $((BACKGROUND_SWATCH_0_LEFT + BACKGROUND_SWATCH_0_WIDTH / 2)))
@@ -69,5 +70,5 @@ for dpi in 96 120 144 192; do
     cp "$WORK/difference.png" "${TMPDIR:-/tmp}/dotora-difference-$dpi.png"
     fail "at $dpi dots an inch $differing pixels outside the texts differ (kept in ${TMPDIR:-/tmp}/dotora-difference-$dpi.png)"
   fi
-  echo "wine: the Linux and Windows windows agree outside their texts at $dpi dots an inch"
+  echo "$OTHER: the Linux editor's window and this one agree outside their texts at $dpi dots an inch"
 done
