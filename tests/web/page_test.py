@@ -13,6 +13,7 @@ free local port.
 - the Japanese labels are drawn (not boxes);
 - a pencil dot, then Save through the page's own dialog: the downloaded
   icon is 766 bytes with the dot in it;
+- Open (Ctrl+O) through the browser's file chooser opens a photo;
 - every picture of the batch table, dropped on the page and saved, gives
   the very icon dotora-ico makes of it;
 - a hostile picture is refused in the editor's words, in the page's dialog;
@@ -184,6 +185,20 @@ def main():
         if icon:
             check(icon_cell(icon, 3, 4) == 0 and icon_cell(icon, 4, 4) == 15, "the icon holds the dot")
         check(driver.title == "dot.ico - ♪ドトラ[qumi soft♪アプリ]", "the caption names the saved icon")
+
+        # 開く (Ctrl+O): the browser's file chooser gives the photo.
+        photo = os.path.join(WORK, "photo.jpg")
+        subprocess.run(["convert", "-size", "640x480", "-seed", "4", "plasma:fractal", photo], check=True)
+        driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
+        driver.find_element(By.ID, "editor").send_keys(Keys.CONTROL, "o")
+        chooser = driver.execute_cdp_cmd("Runtime.evaluate", {"expression": "document.getElementById('open-file')"})
+        driver.execute_cdp_cmd("DOM.setFileInputFiles", {"files": [photo], "objectId": chooser["result"]["objectId"]})
+        for _ in range(40):
+            if driver.title.startswith("photo.jpg"):
+                break
+            time.sleep(0.05)
+        check(driver.title == "photo.jpg - ♪ドトラ[qumi soft♪アプリ]", "開く opens the photo the file chooser gives")
+        driver.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": False})
 
         # Every picture of the batch table: the icon dotora-ico makes.
         pictures = os.path.join(WORK, "pictures")

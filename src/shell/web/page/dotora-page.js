@@ -235,15 +235,25 @@
     });
   }
 
+  // The browser's file chooser; its answer (a file, or none when it is
+  // closed) is handed back once, whichever comes first.
   function chooseFileToOpen() {
+    let pending = true;
+    const answer = (path, name) => {
+      if (!pending) return;
+      pending = false;
+      answerFile(path, name);
+    };
     openInput.value = "";
     openInput.onchange = async () => {
       const file = openInput.files[0];
-      if (!file) return answerFile(null);
-      const path = addFile(file.name, new Uint8Array(await file.arrayBuffer()));
-      answerFile(path, path.substring(1));
+      if (!file) return answer(null);
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (!pending) return;
+      const path = addFile(file.name, bytes);
+      answer(path, path.substring(1));
     };
-    openInput.oncancel = () => answerFile(null);
+    openInput.oncancel = () => answer(null);
     openInput.click();
   }
 
