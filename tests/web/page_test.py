@@ -18,7 +18,8 @@ free local port.
   the very icon dotora-ico makes of it;
 - a hostile picture is refused in the editor's words, in the page's dialog;
 - Ctrl+V pastes the clipboard's PNG (the browser's paste event), Ctrl+C
-  puts the selection on the clipboard as a PNG.
+  puts the selection on the clipboard as a PNG;
+- and the browser's console shows no error meanwhile.
 """
 import base64
 import functools
@@ -48,8 +49,11 @@ def check(condition, what):
 
 
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.log_message = lambda *args: None
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -272,6 +276,8 @@ def main():
         drop_file(driver, hostile)
         told = question(driver) or ""
         check("huge.png" in told and time.monotonic() - started < 5, f"a hostile picture is refused: {told!r}")
+        errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+        check(not errors, "the page reported no error" + (f": {errors}" if errors else ""))
     finally:
         driver.quit()
         server.shutdown()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "art/ProgramIcon.h"
 #include "model/Editor.h"
 #include "shell/web/WebPlatform.h"
 #include "window/FrontDoor.h"
@@ -80,6 +81,11 @@ const char* AlignOf(TextAlign align) {
       break;
   }
   return "left";
+}
+// The program's icon, every size with its transparency.
+const std::vector<std::uint8_t>& ProgramIcon() {
+  static const std::vector<std::uint8_t> icon = ProgramIconSetFile();
+  return icon;
 }
 }  // namespace
 
@@ -205,6 +211,10 @@ EMSCRIPTEN_KEEPALIVE int dotora_file_size(const char* path) {
   const auto* bytes = page->platform.FileBytes(path);
   return bytes ? static_cast<int>(bytes->size()) : 0;
 }
+
+// The program's icon, every size with its transparency, for the page's tab.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* dotora_program_icon() { return ProgramIcon().data(); }
+EMSCRIPTEN_KEEPALIVE int dotora_program_icon_size() { return static_cast<int>(ProgramIcon().size()); }
 
 EMSCRIPTEN_KEEPALIVE const char* dotora_caption() {
   page->answer = WindowCaption(page->editor);

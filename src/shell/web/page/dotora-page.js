@@ -391,21 +391,38 @@
   });
 
   // The page at the display's scale: crisp at every devicePixelRatio, the
-  // view's cells whole pixels.
-  function followScale() {
-    dpi = Math.round(96 * (window.devicePixelRatio || 1));
-    dotora._dotora_use_scale(dpi);
-    paint();
-    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", followScale, { once: true });
+  // view's cells whole pixels; drawn again when the page is zoomed or moved
+  // to a screen of another scale.
+  const scaleNow = () => Math.round(96 * (window.devicePixelRatio || 1));
+  function watchScale() {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", () => {
+      dpi = scaleNow();
+      dotora._dotora_use_scale(dpi);
+      paint();
+      watchScale();
+    }, { once: true });
+  }
+
+  // The program's icon, drawn by the core, on the page's tab.
+  function showProgramIcon() {
+    const at = dotora._dotora_program_icon();
+    const icon = dotora.HEAPU8.slice(at, at + dotora._dotora_program_icon_size());
+    document.querySelector("link[rel=icon]").href =
+      URL.createObjectURL(new Blob([icon], { type: "image/vnd.microsoft.icon" }));
   }
 
   createDotora({ dotoraPage: page }).then((module) => {
     dotora = module;
-    dpi = Math.round(96 * (window.devicePixelRatio || 1));
+    dpi = scaleNow();
     dotora._dotora_start(dpi);
-    followScale();
+    watchScale();
     canvas.focus();
     afterEvent();
-    document.documentElement.dataset.ready = "true";
+    setTimeout(showProgramIcon, 0);
+    // Marked once the first frame is on the screen (for the tests and the
+    // start-up benchmark).
+    requestAnimationFrame(() => {
+      document.documentElement.dataset.ready = "true";
+    });
   });
 })();
