@@ -14,6 +14,7 @@ free local port.
 - a pencil dot, then Save through the page's own dialog: the downloaded
   icon is 766 bytes with the dot in it;
 - Open (Ctrl+O) through the browser's file chooser opens a photo;
+- where the browser has a file picker, Save writes to the picked file;
 - every picture of the batch table, dropped on the page and saved, gives
   the very icon dotora-ico makes of it;
 - a hostile picture is refused in the editor's words, in the page's dialog;
@@ -59,7 +60,20 @@ def serve(folder):
     return server
 
 
-def browser(scale, downloads):
+# The tests answer the page's own save dialog: the browser's file picker
+# (the File System Access API) is taken away, or stood in for by one that
+# keeps what is written.
+WITHOUT_PICKER = "window.showSaveFilePicker = undefined;"
+STAND_IN_PICKER = """
+window.showSaveFilePicker = async (options) => {
+  window.picker = {suggested: options.suggestedName, written: null, closed: false};
+  return {name: 'picked.ico', createWritable: async () => ({
+    write: async (bytes) => { window.picker.written = Array.from(bytes); },
+    close: async () => { window.picker.closed = true; }})};
+};"""
+
+
+def browser(scale, downloads, picker=WITHOUT_PICKER):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=900,760",
@@ -67,6 +81,7 @@ def browser(scale, downloads):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": picker})
     return driver
 
 
@@ -278,6 +293,26 @@ def main():
         check("huge.png" in told and time.monotonic() - started < 5, f"a hostile picture is refused: {told!r}")
         errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         check(not errors, "the page reported no error" + (f": {errors}" if errors else ""))
+    finally:
+        driver.quit()
+
+    # Where the browser has a file picker, Save writes the icon to the file
+    # the user picked there, and downloads nothing.
+    driver = browser(1, downloads, STAND_IN_PICKER)
+    try:
+        open_page(driver, address)
+        before = set(os.listdir(downloads))
+        driver.find_element(By.ID, "editor").send_keys(Keys.CONTROL, "s")
+        for _ in range(40):
+            if driver.execute_script("return window.picker && window.picker.closed"):
+                break
+            time.sleep(0.05)
+        picked = driver.execute_script("return window.picker")
+        check(picked is not None and picked["suggested"] == "無題.ico", "the picker proposes 無題.ico")
+        check(picked is not None and picked["closed"] and len(picked["written"] or []) == 766,
+              "Save writes the 766-byte icon to the picked file")
+        check(set(os.listdir(downloads)) == before, "and downloads nothing")
+        check(driver.title == "picked.ico - ♪ドトラ[qumi soft♪アプリ]", "the caption names the picked file")
     finally:
         driver.quit()
         server.shutdown()

@@ -203,6 +203,9 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_take_written() {
   for (const std::string& path : page->platform.TakeWrittenFiles()) page->answer += path + "\n";
   return page->answer.c_str();
 }
+// The page lets go of its copy of a file (the user picked the file's place
+// outside the page instead).
+EMSCRIPTEN_KEEPALIVE void dotora_forget_file(const char* path) { page->platform.files.erase(path); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* dotora_file_bytes(const char* path) {
   const auto* bytes = page->platform.FileBytes(path);
   return bytes ? bytes->data() : nullptr;

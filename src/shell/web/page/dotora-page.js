@@ -103,7 +103,11 @@
     showQuestion();
   }
 
-  // --- files out: downloads ---
+  // --- files out: the file the user picked, or a download ---
+  // Where the browser lets a page write a file the user picks (the File
+  // System Access API), a saved icon goes there; elsewhere it is downloaded.
+  const pickedFiles = new Map();  // the page's path of an icon: the file picked for it
+
   function downloadWritten() {
     const written = text(dotora._dotora_take_written()).split("\n").filter((p) => p);
     for (const path of written) {
@@ -111,6 +115,12 @@
         const at = dotora._dotora_file_bytes(p);
         return dotora.HEAPU8.slice(at, at + dotora._dotora_file_size(p));
       });
+      const picked = pickedFiles.get(path);
+      if (picked) {
+        pickedFiles.delete(path);
+        writePicked(picked, bytes);
+        continue;
+      }
       const link = document.createElement("a");
       link.href = URL.createObjectURL(new Blob([bytes], { type: "image/vnd.microsoft.icon" }));
       link.download = path.substring(path.lastIndexOf("/") + 1);
@@ -118,6 +128,16 @@
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+  }
+
+  async function writePicked(file, bytes) {
+    try {
+      const writing = await file.createWritable();
+      await writing.write(bytes);
+      await writing.close();
+    } catch (error) {
+      tell("アイコンを保存できませんでした。\n" + file.name + "\n" + error.message);
     }
   }
 
@@ -259,6 +279,28 @@
 
   function chooseNameToSave(proposed) {
     const leaf = proposed.substring(proposed.lastIndexOf("/") + 1) || "無題";
+    if (!window.showSaveFilePicker) {
+      askNameToSave(leaf);
+      return;
+    }
+    // The browser's own save dialog, which asks before replacing a file:
+    // the page's copy of one saved before under that name is let go.
+    window
+      .showSaveFilePicker({
+        suggestedName: /\.ico$/i.test(leaf) ? leaf : leaf + ".ico",
+        types: [{ description: "アイコンファイル", accept: { "image/vnd.microsoft.icon": [".ico"] } }],
+      })
+      .then((file) => {
+        const path = "/" + file.name;
+        withString(path, (p) => dotora._dotora_forget_file(p));
+        pickedFiles.set(path, file);
+        answerFile(path, file.name);
+      })
+      .catch((error) => (error.name === "AbortError" ? answerFile(null) : askNameToSave(leaf)));
+  }
+
+  // The page's own save dialog: a name, the icon then downloaded.
+  function askNameToSave(leaf) {
     const save = (typed) => {
       let name = typed.trim().replace(/[\\/]/g, "_");
       if (!name) return;
@@ -418,11 +460,12 @@
     watchScale();
     canvas.focus();
     afterEvent();
-    setTimeout(showProgramIcon, 0);
     // Marked once the first frame is on the screen (for the tests and the
     // start-up benchmark).
     requestAnimationFrame(() => {
       document.documentElement.dataset.ready = "true";
+      // The tab's icon once the window is there: it is drawn at four sizes.
+      setTimeout(showProgramIcon, 0);
     });
   });
 })();
