@@ -65,7 +65,8 @@ class [[nodiscard]] Asks {
       bool await_ready() noexcept { return false; }
       // The awaiting operation goes on from here (a call, not a jump: an
       // operation awaits one or two others at most, and WebAssembly has no
-      // tail calls everywhere).
+      // tail calls everywhere). The awaiting one may destroy this finished
+      // operation meanwhile: nothing here touches it after the call.
       void await_suspend(co::coroutine_handle<promise_type> done) noexcept {
         if (co::coroutine_handle<> next = done.promise().continuation) next.resume();
       }

@@ -15,11 +15,13 @@ free local port.
   icon is 766 bytes with the dot in it;
 - Open (Ctrl+O) through the browser's file chooser opens a photo;
 - where the browser has a file picker, Save writes to the picked file;
+  one that cannot be written gets the icon downloaded instead, and a word;
 - every picture of the batch table, dropped on the page and saved, gives
   the very icon dotora-ico makes of it;
 - a hostile picture is refused in the editor's words, in the page's dialog;
 - Ctrl+V pastes the clipboard's PNG (the browser's paste event), Ctrl+C
-  puts the selection on the clipboard as a PNG;
+  puts the selection on the clipboard as a PNG, the toolbar's Paste reads
+  the clipboard first;
 - and the browser's console shows no error meanwhile.
 """
 import base64
@@ -64,6 +66,9 @@ def serve(folder):
 # (the File System Access API) is taken away, or stood in for by one that
 # keeps what is written.
 WITHOUT_PICKER = "window.showSaveFilePicker = undefined;"
+FAILING_PICKER = """
+window.showSaveFilePicker = async () => ({name: 'full.ico', createWritable: async () => {
+  throw new DOMException('The disk is full.', 'QuotaExceededError'); }});"""
 STAND_IN_PICKER = """
 window.showSaveFilePicker = async (options) => {
   window.picker = {suggested: options.suggestedName, written: null, closed: false};
@@ -116,6 +121,25 @@ def question(driver):
     if box.get_attribute("hidden") is not None:
         return None
     return box.find_element(By.CSS_SELECTOR, ".text").text
+
+
+def wait_until(condition, seconds=10):
+    """Whether the condition came true within the time (it is polled)."""
+    for _ in range(int(seconds * 20)):
+        if condition():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def put_picture_on_clipboard(driver, colour, side):
+    """A side x side PNG of one colour on the browser's clipboard."""
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const c = document.createElement('canvas'); c.width = c.height = arguments[1];
+        const g = c.getContext('2d'); g.fillStyle = arguments[0]; g.fillRect(0, 0, c.width, c.height);
+        c.toBlob((png) => navigator.clipboard.write([new ClipboardItem({'image/png': png})])
+                              .then(() => done(true), (e) => done(String(e))), 'image/png');""", colour, side)
 
 
 def wait_for_download(folder, name, seconds=10):
@@ -244,7 +268,7 @@ def main():
 
         # Ctrl+V: a 4 x 4 red PNG from the clipboard floats at cell (1, 1);
         # Esc drops it.
-        pasted = driver.execute_async_script("""
+        driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             const c = document.createElement('canvas'); c.width = c.height = 4;
             const g = c.getContext('2d'); g.fillStyle = '#ff0000'; g.fillRect(0, 0, 4, 4);
@@ -254,10 +278,11 @@ def main():
               const canvas = document.getElementById('editor');
               canvas.focus();
               canvas.dispatchEvent(new ClipboardEvent('paste', {clipboardData: transfer, bubbles: true, cancelable: true}));
-              setTimeout(() => done(true), 300);
+              done();
             }, 'image/png');""")
+        floating = wait_until(lambda: canvas_pixel(driver, view_left + 2 * 8 + 3, view_top + 2 * 8 + 3) == (255, 0, 0))
         driver.find_element(By.ID, "editor").send_keys(Keys.ESCAPE)
-        check(pasted and canvas_pixel(driver, view_left + 2 * 8 + 3, view_top + 2 * 8 + 3) == (255, 0, 0),
+        check(floating and canvas_pixel(driver, view_left + 2 * 8 + 3, view_top + 2 * 8 + 3) == (255, 0, 0),
               "Ctrl+V pastes the clipboard's PNG")
         # Ctrl+A, Ctrl+C: the whole picture on the clipboard, a 32 x 32 PNG.
         driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -265,9 +290,9 @@ def main():
         editor = driver.find_element(By.ID, "editor")
         editor.send_keys(Keys.CONTROL, "a")
         editor.send_keys(Keys.CONTROL, "c")
-        copied = driver.execute_async_script("""
+        read_back = """
             const done = arguments[arguments.length - 1];
-            setTimeout(async () => {
+            (async () => {
               try {
                 for (const item of await navigator.clipboard.read()) {
                   if (!item.types.includes('image/png')) continue;
@@ -276,8 +301,17 @@ def main():
                 }
                 done('no picture');
               } catch (e) { done(String(e)); }
-            }, 300);""")
+            })();"""
+        wait_until(lambda: driver.execute_async_script(read_back) == [32, 32])
+        copied = driver.execute_async_script(read_back)
         check(copied == [32, 32], f"Ctrl+C puts the picture on the clipboard as a PNG ({copied})")
+        editor.send_keys(Keys.ESCAPE)
+        # The toolbar's Paste reads the clipboard too: a 6 x 6 blue PNG.
+        put_picture_on_clipboard(driver, "#0000ff", 6)
+        click_css(driver, 288 + 24, 16 + 24)
+        floating = wait_until(lambda: canvas_pixel(driver, view_left + 6 * 8 + 3, view_top + 6 * 8 + 3) == (0, 0, 255))
+        editor.send_keys(Keys.ESCAPE)
+        check(floating, "the toolbar's Paste pastes the clipboard's picture")
 
         # A hostile picture: a PNG that claims 60000 x 60000 pixels.
         import struct
@@ -287,10 +321,11 @@ def main():
         with open(hostile, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + b"IHDR" + header +
                     struct.pack(">I", zlib.crc32(b"IHDR" + header)))
-        started = time.monotonic()
         drop_file(driver, hostile)
+        wait_until(lambda: question(driver) is not None)
         told = question(driver) or ""
-        check("huge.png" in told and time.monotonic() - started < 5, f"a hostile picture is refused: {told!r}")
+        check("huge.png を開けません。" in told and "画像が大きすぎます。" in told, f"a hostile picture is refused: {told!r}")
+        driver.find_element(By.XPATH, "//div[@id='question']//button[text()='OK']").click()
         errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         check(not errors, "the page reported no error" + (f": {errors}" if errors else ""))
     finally:
@@ -313,6 +348,19 @@ def main():
               "Save writes the 766-byte icon to the picked file")
         check(set(os.listdir(downloads)) == before, "and downloads nothing")
         check(driver.title == "picked.ico - ♪ドトラ[qumi soft♪アプリ]", "the caption names the picked file")
+    finally:
+        driver.quit()
+
+    # A picked file that cannot be written: the icon is downloaded instead,
+    # and the user is told.
+    driver = browser(1, downloads, FAILING_PICKER)
+    try:
+        open_page(driver, address)
+        driver.find_element(By.ID, "editor").send_keys(Keys.CONTROL, "s")
+        saved = wait_for_download(downloads, "full.ico")
+        wait_until(lambda: question(driver) is not None)
+        check(saved is not None and len(saved) == 766, "an icon the picked file refused is downloaded")
+        check("保存できなかった" in (question(driver) or ""), "and the user is told")
     finally:
         driver.quit()
         server.shutdown()

@@ -102,11 +102,12 @@ int main(int argc, char* argv[]) {
     std::fputs(reply->c_str(), stdout);
     return 0;
   }
-  // The button pictures are drawn while the toolkit connects and loads
-  // its fonts; the window's first look waits for them if need be.
-  const std::jthread buttonPictures(dotora::DrawButtonPictures);
   DisplayCheck displayCheck;
   UseXWaylandForTheCompanion(commandLine, displayCheck);
+  // The button pictures are drawn while the toolkit connects and loads
+  // its fonts; the window's first look waits for them if need be. (The
+  // environment is set above, before any other thread runs.)
+  const std::jthread buttonPictures(dotora::DrawButtonPictures);
   if (const auto why = WhyNoDisplay(displayCheck)) {
     std::fputs(why->c_str(), stderr);
     return 1;

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Commands.h"
 #include "app/Startup.h"
+#include "layout/WindowLayout.h"
 #include "art/ProgramIcon.h"
 #include "model/Editor.h"
 #include "shell/web/WebPlatform.h"
@@ -126,11 +128,35 @@ EMSCRIPTEN_KEEPALIVE void dotora_pointer_released(float x, float y, int button, 
 EMSCRIPTEN_KEEPALIVE void dotora_pointer_lost(int shift) { page->door.PointerLost(shift); }
 EMSCRIPTEN_KEEPALIVE int dotora_holds_pointer() { return page->door.HoldsPointer() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void dotora_key_pressed(int keyCode, int shift) { page->door.KeyPressed(keyCode, shift); }
+// The faces the window's texts are drawn in, first found first, as a
+// JSON list.
+EMSCRIPTEN_KEEPALIVE const char* dotora_font_faces() {
+  page->answer = "[";
+  for (const char* face : kWindowFontFaces) {
+    if (page->answer.size() > 1) page->answer += ',';
+    page->answer += Quoted(face);
+  }
+  page->answer += "]";
+  return page->answer.c_str();
+}
+// Whether the editor takes a key (the others stay the browser's).
+EMSCRIPTEN_KEEPALIVE int dotora_is_editor_key(int keyCode) { return IsEditorKey(keyCode) ? 1 : 0; }
+// Whether a left button released at a point clicks the toolbar's Paste:
+// the page reads the clipboard first.
+EMSCRIPTEN_KEEPALIVE int dotora_pastes_at(float x, float y) {
+  const ControlSpec* under = page->door.ControlUnder({x, y});
+  return under != nullptr && under->role == ControlRole::ToolbarButton && under->index == kCmdPaste ? 1 : 0;
+}
 
-// A file the user gave the page: its bytes are copied into the page's
-// memory under its name; its path there.
-EMSCRIPTEN_KEEPALIVE const char* dotora_add_file(const char* name, const std::uint8_t* bytes, int size) {
-  page->answer = page->platform.AddUserFile(name, std::vector<std::uint8_t>(bytes, bytes + size));
+// A file the user gave the page, of `size` bytes, under its name: its path
+// in the page's memory, where the script then writes its bytes
+// (dotora_file_bytes); "" when the page's memory cannot hold it.
+EMSCRIPTEN_KEEPALIVE const char* dotora_new_file(const char* name, int size) {
+  try {
+    page->answer = page->platform.AddUserFile(name, std::vector<std::uint8_t>(static_cast<std::size_t>(size)));
+  } catch (const std::bad_alloc&) {
+    page->answer.clear();
+  }
   return page->answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int dotora_takes_files_at(float x, float y) { return page->door.TakesFilesAt({x, y}) ? 1 : 0; }
@@ -196,19 +222,23 @@ EMSCRIPTEN_KEEPALIVE void dotora_answer_file(const char* path, const char* name)
   page->door.Answered(answer);
 }
 
-// The files saved since last asked, one path a line, for the script to
-// download; and a file's bytes and size.
+// The files saved since last asked, as a JSON list of paths, for the
+// script to write out; and a file's bytes and size.
 EMSCRIPTEN_KEEPALIVE const char* dotora_take_written() {
-  page->answer.clear();
-  for (const std::string& path : page->platform.TakeWrittenFiles()) page->answer += path + "\n";
+  page->answer = "[";
+  for (const std::string& path : page->platform.TakeWrittenFiles()) {
+    if (page->answer.size() > 1) page->answer += ',';
+    page->answer += Quoted(path);
+  }
+  page->answer += "]";
   return page->answer.c_str();
 }
 // The page lets go of its copy of a file (the user picked the file's place
 // outside the page instead).
 EMSCRIPTEN_KEEPALIVE void dotora_forget_file(const char* path) { page->platform.files.erase(path); }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* dotora_file_bytes(const char* path) {
-  const auto* bytes = page->platform.FileBytes(path);
-  return bytes ? bytes->data() : nullptr;
+EMSCRIPTEN_KEEPALIVE std::uint8_t* dotora_file_bytes(const char* path) {
+  auto found = page->platform.files.find(path);
+  return found == page->platform.files.end() ? nullptr : found->second.data();
 }
 EMSCRIPTEN_KEEPALIVE int dotora_file_size(const char* path) {
   const auto* bytes = page->platform.FileBytes(path);
@@ -234,7 +264,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
   PaintSteps(picture.Steps(page->editor, page->platform), canvas, {0, 0, picture.Width(), picture.Height()},
              [&](const DrawStep& step) {
                if (texts.size() > 1) texts += ',';
-               texts += "{\"text\":" + Quoted(step.text) + ",\"left\":" + std::to_string(step.box.left) +
+               texts += "{\"text\":" + Quoted(step.text) + ",\"pixels\":" + std::to_string(page->platform.FontPixels()) + ",\"left\":" + std::to_string(step.box.left) +
                         ",\"top\":" + std::to_string(step.box.top) + ",\"right\":" + std::to_string(step.box.right) +
                         ",\"bottom\":" + std::to_string(step.box.bottom) +
                         ",\"colour\":" + std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +

@@ -145,9 +145,10 @@ ColourWord WebPlatform::SystemColour(int index) const {
   }
 }
 
+int WebPlatform::FontPixels() const { return std::max(1, (kWindowFontPoints * scale_.dpi + 36) / 72); }
+
 int WebPlatform::TextWidth(const std::string& utf8) const {
-  const int pixels = std::max(1, (kWindowFontPoints * scale_.dpi + 36) / 72);
-  return scale_.LayoutWidthOf(dotora_page_text_width(utf8.c_str(), pixels, 0));
+  return scale_.LayoutWidthOf(dotora_page_text_width(utf8.c_str(), FontPixels(), 0));
 }
 
 bool WebPlatform::Exists(const std::string& path) {
@@ -186,11 +187,15 @@ bool WebPlatform::OpenLocalFile(const std::string& path) {
 bool WebPlatform::OpenAddress(const std::string& url) { return dotora_page_open_address(url.c_str()) != 0; }
 
 ClipboardPicture WebPlatform::GetClipboardPicture(std::int64_t maxPixels) {
-  if (!clipboardUnreadable_.empty()) return {ClipboardPicture::Kind::Unreadable, {}, clipboardUnreadable_};
-  if (clipboard_.empty()) return {};
-  const ClipboardJudgement judged = JudgeClipboardBytes(clipboard_, maxPixels);
+  // What the script read for this paste, used once: a later paste reads
+  // the clipboard again.
+  const std::vector<std::uint8_t> bytes = std::exchange(clipboard_, {});
+  const std::string unreadable = std::exchange(clipboardUnreadable_, {});
+  if (!unreadable.empty()) return {ClipboardPicture::Kind::Unreadable, {}, unreadable};
+  if (bytes.empty()) return {};
+  const ClipboardJudgement judged = JudgeClipboardBytes(bytes, maxPixels);
   if (judged.answer) return *judged.answer;
-  return DecodeClipboardPicture(clipboard_, judged);
+  return DecodeClipboardPicture(bytes, judged);
 }
 
 }  // namespace dotora

@@ -38,6 +38,9 @@ class WebPlatform : public Platform {
 
   // The display's scale the page draws at: texts are measured in its font.
   void UseDisplayScale(DisplayScale scale) { scale_ = scale; }
+  // The window's font's size in pixels at that scale, as many pixels high
+  // as its points take at the scale's dots an inch.
+  int FontPixels() const;
 
   ColourWord SystemColour(int index) const override;
   int TextWidth(const std::string& utf8) const override;

@@ -10,18 +10,14 @@
   const context = canvas.getContext("2d");
   const questionBox = document.getElementById("question");
   const openInput = document.getElementById("open-file");
-  // The window's font: the faces the desktop editors ask for first, then
-  // the Japanese faces browsers have.
-  const faces =
-    '"ＭＳ Ｐゴシック", "MS PGothic", "MS UI Gothic", "IPAPGothic", "IPA Pゴシック", "IPAGothic", ' +
-    '"Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Yu Gothic", sans-serif';
   const measurer = document.createElement("canvas").getContext("2d");
-  const kWindowFontPoints = 9;
 
   let dotora = null;
   let dpi = 96;
-
-  const pixelsOfFont = () => Math.max(1, Math.floor((kWindowFontPoints * dpi + 36) / 72));
+  // The window's font: the faces the desktop editors ask for (the core's
+  // list), then the Japanese faces of the systems a browser runs on.
+  let faces = "sans-serif";
+  const browsersFaces = ', "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Yu Gothic", sans-serif';
   const fontOf = (pixels, bold) => (bold ? "bold " : "") + pixels + "px " + faces;
 
   // What the core's platform asks of the page.
@@ -50,6 +46,7 @@
   }
   function withBytes(bytes, use) {
     const at = dotora._malloc(Math.max(1, bytes.length));
+    if (at === 0) throw new Error("ブラウザーのメモリーが足りません。");
     dotora.HEAPU8.set(bytes, at);
     try {
       return use(at);
@@ -59,10 +56,30 @@
   }
   const text = (at) => dotora.UTF8ToString(at);
 
-  // A file the user gave the page, in the page's memory: its path there.
-  function addFile(name, bytes) {
-    return withString(name, (n) => withBytes(bytes, (b) => text(dotora._dotora_add_file(n, b, bytes.length))));
+  // The most bytes of a file the page takes: it holds a file whole in its
+  // memory (capped at 512 MB) while the picture is read.
+  const kMostFileBytes = 256 * 1024 * 1024;
+  class Refusal extends Error {}
+
+  // A file the user gave the page (opened or dropped), put in the page's
+  // memory: its path there, or a Refusal in the editor's words.
+  async function readUserFile(file) {
+    const refuse = (why) => new Refusal(file.name + " を開けません。\n" + why);
+    if (file.size > kMostFileBytes) throw refuse("ファイルが大きすぎます。ブラウザーで開けるのは 256 MB までです。");
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      throw refuse("ファイルを読み込めませんでした。");
+    }
+    const path = withString(file.name, (n) => text(dotora._dotora_new_file(n, bytes.length)));
+    if (!path) throw refuse("ブラウザーのメモリーに入りきりません。");
+    const at = withString(path, (p) => dotora._dotora_file_bytes(p));
+    dotora.HEAPU8.set(bytes, at);  // a view taken now: the calls may have grown the memory
+    return path;
   }
+  // The page lets go of a picture once it is read.
+  const forgetFile = (path) => withString(path, (p) => dotora._dotora_forget_file(p));
 
   // --- drawing ---
   function paint() {
@@ -84,7 +101,7 @@
     context.beginPath();
     context.rect(step.left, step.top, step.right - step.left, step.bottom - step.top);
     context.clip();
-    context.font = fontOf(pixelsOfFont(), step.bold);
+    context.font = fontOf(step.pixels, step.bold);
     context.textBaseline = "top";
     context.textAlign = step.align;
     context.fillStyle = "#" + step.colour.toString(16).padStart(6, "0");
@@ -93,13 +110,22 @@
     context.restore();
   }
 
-  // After every event: the icons saved are downloaded, a copied picture
+  // After every event: the icons saved are written out, a copied picture
   // goes to the clipboard, the window is drawn again, and what the editor
-  // tells or asks is shown.
-  function afterEvent() {
+  // tells or asks is shown. A pointer's moves draw once a frame.
+  let paintPending = false;
+  function afterEvent(paintNow = true) {
     downloadWritten();
     copyToClipboard();
-    paint();
+    if (paintNow) {
+      paint();
+    } else if (!paintPending) {
+      paintPending = true;
+      requestAnimationFrame(() => {
+        paintPending = false;
+        paint();
+      });
+    }
     showQuestion();
   }
 
@@ -109,35 +135,40 @@
   const pickedFiles = new Map();  // the page's path of an icon: the file picked for it
 
   function downloadWritten() {
-    const written = text(dotora._dotora_take_written()).split("\n").filter((p) => p);
-    for (const path of written) {
+    for (const path of JSON.parse(text(dotora._dotora_take_written()))) {
       const bytes = withString(path, (p) => {
+        const size = dotora._dotora_file_size(p);
         const at = dotora._dotora_file_bytes(p);
-        return dotora.HEAPU8.slice(at, at + dotora._dotora_file_size(p));
+        return dotora.HEAPU8.slice(at, at + size);  // a view taken after both calls
       });
+      const name = path.substring(path.lastIndexOf("/") + 1);
       const picked = pickedFiles.get(path);
-      if (picked) {
-        pickedFiles.delete(path);
-        writePicked(picked, bytes);
-        continue;
-      }
-      const link = document.createElement("a");
-      link.href = URL.createObjectURL(new Blob([bytes], { type: "image/vnd.microsoft.icon" }));
-      link.download = path.substring(path.lastIndexOf("/") + 1);
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      pickedFiles.delete(path);
+      if (picked) writePicked(picked, name, bytes);
+      else download(name, bytes);
     }
   }
 
-  async function writePicked(file, bytes) {
+  function download(name, bytes) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "image/vnd.microsoft.icon" }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // An icon whose picked file could not be written is downloaded instead:
+  // the editor took it as saved, and it is not lost.
+  async function writePicked(file, name, bytes) {
     try {
       const writing = await file.createWritable();
       await writing.write(bytes);
       await writing.close();
     } catch (error) {
-      tell("アイコンを保存できませんでした。\n" + file.name + "\n" + error.message);
+      download(name, bytes);
+      tell("アイコンを選んだファイルに保存できなかったので、ダウンロードしました。\n" + file.name + "\n" + error.message);
     }
   }
 
@@ -206,6 +237,7 @@
     answer();
     afterEvent();
     canvas.focus();
+    tellNext();
   }
 
   function dialog(title, message, buttons, nameField) {
@@ -238,11 +270,23 @@
     dialog(question.title, question.text, buttons);
   }
 
-  // A message the page itself tells (a clipboard the browser refused).
+  // Messages the page itself tells (a file it cannot take, a clipboard the
+  // browser refused), one at a time, each once what is shown is answered.
+  const toTell = [];
   function tell(message) {
-    if (asking) return;
+    toTell.push(message);
+    tellNext();
+  }
+  function tellNext() {
+    if (asking || toTell.length === 0) return;
     asking = true;
-    dialog(document.title, message, [["OK", () => { asking = false; questionBox.hidden = true; canvas.focus(); }]]);
+    dialog(document.title, toTell.shift(), [["OK", () => {
+      asking = false;
+      questionBox.hidden = true;
+      canvas.focus();
+      showQuestion();
+      tellNext();
+    }]]);
   }
 
   function answerFile(path, name) {
@@ -268,10 +312,14 @@
     openInput.onchange = async () => {
       const file = openInput.files[0];
       if (!file) return answer(null);
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      if (!pending) return;
-      const path = addFile(file.name, bytes);
-      answer(path, path.substring(1));
+      try {
+        const path = await readUserFile(file);
+        answer(path, path.substring(1));
+        forgetFile(path);
+      } catch (error) {
+        answer(null);
+        tell(error instanceof Refusal ? error.message : file.name + " を開けません。\n" + error.message);
+      }
     };
     openInput.oncancel = () => answer(null);
     openInput.click();
@@ -326,8 +374,10 @@
   const buttonOf = (e) => ({ 0: 1, 1: 4, 2: 2 })[e.button] || 0;
   let held = 0;
 
+  // Only the first finger or pen draws; another touching meanwhile is not a
+  // second press.
   canvas.addEventListener("pointerdown", (e) => {
-    if (asking) return;
+    if (asking || !e.isPrimary) return;
     e.preventDefault();
     canvas.focus();
     canvas.setPointerCapture(e.pointerId);
@@ -337,7 +387,7 @@
     afterEvent();
   });
   canvas.addEventListener("pointermove", (e) => {
-    if (asking) return;
+    if (asking || !e.isPrimary) return;
     const [x, y] = pointOf(e);
     if (e.button >= 0 && e.buttons !== held) {
       // A second button pressed or released while another is held.
@@ -349,13 +399,19 @@
     } else {
       dotora._dotora_pointer_moved(x, y, e.buttons, shiftOf(e));
     }
-    afterEvent();
+    afterEvent(/* paintNow= */ false);
   });
   canvas.addEventListener("pointerup", (e) => {
-    if (asking) return;
+    if (asking || !e.isPrimary) return;
     const [x, y] = pointOf(e);
     held = e.buttons;
-    dotora._dotora_pointer_released(x, y, buttonOf(e), e.buttons, shiftOf(e));
+    const release = () => dotora._dotora_pointer_released(x, y, buttonOf(e), e.buttons, shiftOf(e));
+    // A click on the toolbar's Paste: the clipboard is read first.
+    if (buttonOf(e) === 1 && e.buttons === 0 && dotora._dotora_pastes_at(x, y) !== 0) {
+      pasteFromClipboardThen(release);
+      return;
+    }
+    release();
     afterEvent();
   });
   canvas.addEventListener("pointercancel", (e) => {
@@ -365,17 +421,21 @@
   });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
 
-  // The editor's keys: Esc, Delete and the letters, as the desktop's key codes.
+  // A key as the desktop's key code: Esc, Delete and the letters as the
+  // keyboard's layout gives them (the key's place where it gives none, as
+  // while an input method composes).
   function keyCodeOf(e) {
     if (e.key === "Escape") return 27;
     if (e.key === "Delete") return 46;
+    if (/^[a-zA-Z]$/.test(e.key)) return e.key.toUpperCase().charCodeAt(0);
     if (/^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
     return 0;
   }
+  // The editor's keys go to the editor; every other stays the browser's.
   document.addEventListener("keydown", (e) => {
     if (asking || e.target !== canvas) return;
     const code = keyCodeOf(e);
-    if (code === 0) return;
+    if (code === 0 || dotora._dotora_is_editor_key(code) === 0) return;
     const shift = shiftOf(e);
     // Ctrl+V: the browser's paste event brings the clipboard's picture,
     // and hands on the key then.
@@ -427,8 +487,13 @@
     if (asking || e.dataTransfer.files.length === 0) return;
     const [x, y] = pointOf(e);
     const file = e.dataTransfer.files[0];
-    const path = addFile(file.name, new Uint8Array(await file.arrayBuffer()));
-    withString(path, (p) => dotora._dotora_files_dropped(x, y, p));
+    try {
+      const path = await readUserFile(file);
+      withString(path, (p) => dotora._dotora_files_dropped(x, y, p));
+      forgetFile(path);
+    } catch (error) {
+      tell(error instanceof Refusal ? error.message : file.name + " を開けません。\n" + error.message);
+    }
     afterEvent();
   });
 
@@ -455,6 +520,8 @@
 
   createDotora({ dotoraPage: page }).then((module) => {
     dotora = module;
+    faces = JSON.parse(text(dotora._dotora_font_faces())).map((face) => JSON.stringify(face)).join(", ") +
+      browsersFaces;
     dpi = scaleNow();
     dotora._dotora_start(dpi);
     watchScale();
