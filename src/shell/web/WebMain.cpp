@@ -264,12 +264,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
   PaintSteps(picture.Steps(page->editor, page->platform), canvas, {0, 0, picture.Width(), picture.Height()},
              [&](const DrawStep& step) {
                if (texts.size() > 1) texts += ',';
-               texts += "{\"text\":" + Quoted(step.text) + ",\"pixels\":" + std::to_string(page->platform.FontPixels()) + ",\"left\":" + std::to_string(step.box.left) +
-                        ",\"top\":" + std::to_string(step.box.top) + ",\"right\":" + std::to_string(step.box.right) +
-                        ",\"bottom\":" + std::to_string(step.box.bottom) +
-                        ",\"colour\":" + std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +
-                        ",\"bold\":" + (step.font == FontRole::Banner ? "true" : "false") + ",\"align\":\"" +
-                        AlignOf(step.align) + "\"}";
+               texts +=
+                   "{\"text\":" + Quoted(step.text) + ",\"pixels\":" + std::to_string(page->platform.FontPixels()) +
+                   ",\"left\":" + std::to_string(step.box.left) + ",\"top\":" + std::to_string(step.box.top) +
+                   ",\"right\":" + std::to_string(step.box.right) + ",\"bottom\":" + std::to_string(step.box.bottom) +
+                   ",\"colour\":" + std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +
+                   ",\"bold\":" + (step.font == FontRole::Banner ? "true" : "false") + ",\"align\":\"" +
+                   AlignOf(step.align) + "\"}";
              });
   page->texts = texts + "]";
   AsImageData(page->pixels);
