@@ -2,6 +2,17 @@
 
 namespace dotora {
 
+ColourWord StandInSystemColour(int index) {
+  switch (index) {
+    case 1:
+      return kStandInDesktopColour;
+    case 5:
+      return kWhite;
+    default:
+      return 0x00C0C0C0;
+  }
+}
+
 const std::array<ColourWord, kPaletteSize> kPaletteColours = {
     0x00000000, 0x00800000, 0x00008000, 0x00808000, 0x00000080, 0x00800080, 0x00008080, 0x00C0C0C0,
     0x00808080, 0x00FF0000, 0x0000FF00, 0x00FFFF00, 0x000000FF, 0x00FF00FF, 0x0000FFFF, 0x00FFFFFF,

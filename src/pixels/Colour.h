@@ -37,6 +37,13 @@ class SystemColours {
   virtual ColourWord SystemColour(int index) const = 0;
 };
 
+// The system colours where the system has none (the Linux desktop, the web
+// page): the desktop a steel blue that is not one of the palette colours,
+// so no palette colour is ever transparent; the window white; every other
+// a light grey.
+constexpr ColourWord kStandInDesktopColour = 0x00A56E3A;
+ColourWord StandInSystemColour(int index);
+
 // The colour a word is drawn as: system words resolved now, others as they are.
 ColourWord Resolve(ColourWord word, const SystemColours* system);
 

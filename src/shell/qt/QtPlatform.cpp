@@ -91,16 +91,7 @@ FileChoice ChoiceFor(const QString& path) {
 
 int QtPlatform::TextWidth(const std::string& utf8) const { return measure_ ? measure_(utf8) : LabelTextWidth(utf8); }
 
-ColourWord QtPlatform::SystemColour(int index) const {
-  switch (index) {
-    case 1:
-      return kStandInDesktopColour;
-    case 5:
-      return kWhite;
-    default:
-      return 0x00C0C0C0;
-  }
-}
+ColourWord QtPlatform::SystemColour(int index) const { return StandInSystemColour(index); }
 
 std::string QtPlatform::AppDataFolder() {
   return S(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));

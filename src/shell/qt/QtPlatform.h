@@ -46,10 +46,6 @@ class QtPlatform : public Platform {
   void PutClipboardPicture(const Picture& picture) override;
   ClipboardPicture GetClipboardPicture(std::int64_t maxPixels) override;
 
-  // The desktop colour where the system has none: a steel blue that is not
-  // one of the palette colours, so no palette colour is ever transparent.
-  static constexpr ColourWord kStandInDesktopColour = 0x00A56E3A;
-
  private:
   void BeforeModal() const {
     if (beforeModal_) beforeModal_();

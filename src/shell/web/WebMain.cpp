@@ -205,7 +205,8 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_asking() {
     const auto& f = std::get<FileQuestion>(*q);
     page->answer = std::string("{\"kind\":\"file\",\"purpose\":\"") +
                    (f.purpose == FileQuestion::Purpose::Save ? "save" : "open") +
-                   "\",\"proposed\":" + Quoted(f.request.proposedName) + "}";
+                   "\",\"proposed\":" + Quoted(f.request.proposedName) + ",\"filter\":" + Quoted(f.request.filter) +
+                   "}";
   }
   return page->answer.c_str();
 }

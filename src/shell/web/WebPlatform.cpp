@@ -132,18 +132,8 @@ void WebPlatform::SetClipboardBytes(std::vector<std::uint8_t> bytes, std::string
   clipboardUnreadable_ = std::move(unreadable);
 }
 
-ColourWord WebPlatform::SystemColour(int index) const {
-  // The page has no desktop: its key colour is a fixed desktop blue, the
-  // Linux editor's stand-in, which no palette colour is.
-  switch (index) {
-    case 1:
-      return 0x00A56E3A;
-    case 5:
-      return kWhite;
-    default:
-      return 0x00C0C0C0;
-  }
-}
+// The page has no desktop: its key colour is the Linux editor's stand-in.
+ColourWord WebPlatform::SystemColour(int index) const { return StandInSystemColour(index); }
 
 int WebPlatform::FontPixels() const { return std::max(1, (kWindowFontPoints * scale_.dpi + 36) / 72); }
 

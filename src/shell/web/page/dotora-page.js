@@ -225,7 +225,7 @@
     if (question.kind === "message") {
       showMessage(question);
     } else if (question.purpose === "open") {
-      chooseFileToOpen();
+      chooseFileToOpen(question.filter);
     } else {
       chooseNameToSave(question.proposed);
     }
@@ -301,7 +301,10 @@
 
   // The browser's file chooser; its answer (a file, or none when it is
   // closed) is handed back once, whichever comes first.
-  function chooseFileToOpen() {
+  // `filter`: the editor's "description|*.ico;*.bmp;..." as the chooser's
+  // accepted endings.
+  function chooseFileToOpen(filter) {
+    openInput.accept = filter.substring(filter.indexOf("|") + 1).split(";").map((p) => p.replace(/^\*/, "")).join(",");
     let pending = true;
     const answer = (path, name) => {
       if (!pending) return;
