@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/MemoryFiles.h"
+
 namespace dotora {
 
 int FakePlatform::TextWidth(const std::string& utf8) const {
@@ -11,13 +13,6 @@ int FakePlatform::TextWidth(const std::string& utf8) const {
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // not a continuation byte
   return 6 * characters;
 }
-
-namespace {
-std::string FolderOf(const std::string& path) {
-  const auto cut = path.find_last_of('/');
-  return cut == std::string::npos ? std::string() : path.substr(0, cut);
-}
-}  // namespace
 
 ColourWord FakePlatform::SystemColour(int index) const {
   return index == 1 ? desktopColour : index == 5 ? windowColour : kWhite;
@@ -40,60 +35,32 @@ std::optional<std::string> FakePlatform::FileIdentity(const std::string& path) {
 }
 
 namespace {
-class MemoryFileSteps final : public FileSteps {
+// The fake's files, with the faults a test sets on it.
+class FakeFileSteps final : public MemoryFileSteps {
  public:
-  explicit MemoryFileSteps(FakePlatform& platform) : p_(platform) {}
+  explicit FakeFileSteps(FakePlatform& platform) : MemoryFileSteps(platform.files, platform.folders), p_(platform) {}
 
-  FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
-    if (p_.folders.count(path) > 0) return {FileError::IsFolder, 21};
+ protected:
+  FileFailure WhyNotReplace(const std::string& path) override {
     if (p_.readOnlyFiles.count(path) > 0) return {FileError::PermissionDenied, 13};
-    *resolved = path;
     return {};
   }
-  FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
-    if (p_.unwritableFolders.count(FolderOf(target)) > 0) return {FileError::PermissionDenied, 13};
-    temporary->handle = next_++;
-    temporary->path = target + ".tmp" + std::to_string(temporary->handle);
-    writing_[temporary->handle] = {target, temporary->path, {}};
+  FileFailure WhyNotCreateIn(const std::string& folder) override {
+    if (p_.unwritableFolders.count(folder) > 0) return {FileError::PermissionDenied, 13};
     return {};
   }
-  FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) override {
-    Temporary& t = writing_.at(handle);
-    if (const auto failing = p_.failingWrites.find(t.target); failing != p_.failingWrites.end()) return failing->second;
-    t.bytes.insert(t.bytes.end(), data, data + size);
-    *written = size;
-    return {};
+  FileFailure WhyNotWrite(const std::string& target) override {
+    const auto failing = p_.failingWrites.find(target);
+    return failing == p_.failingWrites.end() ? FileFailure{} : failing->second;
   }
-  FileFailure Sync(std::intptr_t) override { return {}; }
-  FileFailure Close(std::intptr_t) override { return {}; }
-  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override {
-    if (!replace && p_.files.count(to) > 0) return {FileError::AlreadyExists, 17};
-    for (auto it = writing_.begin(); it != writing_.end(); ++it) {
-      if (it->second.path != from) continue;
-      p_.files[to] = std::move(it->second.bytes);
-      writing_.erase(it);
-      return {};
-    }
-    return {FileError::Other, 2};
-  }
-  void Remove(const std::string& path) override {
-    std::erase_if(writing_, [&](const auto& entry) { return entry.second.path == path; });
-  }
-  FileFailure SyncFolderOf(const std::string&) override { return {}; }
 
  private:
-  struct Temporary {
-    std::string target, path;
-    std::vector<std::uint8_t> bytes;
-  };
   FakePlatform& p_;
-  std::intptr_t next_ = 1;
-  std::map<std::intptr_t, Temporary> writing_;
 };
 }  // namespace
 
 FileSteps& FakePlatform::Steps() {
-  if (!steps_) steps_ = std::make_unique<MemoryFileSteps>(*this);
+  if (!steps_) steps_ = std::make_unique<FakeFileSteps>(*this);
   return *steps_;
 }
 

@@ -8,6 +8,7 @@
 
 #include "io/ClipboardBytes.h"
 #include "layout/WindowLayout.h"
+#include "platform/MemoryFiles.h"
 #include "shell/decoders/ByteSource.h"
 #include "shell/decoders/ClipboardDecode.h"
 #include "shell/decoders/DecodeRequest.h"
@@ -30,61 +31,19 @@ namespace {
 // The manual is served beside the page (the program's folder is the page's).
 const char* const kServedManual = "/dotora.htm";
 
-std::string FolderOfPath(const std::string& path) {
-  const auto cut = path.find_last_of('/');
-  return cut == std::string::npos || cut == 0 ? "/" : path.substr(0, cut);
-}
-
-// The page's files in memory, replaced whole through a temporary beside
-// the target as on a disk.
-class PageFileSteps final : public FileSteps {
+// The page's files: a file is made only in a folder that is there.
+class PageFileSteps final : public MemoryFileSteps {
  public:
-  explicit PageFileSteps(WebPlatform& platform) : p_(platform) {}
+  explicit PageFileSteps(WebPlatform& platform) : MemoryFileSteps(platform.files, platform.folders), p_(platform) {}
 
-  FileFailure CheckTarget(const std::string& path, std::string* resolved) override {
-    if (p_.folders.count(path) > 0) return {FileError::IsFolder, 21};
-    *resolved = path;
-    return {};
+ protected:
+  FileFailure WhyNotCreateIn(const std::string& folder) override {
+    return p_.folders.count(folder) > 0 ? FileFailure{} : FileFailure{FileError::Other, 2};
   }
-  FileFailure CreateTemporaryBeside(const std::string& target, TemporaryFile* temporary) override {
-    if (p_.folders.count(FolderOfPath(target)) == 0) return {FileError::Other, 2};
-    temporary->handle = next_++;
-    temporary->path = target + ".tmp" + std::to_string(temporary->handle);
-    writing_[temporary->handle] = {temporary->path, {}};
-    return {};
-  }
-  FileFailure Write(std::intptr_t handle, const std::uint8_t* data, std::size_t size, std::size_t* written) override {
-    std::vector<std::uint8_t>& bytes = writing_.at(handle).bytes;
-    bytes.insert(bytes.end(), data, data + size);
-    *written = size;
-    return {};
-  }
-  FileFailure Sync(std::intptr_t) override { return {}; }
-  FileFailure Close(std::intptr_t) override { return {}; }
-  FileFailure Rename(const std::string& from, const std::string& to, bool replace) override {
-    if (!replace && p_.files.count(to) > 0) return {FileError::AlreadyExists, 17};
-    for (auto it = writing_.begin(); it != writing_.end(); ++it) {
-      if (it->second.path != from) continue;
-      p_.files[to] = std::move(it->second.bytes);
-      p_.written.push_back(to);
-      writing_.erase(it);
-      return {};
-    }
-    return {FileError::Other, 2};
-  }
-  void Remove(const std::string& path) override {
-    std::erase_if(writing_, [&](const auto& entry) { return entry.second.path == path; });
-  }
-  FileFailure SyncFolderOf(const std::string&) override { return {}; }
+  void Replaced(const std::string& path) override { p_.written.push_back(path); }
 
  private:
-  struct Temporary {
-    std::string path;
-    std::vector<std::uint8_t> bytes;
-  };
   WebPlatform& p_;
-  std::intptr_t next_ = 1;
-  std::map<std::intptr_t, Temporary> writing_;
 };
 
 // A file in the page's memory, opened for the import.
