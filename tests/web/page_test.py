@@ -3,13 +3,17 @@
 driven through chromium-driver. The page is served from its folder on a
 free local port.
 
-  page_test.py PAGE_DIR DOTORA_ICO WORK_DIR RESULTS_DIR
+  page_test.py PAGE_DIR DOTORA_ICO WORK_DIR RESULTS_DIR SESSION_WINDOW LAYOUT
 
 - the window at devicePixelRatio 1, 1.25, 1.5 and 2: the canvas has the
   display's pixels for 798 x 573 CSS pixels and the caption is the page's
   title; cell (5, 6) clicked and the pointer then on the bare window, the
   canvas is kept as RESULTS_DIR/window-DPI.png, for the comparison with
   the Linux editor's window (tests/e2e/same_window.sh);
+- a session with each of the eight tools, at 100 % and 150 %: the canvas
+  is the window the core draws after the same events (SESSION_WINDOW, the
+  Linux editor's window outside its texts), pixel for pixel outside the
+  texts;
 - the Japanese labels are drawn (not boxes);
 - a pencil dot, then Save through the page's own dialog: the downloaded
   icon is 766 bytes with the dot in it;
@@ -39,7 +43,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-PAGE, DOTORA_ICO, WORK, RESULTS = sys.argv[1:5]
+PAGE, DOTORA_ICO, WORK, RESULTS, SESSION_WINDOW, LAYOUT = sys.argv[1:7]
 HERE = os.path.dirname(os.path.abspath(__file__))
 BATCH_TABLE = os.path.join(HERE, "..", "support", "batch_pictures.txt")
 failures = []
@@ -177,6 +181,84 @@ def drop_file(driver, path):
     time.sleep(0.3)
 
 
+def layout_values():
+    """The window's layout table as the end-to-end tests read it (NAME=value)."""
+    values = {}
+    with open(LAYOUT, encoding="utf-8") as f:
+        for word in f.read().split():
+            name, _, value = word.partition("=")
+            if value.lstrip("-").isdigit():
+                values[name] = int(value)
+    return values
+
+
+def tool_session(layout):
+    """Presses, moves and releases (layout pixels, the left button) that use
+    each tool once: a line, a rectangle, then in red a filled one, an
+    ellipse, a filled one and a pencil stroke, a fill in green, and a
+    marquee."""
+    def centre(control, index):
+        return (layout[f"{control}_{index}_LEFT"] + layout[f"{control}_{index}_WIDTH"] // 2,
+                layout[f"{control}_{index}_TOP"] + layout[f"{control}_{index}_HEIGHT"] // 2)
+
+    def cell(c, r):
+        return (layout["VIEW_0_LEFT"] + layout["VIEW_BORDER"] + c * layout["CELL_PITCH"] + layout["CELL_CENTRE"],
+                layout["VIEW_0_TOP"] + layout["VIEW_BORDER"] + r * layout["CELL_PITCH"] + layout["CELL_CENTRE"])
+
+    events = []
+
+    def click(point):
+        events.extend([("press", *point, 1, 0), ("release", *point, 1, 0)])
+
+    def drag(points):
+        events.append(("press", *points[0], 1, 0))
+        events.extend(("move", *p, 1, 0) for p in points[1:])
+        events.append(("release", *points[-1], 1, 0))
+
+    for tool, swatch, points in (
+            (2, None, [cell(2, 2), cell(11, 6), cell(20, 10)]),
+            (4, None, [cell(3, 12), cell(12, 20)]),
+            (5, 12, [cell(14, 12), cell(22, 20)]),
+            (6, None, [cell(2, 22), cell(12, 30)]),
+            (7, None, [cell(14, 22), cell(24, 30)]),
+            (0, None, [cell(26, 12), cell(27, 13), cell(28, 14), cell(30, 16)]),
+            (3, 10, [cell(28, 3)]),
+            (1, None, [cell(2, 2), cell(8, 8)])):
+        click(centre("TOOL_BUTTON", tool))
+        if swatch is not None:
+            click(centre("SWATCH", swatch))
+        drag(points)
+    events.append(("move", layout["BACKGROUND_X"], layout["BACKGROUND_Y"], 0, 0))
+    return events
+
+
+def play(driver, events):
+    """The session as the browser's pointer, in CSS pixels."""
+    canvas = driver.find_element(By.ID, "editor")
+    width, height = canvas.size["width"], canvas.size["height"]
+    for kind, x, y, _, _ in events:
+        actions = ActionChains(driver).move_to_element_with_offset(canvas, x - width // 2, y - height // 2)
+        if kind == "press":
+            actions.click_and_hold()
+        elif kind == "release":
+            actions.release()
+        actions.perform()
+
+
+def masked_canvas(driver, boxes_black):
+    """The canvas's pixels with the pixels black in `boxes_black` (the
+    core's picture, its text boxes black) blacked out too."""
+    shown = driver.execute_script("return document.getElementById('editor').toDataURL('image/png')")
+    from io import BytesIO
+    from PIL import Image
+    canvas = Image.open(BytesIO(base64.b64decode(shown.split(",", 1)[1]))).convert("RGB")
+    expected = Image.open(boxes_black).convert("RGB")
+    if canvas.size != expected.size:
+        return canvas, expected
+    mask = Image.eval(expected.convert("L"), lambda v: 255 if v else 0)
+    return Image.composite(canvas, Image.new("RGB", canvas.size), mask), expected
+
+
 def icon_cell(icon, column, row):
     """The palette index of a cell of a 766-byte 4-bit icon."""
     at = 22 + 40 + 64 + (31 - row) * 16 + column // 2
@@ -206,6 +288,32 @@ def main():
             shown = driver.execute_script("return document.getElementById('editor').toDataURL('image/png')")
             with open(os.path.join(RESULTS, f"window-{round(96 * scale)}.png"), "wb") as f:
                 f.write(base64.b64decode(shown.split(",", 1)[1]))
+        finally:
+            driver.quit()
+
+    # A session with every tool: the window the core draws after it.
+    session = tool_session(layout_values())
+    session_file = os.path.join(WORK, "session.txt")
+    with open(session_file, "w") as f:
+        f.writelines(" ".join(str(v) for v in event) + "\n" for event in session)
+    for scale in (1, 1.5):
+        dpi = round(96 * scale)
+        expected_file = os.path.join(WORK, f"session-{dpi}.ppm")
+        subprocess.run([SESSION_WINDOW, str(dpi), session_file, expected_file], check=True)
+        driver = browser(scale, downloads)
+        try:
+            open_page(driver, address)
+            play(driver, session)
+            shown, expected = masked_canvas(driver, expected_file)
+            if shown.size == expected.size:
+                from PIL import ImageChops
+                box = ImageChops.difference(shown, expected).getbbox()
+            else:
+                box = f"size {shown.size} against {expected.size}"
+            if box is not None:
+                shown.save(os.path.join(WORK, f"session-page-{dpi}.png"))
+            check(box is None, f"at {scale}: the page's window after a session with each tool is the core's"
+                  + (f" (they differ in {box})" if box else ""))
         finally:
             driver.quit()
 

@@ -17,7 +17,8 @@ echo "web: the core's tests as WebAssembly under node"
 echo "web: the page in headless chromium"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-/usr/bin/python3 tests/web/page_test.py build-web/page build/dotora/dotora-ico "$work" "$work/windows"
+/usr/bin/python3 tests/web/page_test.py build-web/page build/dotora/dotora-ico "$work" "$work/windows" \
+  build/tests/session_window build/tests/layout.sh
 DOTORA_LAYOUT=$PWD/build/tests/layout.sh tests/e2e/same_window.sh build/dotora/dotora "$work/windows" \
   build/tests/text_boxes web
 echo "web: PASS"
