@@ -15,8 +15,9 @@ free local port.
   Linux editor's window outside its texts), pixel for pixel outside the
   texts;
 - the Japanese labels are drawn (not boxes);
-- a pencil dot, then Save through the page's own dialog: the downloaded
-  icon is 766 bytes with the dot in it;
+- a pencil dot, and a finger's stroke drawn as the left button's, then
+  Save through the page's own dialog: the downloaded icon is 766 bytes
+  with the dot in it;
 - Open (Ctrl+O) through the browser's file chooser opens a photo;
 - where the browser has a file picker, Save writes to the picked file;
   one that cannot be written gets the icon downloaded instead, and a word;
@@ -330,6 +331,19 @@ def main():
         view_left, view_top = 265, 233  # the view's drawing area in the layout
         click_css(driver, view_left + 3 * 8 + 3, view_top + 4 * 8 + 3)
         check(canvas_pixel(driver, view_left + 3 * 8 + 3, view_top + 4 * 8 + 3) == (0, 0, 0), "the dot is drawn black")
+        # A finger draws as the left button: along cells (6, 4) to (8, 4).
+        box = driver.execute_script("const b = document.getElementById('editor').getBoundingClientRect();"
+                                    " return [b.left, b.top];")
+        def touch(kind, c=None):
+            points = [] if c is None else [{"x": box[0] + view_left + c * 8 + 3, "y": box[1] + view_top + 4 * 8 + 3}]
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        touch("touchStart", 6)
+        touch("touchMove", 7)
+        touch("touchMove", 8)
+        touch("touchEnd")
+        drawn = wait_until(lambda: all(canvas_pixel(driver, view_left + c * 8 + 3, view_top + 4 * 8 + 3) == (0, 0, 0)
+                                       for c in (6, 7, 8)))
+        check(drawn, "a finger draws with the left colour")
         save_as(driver, "dot")
         icon = wait_for_download(downloads, "dot.ico")
         check(icon is not None and len(icon) == 766, "Save downloads dot.ico, 766 bytes")
