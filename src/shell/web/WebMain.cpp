@@ -95,15 +95,14 @@ extern "C" {
 
 // Starts the editor at a display's scale (the page's devicePixelRatio as
 // dots an inch).
+EMSCRIPTEN_KEEPALIVE void dotora_use_scale(int dpi);
 EMSCRIPTEN_KEEPALIVE void dotora_start(int dpi) {
   page = new Page;
-  const DisplayScale scale = DisplayScale::ForDpi(dpi);
-  page->platform.UseDisplayScale(scale);
-  page->door.UseDisplayScale(scale);
-  page->picture.emplace(scale);
+  dotora_use_scale(dpi);
   StartUp(page->editor, page->platform, "");
 }
 
+// The page now lies on a display of this scale (it was zoomed, or moved).
 EMSCRIPTEN_KEEPALIVE void dotora_use_scale(int dpi) {
   const DisplayScale scale = DisplayScale::ForDpi(dpi);
   page->platform.UseDisplayScale(scale);
@@ -126,7 +125,6 @@ EMSCRIPTEN_KEEPALIVE void dotora_pointer_released(float x, float y, int button, 
   page->door.PointerReleased({x, y}, button, heldAfter, shift);
 }
 EMSCRIPTEN_KEEPALIVE void dotora_pointer_lost(int shift) { page->door.PointerLost(shift); }
-EMSCRIPTEN_KEEPALIVE int dotora_holds_pointer() { return page->door.HoldsPointer() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void dotora_key_pressed(int keyCode, int shift) { page->door.KeyPressed(keyCode, shift); }
 // The faces the window's texts are drawn in, first found first, as a
 // JSON list.
@@ -238,8 +236,8 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_take_written() {
 // outside the page instead).
 EMSCRIPTEN_KEEPALIVE void dotora_forget_file(const char* path) { page->platform.files.erase(path); }
 EMSCRIPTEN_KEEPALIVE std::uint8_t* dotora_file_bytes(const char* path) {
-  auto found = page->platform.files.find(path);
-  return found == page->platform.files.end() ? nullptr : found->second.data();
+  auto* bytes = page->platform.FileBytes(path);
+  return bytes ? bytes->data() : nullptr;
 }
 EMSCRIPTEN_KEEPALIVE int dotora_file_size(const char* path) {
   const auto* bytes = page->platform.FileBytes(path);

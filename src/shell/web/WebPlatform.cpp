@@ -81,7 +81,7 @@ std::string WebPlatform::AddUserFile(const std::string& name, std::vector<std::u
 
 std::vector<std::string> WebPlatform::TakeWrittenFiles() { return std::exchange(written, {}); }
 
-const std::vector<std::uint8_t>* WebPlatform::FileBytes(const std::string& path) const {
+std::vector<std::uint8_t>* WebPlatform::FileBytes(const std::string& path) {
   const auto found = files.find(path);
   return found == files.end() ? nullptr : &found->second;
 }

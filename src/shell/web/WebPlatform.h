@@ -28,7 +28,7 @@ class WebPlatform : public Platform {
   // The files written since the last call, in order (the script downloads
   // them), and their bytes.
   std::vector<std::string> TakeWrittenFiles();
-  const std::vector<std::uint8_t>* FileBytes(const std::string& path) const;
+  std::vector<std::uint8_t>* FileBytes(const std::string& path);
   // The picture the clipboard held when the script last read it (encoded
   // bytes); none when it held none or could not be read.
   void SetClipboardBytes(std::vector<std::uint8_t> bytes, std::string unreadable);
