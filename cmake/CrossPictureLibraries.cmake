@@ -31,10 +31,13 @@ endfunction()
 dotora_debian_source(libjpeg-turbo jpeg)
 dotora_debian_source(libpng1.6 png)
 
+# On the page the libraries unwind as the code that calls them does.
+list(JOIN DOTORA_WASM_EXCEPTIONS " " cross_c_flags)
+set(cross_c_flags "-O2 ${cross_c_flags}")
 set(cross_args
   -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
   -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_C_FLAGS=-O2
+  "-DCMAKE_C_FLAGS=${cross_c_flags}"
   -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>)
 
 # Under make the libraries are built by the same make, so that they share
@@ -68,7 +71,7 @@ if(EMSCRIPTEN)
   add_library(ZLIB::ZLIB ALIAS dotora_zlib)
   # libpng is built against this zlib (its zconf.h is in the build tree).
   set(png_zlib_args -DZLIB_LIBRARY=${zlib_build}/libdotora_zlib.a -DZLIB_INCLUDE_DIR=${z}
-                    "-DCMAKE_C_FLAGS=-O2 -I${zlib_build}")
+                    "-DCMAKE_C_FLAGS=${cross_c_flags} -I${zlib_build}")
   set(png_depends DEPENDS dotora_zlib)
   # CMake cannot read type sizes out of a WebAssembly object: they are told.
   set(jpeg_type_sizes -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4)
