@@ -12,31 +12,44 @@
 
 namespace dotora {
 
-// Rows of 32-bit pixels with red, green and blue from the high byte down
-// to the low (0xAARRGGBB), one row after another: a Qt image's layout and
-// a Windows DIB section's. `alpha` is the top byte every pixel gets (opaque
-// for Qt, 0 for a DIB).
+// Which way round a canvas's 32-bit pixels hold red and blue: red in the
+// third byte and blue in the lowest (0xAARRGGBB, a Qt image's and a
+// Windows DIB section's layout), or red in the lowest and blue in the
+// third (0xAABBGGRR, whose bytes in memory run red, green, blue, alpha as a
+// web canvas's image data does, and as a colour word holds them).
+enum class ChannelOrder { RedHigh, RedLow };
+
+// Rows of 32-bit pixels, one row after another, red, green and blue in the
+// canvas's channel order. `alpha` is the top byte every pixel gets (opaque
+// for Qt and the web page, 0 for a DIB).
 class RgbCanvas {
  public:
-  RgbCanvas(std::uint32_t* pixels, int width, int height, std::uint32_t alpha)
-      : pixels_(pixels), width_(width), height_(height), alpha_(alpha << 24) {}
+  RgbCanvas(std::uint32_t* pixels, int width, int height, std::uint32_t alpha,
+            ChannelOrder order = ChannelOrder::RedHigh)
+      : pixels_(pixels),
+        width_(width),
+        height_(height),
+        alpha_(alpha << 24),
+        redShift_(order == ChannelOrder::RedHigh ? 16 : 0),
+        blueShift_(order == ChannelOrder::RedHigh ? 0 : 16) {}
   int Width() const { return width_; }
   int Height() const { return height_; }
   std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
   std::uint32_t PixelOf(ColourWord c) const {
-    return alpha_ | (static_cast<std::uint32_t>(RedOf(c)) << 16) | (static_cast<std::uint32_t>(GreenOf(c)) << 8) |
-           static_cast<std::uint32_t>(BlueOf(c));
+    return alpha_ | (static_cast<std::uint32_t>(RedOf(c)) << redShift_) |
+           (static_cast<std::uint32_t>(GreenOf(c)) << 8) | (static_cast<std::uint32_t>(BlueOf(c)) << blueShift_);
   }
   ColourWord Get(int x, int y) const {
     const std::uint32_t p = Row(y)[x];
-    return MakeColour(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                      static_cast<int>(p & 0xFF));
+    return MakeColour(static_cast<int>((p >> redShift_) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                      static_cast<int>((p >> blueShift_) & 0xFF));
   }
 
  private:
   std::uint32_t* pixels_;
   int width_, height_;
   std::uint32_t alpha_;
+  int redShift_, blueShift_;
 };
 
 // Each step a row at a time: a fill is one pixel copied along, a picture's

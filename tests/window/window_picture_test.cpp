@@ -27,10 +27,11 @@ struct Rendered {
   std::vector<DrawStep> texts;
 };
 
-Rendered Render(const Editor& ed, const Platform& platform, DisplayScale scale = {}) {
+Rendered Render(const Editor& ed, const Platform& platform, DisplayScale scale = {},
+                ChannelOrder order = ChannelOrder::RedHigh) {
   WindowPicture window(scale);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.Width()) * window.Height());
-  RgbCanvas canvas(pixels.data(), window.Width(), window.Height(), 0);
+  RgbCanvas canvas(pixels.data(), window.Width(), window.Height(), 0, order);
   Rendered out;
   PaintSteps(window.Steps(ed, platform), canvas, {0, 0, canvas.Width(), canvas.Height()},
              [&](const DrawStep& text) { out.texts.push_back(text); });
@@ -104,6 +105,21 @@ TEST_F(WindowPictureTest, TheHoverHighlightMasksWhatLiesUnderIt) {
       masked += after.At(x, y) != before.At(x, y);
     }
   EXPECT_GT(masked, 0);
+}
+
+// The web page paints straight into image data, red in the lowest byte:
+// every step, the mask pen's included, gives the same colours that way.
+TEST_F(WindowPictureTest, TheWindowIsTheSameInEitherChannelOrder) {
+  PointerOverControl(ed, ControlRole::ToolbarButton, kCmdUndo);
+  for (const int dpi : {96, 144}) {
+    const DisplayScale scale = DisplayScale::ForDpi(dpi);
+    EXPECT_EQ(Render(ed, platform, scale, ChannelOrder::RedLow).picture.pixels,
+              Render(ed, platform, scale, ChannelOrder::RedHigh).picture.pixels)
+        << dpi << " dpi";
+  }
+  std::uint32_t word = 0;
+  RgbCanvas imageData(&word, 1, 1, 0xFF, ChannelOrder::RedLow);
+  EXPECT_EQ(imageData.PixelOf(MakeColour(0x12, 0x34, 0x56)), 0xFF563412u);
 }
 
 // At start-up the version band spans the window; its text is drawn in a

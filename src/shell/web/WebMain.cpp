@@ -36,11 +36,8 @@ struct Page {
 };
 Page* page = nullptr;
 
-// Pixels painted as 0xAARRGGBB words turned into a canvas's image data,
-// whose bytes run red, green, blue, alpha (little-endian words 0xAABBGGRR).
-void AsImageData(std::vector<std::uint32_t>& pixels) {
-  for (std::uint32_t& p : pixels) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-}
+// A colour as the number a CSS colour's six hexadecimal digits spell.
+int HexColourOf(ColourWord c) { return RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c); }
 
 // A JSON string of UTF-8 text.
 std::string Quoted(const std::string& text) {
@@ -181,10 +178,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_copied_pixels() {
   const Picture* p = page->platform.CopiedPicture();
   if (!p) return nullptr;
   page->copied.assign(p->pixels.size(), 0);
-  RgbCanvas canvas(page->copied.data(), p->width, p->height, 0xFF);
+  RgbCanvas canvas(page->copied.data(), p->width, p->height, 0xFF, ChannelOrder::RedLow);
   for (int y = 0; y < p->height; ++y)
     for (int x = 0; x < p->width; ++x) canvas.Row(y)[x] = canvas.PixelOf(p->At(x, y));
-  AsImageData(page->copied);
   page->platform.ForgetCopiedPicture();
   return page->copied.data();
 }
@@ -257,8 +253,10 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_caption() {
 // and keeps its texts, as JSON, for the script to draw over them in order.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
   WindowPicture& picture = *page->picture;
-  page->pixels.assign(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()), 0);
-  RgbCanvas canvas(page->pixels.data(), picture.Width(), picture.Height(), 0xFF);
+  // Painted straight in the image data's order; the window's first step
+  // fills every pixel, so the canvas is only sized.
+  page->pixels.resize(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()));
+  RgbCanvas canvas(page->pixels.data(), picture.Width(), picture.Height(), 0xFF, ChannelOrder::RedLow);
   std::string texts = "[";
   PaintSteps(picture.Steps(page->editor, page->platform), canvas, {0, 0, picture.Width(), picture.Height()},
              [&](const DrawStep& step) {
@@ -267,12 +265,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
                    "{\"text\":" + Quoted(step.text) + ",\"pixels\":" + std::to_string(page->platform.FontPixels()) +
                    ",\"left\":" + std::to_string(step.box.left) + ",\"top\":" + std::to_string(step.box.top) +
                    ",\"right\":" + std::to_string(step.box.right) + ",\"bottom\":" + std::to_string(step.box.bottom) +
-                   ",\"colour\":" + std::to_string(canvas.PixelOf(step.colour) & 0xFFFFFF) +
+                   ",\"colour\":" + std::to_string(HexColourOf(step.colour)) +
                    ",\"bold\":" + (step.font == FontRole::Banner ? "true" : "false") + ",\"align\":\"" +
                    AlignOf(step.align) + "\"}";
              });
   page->texts = texts + "]";
-  AsImageData(page->pixels);
   return page->pixels.data();
 }
 EMSCRIPTEN_KEEPALIVE const char* dotora_texts() { return page->texts.c_str(); }

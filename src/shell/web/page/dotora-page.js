@@ -90,8 +90,10 @@
       canvas.height = height;
     }
     const at = dotora._dotora_paint();
+    // Put straight from the editor's memory (a view taken after the call,
+    // which may have grown it).
     const pixels = new Uint8ClampedArray(dotora.HEAPU8.buffer, at, width * height * 4);
-    context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
     for (const step of JSON.parse(text(dotora._dotora_texts()))) drawText(step);
     document.title = text(dotora._dotora_caption());
   }
