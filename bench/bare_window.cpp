@@ -1,8 +1,8 @@
 // A bare Qt window of the editor's size: the yardstick for start-up time.
 // With the argument "text" it also draws one line of the editor's Japanese
 // text in a Japanese Gothic face, so that finding and loading the fonts is
-// part of the yardstick too. Prints "painted" once its first paint has
-// run, then quits.
+// part of the yardstick too. Prints "painted" once its first frame has
+// been painted and sent to the display, then quits.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -30,10 +30,14 @@ class Bare : public QWidget {
       p.drawText(QRect(336, 176, 400, 16), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8("選択色　背景色　実サイズ"));
     }
     if (!done_) {
+      // Said once the painted frame has gone to the display, as the
+      // editor says it: after the paint event, not inside it.
       done_ = true;
-      std::puts("painted");
-      std::fflush(stdout);
-      QTimer::singleShot(0, qApp, &QApplication::quit);
+      QTimer::singleShot(0, qApp, [] {
+        std::puts("painted");
+        std::fflush(stdout);
+        QApplication::quit();
+      });
     }
   }
 

@@ -44,8 +44,9 @@ def ready_ms(driver, address):
     driver.get(address)
     for _ in range(400):
         if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
-            # From the navigation's start to the first frame drawn.
-            return driver.execute_script("return performance.now()")
+            # From the navigation's start to the first frame drawn, as the
+            # page marked it (not when this poll saw it).
+            return driver.execute_script("return performance.getEntriesByName('first-frame')[0].startTime")
         time.sleep(0.005)
     raise RuntimeError("the page did not start: " + address)
 

@@ -533,8 +533,9 @@
     canvas.focus();
     afterEvent();
     // Marked once the first frame is on the screen (for the tests and the
-    // start-up benchmark).
+    // start-up benchmark, which reads the moment from the mark).
     requestAnimationFrame(() => {
+      performance.mark("first-frame");
       document.documentElement.dataset.ready = "true";
       // The tab's icon once the window is there: it is drawn at four sizes.
       setTimeout(showProgramIcon, 0);
