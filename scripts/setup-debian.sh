@@ -31,7 +31,7 @@ source "$(dirname "$0")/phase.sh"
 editor_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n qt6-wayland libgl-dev libpng-dev libjpeg-dev
-  libxcb1-dev libwayland-dev fonts-ipafont-gothic
+  libxcb1-dev libwayland-dev libfontconfig-dev fonts-ipafont-gothic
 )
 # The web page: Debian's emscripten (with its clang and node) builds it,
 # Debian's python3 serves it; its picture libraries are Debian's sources.

@@ -1,5 +1,6 @@
 #include "shell/qt/Controls.h"
 
+#include <fontconfig/fontconfig.h>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -41,6 +42,10 @@ QStringList WindowFontFamilies() {
   for (const char* face : kWindowFontFaces) families << QString::fromUtf8(face);
   return families;
 }
+
+// Fontconfig keeps one configuration for the process and sets it up
+// safely from any thread: the toolkit's own call finds it loaded.
+void LoadFontConfiguration() { FcInit(); }
 
 int LabelTextWidth(const std::string& utf8) {
   return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString::fromUtf8(utf8));

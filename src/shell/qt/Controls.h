@@ -22,5 +22,9 @@ QStringList WindowFontFamilies();
 void UseWindowFont();
 // The width in pixels of a line of label text in the window's font.
 int LabelTextWidth(const std::string& utf8);
+// Reads the system's font configuration and its lists of the installed
+// fonts, which the toolkit would otherwise read on the main thread when
+// the window first measures a text; any thread may call it.
+void LoadFontConfiguration();
 
 }  // namespace dotora

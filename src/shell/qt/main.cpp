@@ -104,10 +104,12 @@ int main(int argc, char* argv[]) {
   }
   DisplayCheck displayCheck;
   UseXWaylandForTheCompanion(commandLine, displayCheck);
-  // The button pictures are drawn while the toolkit connects and loads
-  // its fonts; the window's first look waits for them if need be. (The
-  // environment is set above, before any other thread runs.)
+  // While the toolkit connects, the button pictures are drawn and the
+  // font configuration is read, each on a thread of its own; the window's
+  // first look waits for them if need be. (The environment is set above,
+  // before any other thread runs.)
   const std::jthread buttonPictures(dotora::DrawButtonPictures);
+  const std::jthread fontConfiguration(dotora::LoadFontConfiguration);
   if (const auto why = WhyNoDisplay(displayCheck)) {
     std::fputs(why->c_str(), stderr);
     return 1;
