@@ -34,8 +34,11 @@ editor_packages=(
   libxcb1-dev libwayland-dev libfontconfig-dev fonts-ipafont-gothic
 )
 # The web page: Debian's emscripten (with its clang and node) builds it,
-# Debian's python3 serves it; its picture libraries are Debian's sources.
-web_packages=(cmake make emscripten python3 dpkg-dev debian-archive-keyring patch xz-utils)
+# Debian's python3 serves it; its picture libraries are Debian's sources,
+# and the Japanese face it carries is cut from Debian's IPA P Gothic with
+# fontTools.
+web_packages=(cmake make emscripten python3 dpkg-dev debian-archive-keyring patch xz-utils
+  python3-fonttools python3-brotli fonts-ipafont-gothic)
 test_packages=(
   "${web_packages[@]}" chromium chromium-driver python3-selenium
   googletest libgtest-dev libbenchmark-dev

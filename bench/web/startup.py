@@ -75,7 +75,7 @@ def main():
             print(f"first painted frame: bare canvas page {b:.0f} ms, dotora {p:.0f} ms, ratio {p / b:.2f}"
                   f" (medians of {RUNS}, cache off)")
             sizes = {}
-            for name in ("index.html", "dotora-page.js", "dotora-page.css", "dotora.js", "dotora.wasm"):
+            for name in ("index.html", "dotora-page.js", "dotora-page.css", "dotora.js", "dotora.wasm", "dotora-gothic.woff2"):
                 with open(os.path.join(PAGE, name), "rb") as f:
                     sizes[name] = len(gzip.compress(f.read(), 9))
             print("transfer size, gzip: " + ", ".join(f"{n} {s / 1024:.0f} KiB" for n, s in sizes.items()) +

@@ -14,7 +14,8 @@ free local port.
   is the window the core draws after the same events (SESSION_WINDOW, the
   Linux editor's window outside its texts), pixel for pixel outside the
   texts;
-- the Japanese labels are drawn (not boxes);
+- the Japanese labels are drawn (not boxes), on a system without a
+  Japanese font too, in the face the page carries;
 - a pencil dot, and a finger's stroke drawn as the left button's, then
   Save through the page's own dialog: the downloaded icon is 766 bytes
   with the dot in it;
@@ -83,13 +84,16 @@ window.showSaveFilePicker = async (options) => {
 };"""
 
 
-def browser(scale, downloads, picker=WITHOUT_PICKER):
+def browser(scale, downloads, picker=WITHOUT_PICKER, fonts=None):
+    """A headless chromium; with `fonts`, a fontconfig file, it knows only
+    the fonts that file names."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=900,760",
                      f"--force-device-scale-factor={scale}", "--lang=ja"):
         options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    env = dict(os.environ, FONTCONFIG_FILE=fonts) if fonts else None
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=env), options=options)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": picker})
     return driver
@@ -470,6 +474,35 @@ def main():
               "Save writes the 766-byte icon to the picked file")
         check(set(os.listdir(downloads)) == before, "and downloads nothing")
         check(driver.title == "picked.ico - ♪ドトラ[qumi soft♪アプリ]", "the caption names the picked file")
+    finally:
+        driver.quit()
+
+    # On a system without a Japanese font the labels are drawn in the face
+    # the page carries: the label 選択色 is that face's drawing of it, not
+    # the boxes the system's own fonts would draw.
+    fonts = os.path.join(WORK, "fonts.conf")
+    with open(fonts, "w") as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>'
+                f'<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{WORK}/font-cache</cachedir></fontconfig>\n')
+    driver = browser(1, downloads, fonts=fonts)
+    try:
+        open_page(driver, address)
+        drawn_in = driver.execute_script("""
+            const label = document.getElementById('editor').getContext('2d').getImageData(252, 72, 48, 16);
+            const drawn = (font) => {
+              const c = document.createElement('canvas').getContext('2d');
+              c.fillStyle = 'rgb(' + label.data.slice(0, 3).join(',') + ')';
+              c.fillRect(0, 0, 48, 16);
+              c.font = font;
+              c.textBaseline = 'top';
+              c.fillStyle = '#000';
+              c.fillText('選択色', 0, 0);
+              return c.getImageData(0, 0, 48, 16).data;
+            };
+            const same = (a) => a.every((v, i) => v === label.data[i]);
+            return {carried: same(drawn('12px "Dotora Gothic"')), system: same(drawn('12px sans-serif'))};""")
+        check(drawn_in["carried"] and not drawn_in["system"],
+              f"without a Japanese font on the system, the labels are drawn in the page's face: {drawn_in}")
     finally:
         driver.quit()
 

@@ -15,9 +15,16 @@
   let dotora = null;
   let dpi = 96;
   // The window's font: the faces the desktop editors ask for (the core's
-  // list), then the Japanese faces of the systems a browser runs on.
+  // list), then the face the page carries (the Linux editor's, cut to the
+  // editor's texts), then the Japanese faces of the systems a browser runs
+  // on, for any other character.
   let faces = "sans-serif";
-  const browsersFaces = ', "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", "Yu Gothic", sans-serif';
+  const carriedFace = '"Dotora Gothic"';
+  const laterFaces = [carriedFace, '"Hiragino Kaku Gothic ProN"', '"Noto Sans CJK JP"', '"Yu Gothic"', "sans-serif"];
+  // A canvas draws with a face only once it is loaded: the window's first
+  // look waits for it (loaded beside the editor's code); without it, the
+  // other faces draw.
+  const carriedFaceLoaded = document.fonts.load("12px " + carriedFace, "選択色").catch(() => []);
   const fontOf = (pixels, bold) => (bold ? "bold " : "") + pixels + "px " + faces;
 
   // What the core's platform asks of the page.
@@ -523,10 +530,10 @@
       URL.createObjectURL(new Blob([icon], { type: "image/vnd.microsoft.icon" }));
   }
 
-  createDotora({ dotoraPage: page }).then((module) => {
+  Promise.all([createDotora({ dotoraPage: page }), carriedFaceLoaded]).then(([module]) => {
     dotora = module;
-    faces = JSON.parse(text(dotora._dotora_font_faces())).map((face) => JSON.stringify(face)).join(", ") +
-      browsersFaces;
+    faces = [...JSON.parse(text(dotora._dotora_font_faces())).map((face) => JSON.stringify(face)), ...laterFaces]
+      .join(", ");
     dpi = scaleNow();
     dotora._dotora_start(dpi);
     watchScale();
