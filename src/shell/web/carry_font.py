@@ -49,7 +49,7 @@ def main():
     for name_id, text in ((1, FAMILY), (2, "Regular"), (3, FAMILY + " (dotora)"), (4, FAMILY),
                           (6, FAMILY.replace(" ", ""))):
         names.setName(text, name_id, 3, 1, 0x409)
-    font.save(out_path)
+    subset.save_font(font, out_path, options)
     original = pathlib.Path(licence_path).read_text(encoding="utf-8")
     pathlib.Path(out_licence).write_text(
         f"{pathlib.Path(out_path).name} ({FAMILY}) is a Derived Program of IPA P Gothic\n"
