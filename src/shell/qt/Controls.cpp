@@ -44,7 +44,8 @@ QStringList WindowFontFamilies() {
 }
 
 // Fontconfig keeps one configuration for the process and sets it up
-// safely from any thread: the toolkit's own call finds it loaded.
+// safely from any thread: the toolkit's own call finds it loaded (or, if
+// it comes while this one still reads, loads one too and one is kept).
 void LoadFontConfiguration() { FcInit(); }
 
 int LabelTextWidth(const std::string& utf8) {

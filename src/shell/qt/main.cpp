@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "shell/qt/Controls.h"
@@ -84,6 +85,19 @@ std::optional<std::string> WhyNoDisplay(DisplayCheck& check) {
   return std::nullopt;
 }
 
+// Qt takes the launcher's start-up token (DESKTOP_STARTUP_ID) out of the
+// environment while it connects, when the font thread may be reading the
+// environment. Taking a variable out moves the ones after it; the token
+// is moved to the environment's end first, so that no other variable
+// moves under the reader.
+void MoveStartupTokenLast() {
+  const char* token = std::getenv("DESKTOP_STARTUP_ID");
+  if (token == nullptr) return;
+  const std::string kept = token;
+  unsetenv("DESKTOP_STARTUP_ID");
+  setenv("DESKTOP_STARTUP_ID", kept.c_str(), 1);
+}
+
 // As the companion's icon maker on a Wayland desktop the window runs on
 // XWayland: the companion is an X11 window, and the notice names the
 // sender's X window. Without an X display the editor stays on Wayland
@@ -104,10 +118,12 @@ int main(int argc, char* argv[]) {
   }
   DisplayCheck displayCheck;
   UseXWaylandForTheCompanion(commandLine, displayCheck);
+  MoveStartupTokenLast();
   // While the toolkit connects, the button pictures are drawn and the
   // font configuration is read, each on a thread of its own; the window's
   // first look waits for them if need be. (The environment is set above,
-  // before any other thread runs.)
+  // before any other thread runs; Qt's only change to it later moves
+  // nothing, see MoveStartupTokenLast.)
   const std::jthread buttonPictures(dotora::DrawButtonPictures);
   const std::jthread fontConfiguration(dotora::LoadFontConfiguration);
   if (const auto why = WhyNoDisplay(displayCheck)) {
