@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "app/Commands.h"
 #include "layout/LiveControls.h"
@@ -69,7 +70,6 @@ MainWindow::MainWindow(Editor& ed, Platform& platform)
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   FollowScale();
-  SyncFromCore();
 }
 
 void MainWindow::FollowScale() {
@@ -77,6 +77,7 @@ void MainWindow::FollowScale() {
   if (picture_ && picture_->Scale().dpi == scale.dpi) return;
   picture_.emplace(scale);
   canvas_ = QImage(picture_->Width(), picture_->Height(), QImage::Format_RGB32);
+  paintedAhead_ = false;
   labelFont_ = WindowFontAt(kWindowFontPoints, false, scale.dpi);
   bannerFont_ = WindowFontAt(kWindowFontPoints, true, scale.dpi);
   door_.UseDisplayScale(scale);
@@ -95,12 +96,31 @@ int MainWindow::TextWidth(const std::string& utf8) const {
 
 bool MainWindow::AcceptsFilesAt(QPointF position) const { return door_.TakesFilesAt(PointOf(position)); }
 
-void MainWindow::SyncFromCore() {
+void MainWindow::TellAndCaption() {
   // What the last event tells or asks the user, in modal boxes.
   AnswerWithModalDialogs(ed_.conversation, platform_);
   setWindowTitle(QString::fromStdString(WindowCaption(ed_)));
+}
+
+void MainWindow::ShowFirstLook() {
+  TellAndCaption();
+  // Nothing else touches the window, the editor or their fonts until the
+  // painting thread is done: Qt only sends the window its own events
+  // while it shows it.
+  std::future<void> painted = std::async(std::launch::async, [this] {
+    shown_.TakeChanges(ed_, platform_);  // later changes are told against this look
+    PaintCanvas(canvas_.rect());
+  });
+  show();
+  painted.get();
+  paintedAhead_ = true;
+}
+
+void MainWindow::SyncFromCore() {
+  TellAndCaption();
   const PixelRect changed = shown_.TakeChanges(ed_, platform_);
   if (changed.Empty()) return;
+  paintedAhead_ = false;
   // The display pixels to repaint, as the widget's logical pixels.
   const DisplayBox box = picture_->RepaintArea(changed);
   const qreal ratio = Ratio();
@@ -112,30 +132,34 @@ void MainWindow::SyncFromCore() {
 void MainWindow::paintEvent(QPaintEvent* e) {
   FollowScale();
   const qreal ratio = Ratio();
-  const QRect logical = e->rect();
-  const QRect dirty = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                                   static_cast<int>(std::floor(logical.top() * ratio))),
-                            QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
-                                   static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
-                          .intersected(canvas_.rect());
-  canvas_.setDevicePixelRatio(1);
-  RgbCanvas canvas(reinterpret_cast<std::uint32_t*>(canvas_.bits()), canvas_.width(), canvas_.height(), 0xFF);
-  {
-    // Texts are drawn in the order of the steps, clipped to what is
-    // repainted like every other step.
-    QPainter text(&canvas_);
-    text.setClipRect(dirty);
-    PaintSteps(picture_->Steps(ed_, platform_), canvas,
-               {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1}, [&](const DrawStep& step) {
-                 text.setFont(step.font == FontRole::Banner ? bannerFont_ : labelFont_);
-                 text.setPen(QColor(RedOf(step.colour), GreenOf(step.colour), BlueOf(step.colour)));
-                 text.drawText(QRect(step.box.left, step.box.top, step.box.Width(), step.box.Height()),
-                               static_cast<int>(AlignmentOf(step.align) | Qt::TextSingleLine),
-                               QString::fromUtf8(step.text));
-               });
+  if (!paintedAhead_) {
+    const QRect logical = e->rect();
+    PaintCanvas(QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                             static_cast<int>(std::floor(logical.top() * ratio))),
+                      QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
+                             static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1)));
   }
+  paintedAhead_ = false;
   canvas_.setDevicePixelRatio(ratio);
   QPainter(this).drawImage(QPointF(0, 0), canvas_);
+}
+
+void MainWindow::PaintCanvas(const QRect& area) {
+  const QRect dirty = area.intersected(canvas_.rect());
+  canvas_.setDevicePixelRatio(1);
+  RgbCanvas canvas(reinterpret_cast<std::uint32_t*>(canvas_.bits()), canvas_.width(), canvas_.height(), 0xFF);
+  // Texts are drawn in the order of the steps, clipped to what is
+  // repainted like every other step.
+  QPainter text(&canvas_);
+  text.setClipRect(dirty);
+  PaintSteps(picture_->Steps(ed_, platform_), canvas,
+             {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1}, [&](const DrawStep& step) {
+               text.setFont(step.font == FontRole::Banner ? bannerFont_ : labelFont_);
+               text.setPen(QColor(RedOf(step.colour), GreenOf(step.colour), BlueOf(step.colour)));
+               text.drawText(QRect(step.box.left, step.box.top, step.box.Width(), step.box.Height()),
+                             static_cast<int>(AlignmentOf(step.align) | Qt::TextSingleLine),
+                             QString::fromUtf8(step.text));
+             });
 }
 
 void MainWindow::BeforeModal() {

@@ -22,6 +22,12 @@ class MainWindow : public QWidget {
   // Shows what the core's state now says: the caption, and a repaint of
   // what changed.
   void SyncFromCore();
+  // Shows the window for the first time, in the look the core's state now
+  // says: what the start tells the user and the caption first, then the
+  // window. Its first look is painted whole on another thread while Qt
+  // shows it (which mostly waits on the display), so the first paint only
+  // puts it on the screen.
+  void ShowFirstLook();
   // Before a modal box: it takes the pointer, so a press being followed
   // ends here (its release goes to the box), and the window is shown as it is.
   void BeforeModal();
@@ -54,6 +60,10 @@ class MainWindow : public QWidget {
   qreal Ratio() const;
   // A point of the window's logical pixels in the display's pixels.
   WindowPoint PointOf(QPointF logical) const;
+  // What the last event tells or asks the user, then the caption.
+  void TellAndCaption();
+  // The steps drawn into the canvas within `dirty`, in display pixels.
+  void PaintCanvas(const QRect& dirty);
 
   Editor& ed_;
   Platform& platform_;
@@ -62,6 +72,7 @@ class MainWindow : public QWidget {
   std::optional<WindowPicture> picture_;
   QImage canvas_;  // the client area in display pixels
   QFont labelFont_, bannerFont_;
+  bool paintedAhead_ = false;  // the canvas already shows the core's state whole
 };
 
 }  // namespace dotora

@@ -151,15 +151,13 @@ int main(int argc, char* argv[]) {
   platform.SetDialogParent(&window);
   platform.SetBeforeModal([&window] { window.BeforeModal(); });
   platform.SetTextMeasure([&window](const std::string& utf8) { return window.TextWidth(utf8); });
-  editor.textWidths.clear();  // the window's first look measured them before it could
   dotora::StartUp(editor, platform, commandLine);
-  window.SyncFromCore();
   if (QScreen* screen = app.primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(dotora::kClientWidth / 2, dotora::kClientHeight / 2));
   }
   FirstPaintProbe probe;
   if (qEnvironmentVariableIsSet("DOTORA_EXIT_AFTER_FIRST_PAINT")) window.installEventFilter(&probe);
-  window.show();
+  window.ShowFirstLook();
   return app.exec();
 }
