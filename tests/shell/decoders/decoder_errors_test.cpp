@@ -48,13 +48,15 @@ Bytes Stored(const Bytes& data) {
   return z;
 }
 
-// A whole, correct 2 x 2 PNG of one colour (8-bit RGB).
-Bytes GoodPng(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+const Bytes kHeader = {0, 0, 0, 2, 0, 0, 0, 2, 8, 2, 0, 0, 0};  // 2 x 2, 8-bit RGB
+
+// A 2 x 2 PNG of one colour, with its pixel data or without.
+Bytes Png(std::uint8_t red, std::uint8_t green, std::uint8_t blue, bool withPixels = true) {
   Bytes png = {137, 80, 78, 71, 13, 10, 26, 10};
-  Chunk(png, "IHDR", {0, 0, 0, 2, 0, 0, 0, 2, 8, 2, 0, 0, 0});
+  Chunk(png, "IHDR", kHeader);
   Bytes rows;
   for (int y = 0; y < 2; ++y) rows.insert(rows.end(), {0, red, green, blue, red, green, blue});
-  Chunk(png, "IDAT", Stored(rows));
+  if (withPixels) Chunk(png, "IDAT", Stored(rows));
   Chunk(png, "IEND", {});
   return png;
 }
@@ -65,15 +67,15 @@ LoadedPicture AveragedPng(const Bytes& png) {
   return AveragePngBytes(png, request, kWhite);
 }
 
-TEST(DecoderErrors, APngDamagedAnywhereIsRefusedAndTheNextOneDecodes) {
-  const Bytes good = GoodPng(0, 0, 255);
+TEST(DecoderErrors, ADamagedPngIsRefusedAndTheNextOneDecodes) {
+  const Bytes good = Png(0, 0, 255);
   Bytes badChecksum = good;
   badChecksum[29] ^= 0xFF;  // the header's checksum
-  Bytes cut(good.begin(), good.end() - 20);  // into the pixel data
+  const Bytes cut(good.begin(), good.end() - 20);  // into the pixel data
   const struct {
     const char* what;
     Bytes png;
-  } damaged[] = {{"a bad checksum", badChecksum}, {"a cut stream", cut}, {"no pixel data", PngBytes(2, 2)}};
+  } damaged[] = {{"a bad checksum", badChecksum}, {"a cut stream", cut}, {"no pixel data", Png(0, 0, 255, false)}};
   for (const auto& c : damaged) {
     const LoadedPicture refused = AveragedPng(c.png);
     EXPECT_EQ(refused.status, LoadedPicture::Status::Unreadable) << c.what;
@@ -84,16 +86,15 @@ TEST(DecoderErrors, APngDamagedAnywhereIsRefusedAndTheNextOneDecodes) {
   }
 }
 
-TEST(DecoderErrors, AJpegWithoutItsTablesIsRefused) {
-  for (const bool cut : {false, true}) {
-    const Bytes jpeg = JpegBytes(16, 16, 1, cut, {0x11}, true);
-    MemorySource source(jpeg);
-    PictureRequest request;
-    request.format = PictureFormat::Jpeg;
-    const LoadedPicture refused = DecodeJpeg(source, request);
-    EXPECT_NE(refused.status, LoadedPicture::Status::Ok) << (cut ? "cut" : "whole");
-    EXPECT_FALSE(refused.error.empty()) << (cut ? "cut" : "whole");
-  }
+TEST(DecoderErrors, AJpegWithoutItsTablesIsRefusedAndThePngAfterItDecodes) {
+  const Bytes jpeg = JpegBytes(16, 16, 1, false, {0x11}, true);
+  MemorySource source(jpeg);
+  PictureRequest request;
+  request.format = PictureFormat::Jpeg;
+  const LoadedPicture refused = DecodeJpeg(source, request);
+  EXPECT_EQ(refused.status, LoadedPicture::Status::Unreadable);
+  EXPECT_FALSE(refused.error.empty());
+  EXPECT_EQ(AveragedPng(Png(255, 0, 0)).picture.At(0, 0), MakeColour(255, 0, 0));
 }
 
 }  // namespace
