@@ -15,7 +15,8 @@ free local port.
   Linux editor's window outside its texts), pixel for pixel outside the
   texts;
 - the Japanese labels are drawn (not boxes), on a system without a
-  Japanese font too, in the face the page carries;
+  Japanese font too, in the face the page carries (WOFF2, renamed, with
+  its licence);
 - a pencil dot, and a finger's stroke drawn as the left button's, then
   Save through the page's own dialog: the downloaded icon is 766 bytes
   with the dot in it;
@@ -270,7 +271,22 @@ def icon_cell(icon, column, row):
     return icon[at] >> 4 if column % 2 == 0 else icon[at] & 15
 
 
+def check_carried_face():
+    """The face the page carries is WOFF2, its names are not the original's
+    (the IPA Font License asks that of a derived font), and the licence is
+    beside it."""
+    from fontTools.ttLib import TTFont
+    face = os.path.join(PAGE, "dotora-gothic.woff2")
+    with open(face, "rb") as f:
+        check(f.read(4) == b"wOF2", "the carried face is WOFF2")
+    names = [r.toUnicode() for r in TTFont(face)["name"].names if r.nameID in (1, 3, 4, 6, 16, 17)]
+    check(names and not any("IPA" in n for n in names), f"the carried face has its own names: {sorted(set(names))}")
+    with open(os.path.join(PAGE, "dotora-gothic-licence.txt"), encoding="utf-8") as f:
+        check("IPA Font License Agreement v1.0" in f.read(), "the carried face's licence is beside it")
+
+
 def main():
+    check_carried_face()
     os.makedirs(WORK, exist_ok=True)
     os.makedirs(RESULTS, exist_ok=True)
     server = serve(PAGE)

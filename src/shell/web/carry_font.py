@@ -9,8 +9,9 @@ the original font in its place.
   carry_font.py FONT LICENCE OUT.woff2 OUT-licence.txt SOURCE...
 
 Every character outside ASCII in the SOURCE files (the editor's texts and
-the page's own) is kept, with printable ASCII; a character the font has
-not is an error, not a box on the page.
+the page's own; lines that are only a comment are left out) is kept, with
+printable ASCII; a character the font has not is an error, not a box on
+the page.
 """
 import pathlib
 import sys
@@ -24,7 +25,9 @@ def main():
     font_path, licence_path, out_path, out_licence, *sources = sys.argv[1:]
     wanted = {chr(c) for c in range(0x20, 0x7F)}
     for source in sources:
-        wanted |= {c for c in pathlib.Path(source).read_text(encoding="utf-8") if ord(c) > 0x7F}
+        for line in pathlib.Path(source).read_text(encoding="utf-8").splitlines():
+            if not line.lstrip().startswith(("//", "/*", "*", "#", "<!--")):
+                wanted |= {c for c in line if ord(c) > 0x7F}
     # Not drawn as glyphs: the byte-order mark and the joiners and marks
     # that shape the texts around them.
     wanted -= {"\ufeff", "\u200b", "\u200c", "\u200d", "\ufe0f"}
@@ -60,7 +63,8 @@ def main():
         "It was made by carry_font.py in dotora's source, from Debian's\n"
         "fonts-ipafont-gothic. To use the original font instead, put ipagp.ttf\n"
         "(from https://moji.or.jp/ipafont/ or that package) beside the page and\n"
-        "change the face's source in dotora-page.css to url(\"ipagp.ttf\") format(\"truetype\").\n\n"
+        "change the face's source in dotora-page.css to url(\"ipagp.ttf\") format(\"truetype\")\n"
+        "(and the font's preload in index.html to ipagp.ttf).\n\n"
         + original, encoding="utf-8")
 
 

@@ -539,8 +539,9 @@
     watchScale();
     canvas.focus();
     afterEvent();
-    // Marked once the first frame is on the screen (for the tests and the
-    // start-up benchmark, which reads the moment from the mark).
+    // Marked at the start of the first frame after the window is drawn (for
+    // the tests and the start-up benchmark, which reads the moment from the
+    // mark).
     requestAnimationFrame(() => {
       performance.mark("first-frame");
       document.documentElement.dataset.ready = "true";
