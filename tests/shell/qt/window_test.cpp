@@ -45,8 +45,7 @@ class WindowTest : public QObject {
     editor_ = std::make_unique<Editor>();
     window_ = std::make_unique<MainWindow>(*editor_, *platform_);
     StartUp(*editor_, *platform_, "");
-    window_->SyncFromCore();
-    window_->show();
+    window_->ShowFirstLook();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
   void cleanup() {
@@ -60,6 +59,19 @@ class WindowTest : public QObject {
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window_->windowTitle(), QString("無題 - ♪ドトラ[qumi soft♪アプリ]"));
+  }
+
+  // The first look is painted before the window's first paint; a change
+  // that comes between them is painted too.
+  void aChangeBeforeTheFirstPaintIsShown() {
+    Editor ed;
+    MainWindow w(ed, *platform_);
+    StartUp(ed, *platform_, "");
+    w.ShowFirstLook();
+    QTest::mouseClick(&w, Qt::LeftButton, {}, Centre(R::Swatch, 12));  // red into the left well
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.Painted().pixelColor(Centre(R::LeftWell)), QColor(255, 0, 0));
+    QCOMPARE(w.Painted().pixelColor(Centre(R::RightWell)), QColor(255, 255, 255));
   }
 
   // The window is one bare widget: it paints the core's steps, and no
