@@ -4,6 +4,7 @@
 // page's own dialogs, answering through them too. One editor a page.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,9 @@ struct Page {
   Editor editor;
   FrontDoor door{editor, platform};
   std::optional<WindowPicture> picture;
+  ShownWindow shown;                  // what the canvas shows, to repaint only what changed
+  bool paintWhole = true;             // the canvas is new, or at another scale
+  DisplayBox painted;                 // the part the last paint painted
   std::vector<std::uint32_t> pixels;  // the canvas, bytes red, green, blue, alpha as a canvas's image data
   std::vector<std::uint32_t> copied;  // a copied picture, the same way
   std::string texts;                  // the last paint's texts, for the script
@@ -105,6 +109,7 @@ EMSCRIPTEN_KEEPALIVE void dotora_use_scale(int dpi) {
   page->platform.UseDisplayScale(scale);
   page->door.UseDisplayScale(scale);
   page->picture.emplace(scale);
+  page->paintWhole = true;
 }
 
 EMSCRIPTEN_KEEPALIVE int dotora_width() { return page->picture->Width(); }
@@ -249,16 +254,25 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_caption() {
   return page->answer.c_str();
 }
 
-// Paints the whole window into the canvas's pixels (as image data, opaque)
-// and keeps its texts, as JSON, for the script to draw over them in order.
+// Paints into the canvas's pixels (as image data, opaque) what changed
+// since the last paint, as the desktop windows repaint (the whole window
+// the first time and at a new scale), and keeps the texts that part
+// holds, as JSON, for the script to draw over them in order. The part
+// painted is dotora_painted_box(); nothing when nothing changed.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
   WindowPicture& picture = *page->picture;
+  const PixelRect changed = page->shown.TakeChanges(page->editor, page->platform);
+  const DisplayBox whole{0, 0, picture.Width(), picture.Height()};
+  const DisplayBox area = page->paintWhole ? whole : picture.RepaintArea(changed);
+  page->painted = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, whole.right),
+                   std::min(area.bottom, whole.bottom)};
+  page->paintWhole = false;
   // Painted straight in the image data's order; the window's first step
   // fills every pixel, so the canvas is only sized.
   page->pixels.resize(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()));
   RgbCanvas canvas(page->pixels.data(), picture.Width(), picture.Height(), 0xFF, ChannelOrder::RedLow);
   std::string texts = "[";
-  PaintSteps(picture.Steps(page->editor, page->platform), canvas, {0, 0, picture.Width(), picture.Height()},
+  PaintSteps(picture.Steps(page->editor, page->platform), canvas, page->painted,
              [&](const DrawStep& step) {
                if (texts.size() > 1) texts += ',';
                texts +=
@@ -273,5 +287,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
   return page->pixels.data();
 }
 EMSCRIPTEN_KEEPALIVE const char* dotora_texts() { return page->texts.c_str(); }
+// The next paint paints the whole window: the canvas lost what it showed.
+EMSCRIPTEN_KEEPALIVE void dotora_repaint_whole() { page->paintWhole = true; }
+// The part of the canvas the last paint painted: left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE const int* dotora_painted_box() { return &page->painted.left; }
 
 }  // extern "C"

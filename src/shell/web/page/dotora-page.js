@@ -89,6 +89,9 @@
   const forgetFile = (path) => withString(path, (p) => dotora._dotora_forget_file(p));
 
   // --- drawing ---
+  // What changed since the last paint is painted and put on the canvas,
+  // with the texts in that part drawn over it, clipped to it; the rest of
+  // the canvas stays as it was.
   function paint() {
     const width = dotora._dotora_width();
     const height = dotora._dotora_height();
@@ -97,11 +100,19 @@
       canvas.height = height;
     }
     const at = dotora._dotora_paint();
-    // Put straight from the editor's memory (a view taken after the call,
-    // which may have grown it).
-    const pixels = new Uint8ClampedArray(dotora.HEAPU8.buffer, at, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    for (const step of JSON.parse(text(dotora._dotora_texts()))) drawText(step);
+    // Views taken after the call, which may have grown the editor's memory.
+    const [left, top, right, bottom] = new Int32Array(dotora.HEAPU8.buffer, dotora._dotora_painted_box(), 4);
+    if (right > left && bottom > top) {
+      // Put straight from the editor's memory.
+      const pixels = new Uint8ClampedArray(dotora.HEAPU8.buffer, at, width * height * 4);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, right - left, bottom - top);
+      context.save();
+      context.beginPath();
+      context.rect(left, top, right - left, bottom - top);
+      context.clip();
+      for (const step of JSON.parse(text(dotora._dotora_texts()))) drawText(step);
+      context.restore();
+    }
     document.title = text(dotora._dotora_caption());
   }
 
@@ -507,6 +518,14 @@
       tell(error instanceof Refusal ? error.message : file.name + " を開けません。\n" + error.message);
     }
     afterEvent();
+  });
+
+  // A browser may drop the canvas's pixels (its graphics process restarted):
+  // the window is painted whole again.
+  canvas.addEventListener("contextrestored", () => {
+    if (!dotora) return;
+    dotora._dotora_repaint_whole();
+    paint();
   });
 
   // The page at the display's scale: crisp at every devicePixelRatio, the
