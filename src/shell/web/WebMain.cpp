@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,16 @@ Page* page = nullptr;
 
 // A colour as the number a CSS colour's six hexadecimal digits spell.
 int HexColourOf(ColourWord c) { return RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c); }
+
+// `"name":number`, after a comma unless it is the first.
+void AppendNumber(std::string& out, const char* name, int value) {
+  if (out.back() != '{') out += ',';
+  out += '"';
+  out += name;
+  out += "\":";
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 // A JSON string of UTF-8 text.
 std::string Quoted(const std::string& text) {
@@ -91,6 +102,23 @@ const std::vector<std::uint8_t>& ProgramIcon() {
   return icon;
 }
 }  // namespace
+
+// A text step as JSON for the script, after those before it.
+void AppendTextStep(std::string& texts, const DrawStep& step) {
+  if (texts.size() > 1) texts += ',';
+  texts += "{\"text\":" + Quoted(step.text);
+  AppendNumber(texts, "pixels", page->platform.FontPixels());
+  AppendNumber(texts, "left", step.box.left);
+  AppendNumber(texts, "top", step.box.top);
+  AppendNumber(texts, "right", step.box.right);
+  AppendNumber(texts, "bottom", step.box.bottom);
+  AppendNumber(texts, "colour", HexColourOf(step.colour));
+  texts += ",\"bold\":";
+  texts += step.font == FontRole::Banner ? "true" : "false";
+  texts += ",\"align\":\"";
+  texts += AlignOf(step.align);
+  texts += "\"}";
+}
 
 extern "C" {
 
@@ -273,16 +301,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* dotora_paint() {
   RgbCanvas canvas(page->pixels.data(), picture.Width(), picture.Height(), 0xFF, ChannelOrder::RedLow);
   std::string texts = "[";
   PaintSteps(picture.Steps(page->editor, page->platform), canvas, page->painted,
-             [&](const DrawStep& step) {
-               if (texts.size() > 1) texts += ',';
-               texts +=
-                   "{\"text\":" + Quoted(step.text) + ",\"pixels\":" + std::to_string(page->platform.FontPixels()) +
-                   ",\"left\":" + std::to_string(step.box.left) + ",\"top\":" + std::to_string(step.box.top) +
-                   ",\"right\":" + std::to_string(step.box.right) + ",\"bottom\":" + std::to_string(step.box.bottom) +
-                   ",\"colour\":" + std::to_string(HexColourOf(step.colour)) +
-                   ",\"bold\":" + (step.font == FontRole::Banner ? "true" : "false") + ",\"align\":\"" +
-                   AlignOf(step.align) + "\"}";
-             });
+             [&texts](const DrawStep& step) { AppendTextStep(texts, step); });
   page->texts = texts + "]";
   return page->pixels.data();
 }
