@@ -62,8 +62,8 @@ class MainWindow : public QWidget {
   WindowPoint PointOf(QPointF logical) const;
   // What the last event tells or asks the user, then the caption.
   void TellAndCaption();
-  // The steps drawn into the canvas within `dirty`, in display pixels.
-  void PaintCanvas(const QRect& dirty);
+  // The steps drawn into the canvas within `area`, in display pixels.
+  void PaintCanvas(const QRect& area);
 
   Editor& ed_;
   Platform& platform_;

@@ -101,7 +101,6 @@ const std::vector<std::uint8_t>& ProgramIcon() {
   static const std::vector<std::uint8_t> icon = ProgramIconSetFile();
   return icon;
 }
-}  // namespace
 
 // A text step as JSON for the script, after those before it.
 void AppendTextStep(std::string& texts, const DrawStep& step) {
@@ -119,6 +118,8 @@ void AppendTextStep(std::string& texts, const DrawStep& step) {
   texts += AlignOf(step.align);
   texts += "\"}";
 }
+
+}  // namespace
 
 extern "C" {
 
@@ -309,6 +310,7 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_texts() { return page->texts.c_str(); }
 // The next paint paints the whole window: the canvas lost what it showed.
 EMSCRIPTEN_KEEPALIVE void dotora_repaint_whole() { page->paintWhole = true; }
 // The part of the canvas the last paint painted: left, top, right, bottom.
+static_assert(sizeof(DisplayBox) == 4 * sizeof(int), "the script reads the box as four numbers");
 EMSCRIPTEN_KEEPALIVE const int* dotora_painted_box() { return &page->painted.left; }
 
 }  // extern "C"
