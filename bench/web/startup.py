@@ -9,34 +9,22 @@ time to open a 6000 x 4000 JPEG and PNG dropped on it.
   bench/web/startup.py build-web/page [runs]
 """
 import base64
-import functools
 import gzip
-import http.server
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from local_server import serve  # noqa: E402
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 PAGE = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 20
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def serve(folder):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    handler = functools.partial(Quiet, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def ready_ms(driver, address):
