@@ -87,6 +87,9 @@
   }
   // The page lets go of a picture once it is read.
   const forgetFile = (path) => withString(path, (p) => dotora._dotora_forget_file(p));
+  // What the user is told of a file the page could not take.
+  const cannotTake = (file, error) =>
+    error instanceof Refusal ? error.message : file.name + " を開けません。\n" + error.message;
 
   // --- drawing ---
   // What changed since the last paint is painted and put on the canvas,
@@ -341,7 +344,7 @@
         forgetFile(path);
       } catch (error) {
         answer(null);
-        tell(error instanceof Refusal ? error.message : file.name + " を開けません。\n" + error.message);
+        tell(cannotTake(file, error));
       }
     };
     openInput.oncancel = () => answer(null);
@@ -515,7 +518,7 @@
       withString(path, (p) => dotora._dotora_files_dropped(x, y, p));
       forgetFile(path);
     } catch (error) {
-      tell(error instanceof Refusal ? error.message : file.name + " を開けません。\n" + error.message);
+      tell(cannotTake(file, error));
     }
     afterEvent();
   });
