@@ -43,6 +43,26 @@ QStringList WindowFontFamilies() {
   return families;
 }
 
+// Asked of fontconfig, which lists the installed faces (Qt's own font
+// database would first be built on the asking thread).
+bool WindowFaceInstalled() {
+  static const bool installed = [] {
+    FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
+    bool found = false;
+    for (const char* face : kWindowFontFaces) {
+      FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face, nullptr);
+      FcFontSet* fonts = FcFontList(nullptr, pattern, names);
+      found = fonts != nullptr && fonts->nfont > 0;
+      if (fonts != nullptr) FcFontSetDestroy(fonts);
+      FcPatternDestroy(pattern);
+      if (found) break;
+    }
+    FcObjectSetDestroy(names);
+    return found;
+  }();
+  return installed;
+}
+
 // Fontconfig keeps one configuration for the process and sets it up
 // safely from any thread: the toolkit's own call finds it loaded (or, if
 // it comes while this one still reads, loads one too and one is kept).

@@ -18,6 +18,8 @@ QColor ToQColor(ColourWord word, const SystemColours& system);
 
 // The window's faces, first choice first.
 QStringList WindowFontFamilies();
+// Whether one of the window's faces is installed.
+bool WindowFaceInstalled();
 // The window's font for every text: a Japanese Gothic face at 9 points.
 void UseWindowFont();
 // The width in pixels of a line of label text in the window's font.

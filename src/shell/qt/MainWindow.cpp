@@ -53,7 +53,25 @@ QFont WindowFontAt(int points, bool bold, int dpi) {
   font.setFamilies(WindowFontFamilies());
   font.setPixelSize(std::max(1, (points * dpi + 36) / 72));
   font.setBold(bold);
+  // Every text of the window is its own, and each of its faces holds all
+  // their characters: no other face is searched for missing ones. Where
+  // none of its faces is installed the system's stand in, and fill in
+  // what the one chosen lacks.
+  if (WindowFaceInstalled()) font.setStyleStrategy(QFont::NoFontMerging);
   return font;
+}
+
+// Finds, measures and draws the window's label texts once in `font`, so
+// that this thread's font caches hold what its later texts need.
+void ReadyFont(const QFont& font) {
+  QImage scratch(1024, 48, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  painter.setFont(font);
+  for (const ControlSpec& spec : WindowLayout()) {
+    if (spec.kind != ControlKind::Text || *spec.text == '\0') continue;
+    painter.drawText(scratch.rect(), static_cast<int>(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
+                     QString::fromUtf8(spec.text));
+  }
 }
 }  // namespace
 
@@ -70,6 +88,40 @@ MainWindow::MainWindow(Editor& ed, Platform& platform)
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   FollowScale();
+  StartFirstLook();
+}
+
+void MainWindow::StartFirstLook() {
+  // The first look's canvas: taking its memory from the system costs as
+  // much as painting it, so a third thread takes it meanwhile.
+  std::future<QImage> freshCanvas = std::async(std::launch::async, [size = canvas_.size()] {
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(0);
+    return canvas;
+  });
+  firstLookGo_.emplace();
+  firstLook_ = std::async(std::launch::async, [this, font = labelFont_, go = firstLookGo_->get_future(),
+                                               freshCanvas = std::move(freshCanvas)]() mutable {
+    ReadyFont(font);
+    QImage canvas = freshCanvas.get();
+    if (!go.get()) return;
+    // Nothing else touches the window, the editor or their fonts until
+    // this is done: Qt only sends the window its own events while it
+    // shows it.
+    if (canvas.size() == canvas_.size()) canvas_.swap(canvas);  // unless the scale changed before the window showed
+    shown_.TakeChanges(ed_, platform_);  // later changes are told against this look
+    PaintCanvas(canvas_.rect());
+  });
+}
+
+// A window never shown lets the thread end; its future waits for it.
+MainWindow::~MainWindow() {
+  if (firstLookGo_) LetFirstLookGo(false);
+}
+
+void MainWindow::LetFirstLookGo(bool paint) {
+  firstLookGo_->set_value(paint);
+  firstLookGo_.reset();
 }
 
 void MainWindow::FollowScale() {
@@ -104,15 +156,9 @@ void MainWindow::TellAndCaption() {
 
 void MainWindow::ShowFirstLook() {
   TellAndCaption();
-  // Nothing else touches the window, the editor or their fonts until the
-  // painting thread is done: Qt only sends the window its own events
-  // while it shows it.
-  std::future<void> painted = std::async(std::launch::async, [this] {
-    shown_.TakeChanges(ed_, platform_);  // later changes are told against this look
-    PaintCanvas(canvas_.rect());
-  });
+  LetFirstLookGo(true);
   show();
-  painted.get();
+  firstLook_.get();
   paintedAhead_ = true;
 }
 

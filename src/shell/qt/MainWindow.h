@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <future>
 #include <optional>
 
 #include "model/Editor.h"
@@ -19,6 +20,7 @@ namespace dotora {
 class MainWindow : public QWidget {
  public:
   MainWindow(Editor& ed, Platform& platform);
+  ~MainWindow() override;
   // Shows what the core's state now says: the caption, and a repaint of
   // what changed.
   void SyncFromCore();
@@ -26,7 +28,8 @@ class MainWindow : public QWidget {
   // says: what the start tells the user and the caption first, then the
   // window. Its first look is painted whole on another thread while Qt
   // shows it (which mostly waits on the display), so the first paint only
-  // puts it on the screen.
+  // puts it on the screen. That thread starts with the window and readies
+  // its fonts meanwhile: Qt keeps each thread's fonts apart. Once only.
   void ShowFirstLook();
   // Before a modal box: it takes the pointer, so a press being followed
   // ends here (its release goes to the box), and the window is shown as it is.
@@ -64,6 +67,12 @@ class MainWindow : public QWidget {
   void TellAndCaption();
   // The steps drawn into the canvas within `area`, in display pixels.
   void PaintCanvas(const QRect& area);
+  // Starts the thread that paints the first look: it readies the fonts,
+  // then waits for ShowFirstLook.
+  void StartFirstLook();
+  // Lets the first look's thread paint it (`paint`) or end, the window
+  // never shown; once only.
+  void LetFirstLookGo(bool paint);
 
   Editor& ed_;
   Platform& platform_;
@@ -72,6 +81,8 @@ class MainWindow : public QWidget {
   std::optional<WindowPicture> picture_;
   QImage canvas_;  // the client area in display pixels
   QFont labelFont_, bannerFont_;
+  std::optional<std::promise<bool>> firstLookGo_;  // until the thread is let go
+  std::future<void> firstLook_;                      // the thread painting the first look
   bool paintedAhead_ = false;  // the canvas already shows the core's state whole
 };
 

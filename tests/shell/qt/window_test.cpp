@@ -3,11 +3,13 @@
 
 #include "support/LayoutPoints.h"
 #include "app/Commands.h"
+#include "shell/qt/Controls.h"
 #include "shell/qt/MainWindow.h"
 #include "app/Startup.h"
 #include "layout/LiveControls.h"
 #include "layout/WindowLayout.h"
 #include "platform/FakePlatform.h"
+#include "window/WindowPicture.h"
 
 using namespace dotora;
 using dotora::test::BackgroundPoint;
@@ -72,6 +74,31 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_COMPARE(w.Painted().pixelColor(Centre(R::LeftWell)), QColor(255, 0, 0));
     QCOMPARE(w.Painted().pixelColor(Centre(R::RightWell)), QColor(255, 255, 255));
+  }
+
+  // The window draws its texts in one of its faces without searching other
+  // faces for missing characters, so that face must hold every character
+  // of every text it draws, the companion's banner included.
+  void everyTextIsInTheWindowsFace() {
+    QVERIFY(WindowFaceInstalled());
+    Editor companion;
+    StartUp(companion, *platform_, "qmap");
+    WindowPicture picture(DisplayScale::ForDpi(kBaseDpi));
+    int characters = 0, bannerCharacters = 0;
+    for (const DrawStep& step : picture.Steps(companion, *platform_)) {
+      if (step.kind != DrawStep::Kind::Text) continue;
+      if (step.font == FontRole::Banner) bannerCharacters += static_cast<int>(step.text.size());
+      QFont face;
+      face.setFamilies(WindowFontFamilies());
+      face.setBold(step.font == FontRole::Banner);
+      face.setStyleStrategy(QFont::NoFontMerging);
+      const QFontMetrics metrics(face);
+      for (const char32_t c : QString::fromStdString(step.text).toUcs4()) {
+        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString("U+%1 of \"%2\"").arg(c, 4, 16, QChar('0')).arg(step.text.c_str())));
+        ++characters;
+      }
+    }
+    QVERIFY(characters > 0 && bannerCharacters > 0);
   }
 
   // The window is one bare widget: it paints the core's steps, and no
