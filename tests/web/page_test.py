@@ -334,6 +334,12 @@ def main():
             "const d = document.getElementById('editor').getContext('2d').getImageData(252, 72, 36, 14).data;"
             "let n = 0; for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 200) ++n; return n;")
         check(dark > 20, f"the label 選択色 is drawn ({dark} dark pixels)")
+        # The page around the window is the key colour the window shows
+        # (in the desktop-coloured square).
+        key = driver.execute_script(
+            "const d = document.getElementById('editor').getContext('2d').getImageData(565, 190, 1, 1).data;"
+            "return [`rgb(${d[0]}, ${d[1]}, ${d[2]})`, getComputedStyle(document.body).backgroundColor];")
+        check(key[0] == key[1], f"the page's background {key[1]} is the window's key colour {key[0]}")
 
         # A pencil dot with the left button on cell (3, 4), then Save.
         view_left, view_top = 265, 233  # the view's drawing area in the layout

@@ -168,6 +168,9 @@ EMSCRIPTEN_KEEPALIVE const char* dotora_font_faces() {
   page->answer += "]";
   return page->answer.c_str();
 }
+// The key colour as a CSS colour's number: the page around the window is
+// the desktop the window lies on.
+EMSCRIPTEN_KEEPALIVE int dotora_key_colour() { return HexColourOf(KeyColour(page->platform)); }
 // Whether the editor takes a key (the others stay the browser's).
 EMSCRIPTEN_KEEPALIVE int dotora_is_editor_key(int keyCode) { return IsEditorKey(keyCode) ? 1 : 0; }
 // Whether a left button released at a point clicks the toolbar's Paste:

@@ -26,6 +26,7 @@
   // other faces draw.
   const carriedFaceLoaded = document.fonts.load("12px " + carriedFace, "選択色").catch(() => []);
   const fontOf = (pixels, bold) => (bold ? "bold " : "") + pixels + "px " + faces;
+  const cssColour = (rgb) => "#" + rgb.toString(16).padStart(6, "0");  // 0xRRGGBB
 
   // What the core's platform asks of the page.
   const page = {
@@ -127,7 +128,7 @@
     context.font = fontOf(step.pixels, step.bold);
     context.textBaseline = "top";
     context.textAlign = step.align;
-    context.fillStyle = "#" + step.colour.toString(16).padStart(6, "0");
+    context.fillStyle = cssColour(step.colour);
     const x = step.align === "center" ? (step.left + step.right) / 2 : step.align === "right" ? step.right : step.left;
     context.fillText(step.text, x, step.top);
     context.restore();
@@ -558,6 +559,7 @@
       .join(", ");
     dpi = scaleNow();
     dotora._dotora_start(dpi);
+    document.body.style.backgroundColor = cssColour(dotora._dotora_key_colour());
     watchScale();
     canvas.focus();
     afterEvent();
