@@ -37,31 +37,41 @@ void UseWindowFont() {
   QGuiApplication::setFont(font);
 }
 
+namespace {
+// Asked of fontconfig, which lists the installed faces (Qt's own font
+// database would first be built on the asking thread).
+bool FaceInstalled(const char* face) {
+  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face, nullptr);
+  FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, names);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(names);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+QStringList InstalledWindowFaces() {
+  static const QStringList installed = [] {
+    QStringList faces;
+    for (const char* face : kWindowFontFaces)
+      if (FaceInstalled(face)) faces << QString::fromUtf8(face);
+    return faces;
+  }();
+  return installed;
+}
+}  // namespace
+
+// Only the installed ones are named: for a face it lacks, Qt would first
+// look through the system for stand-ins, and then take the next face.
 QStringList WindowFontFamilies() {
+  if (WindowFaceInstalled()) return InstalledWindowFaces();
   QStringList families;
   for (const char* face : kWindowFontFaces) families << QString::fromUtf8(face);
   return families;
 }
 
-// Asked of fontconfig, which lists the installed faces (Qt's own font
-// database would first be built on the asking thread).
-bool WindowFaceInstalled() {
-  static const bool installed = [] {
-    FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
-    bool found = false;
-    for (const char* face : kWindowFontFaces) {
-      FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face, nullptr);
-      FcFontSet* fonts = FcFontList(nullptr, pattern, names);
-      found = fonts != nullptr && fonts->nfont > 0;
-      if (fonts != nullptr) FcFontSetDestroy(fonts);
-      FcPatternDestroy(pattern);
-      if (found) break;
-    }
-    FcObjectSetDestroy(names);
-    return found;
-  }();
-  return installed;
-}
+bool WindowFaceInstalled() { return !InstalledWindowFaces().isEmpty(); }
 
 // Fontconfig keeps one configuration for the process and sets it up
 // safely from any thread: the toolkit's own call finds it loaded (or, if
