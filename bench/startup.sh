@@ -13,11 +13,11 @@ runs=${2:-20}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
-once() {  # prints the milliseconds from the start to the line "painted" (not to the program's end)
+once() {  # prints the milliseconds from the start to the line "painted" (not to the program's end), to a tenth
   local start end
   start=$(date +%s%N)
   end=$(DOTORA_EXIT_AFTER_FIRST_PAINT=1 "$@" 2>/dev/null | { grep -m1 -q painted; date +%s%N; cat >/dev/null; })
-  echo $(((end - start) / 1000000))
+  echo "$(((end - start) / 1000000)).$(((end - start) / 100000 % 10))"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 measure() {  # what
