@@ -41,13 +41,13 @@ namespace {
 // Asked of fontconfig, which lists the installed faces (Qt's own font
 // database would first be built on the asking thread).
 bool FaceInstalled(const char* face) {
-  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face, nullptr);
+  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(face), nullptr);
   FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* fonts = FcFontList(nullptr, pattern, names);
+  FcFontSet* fonts = pattern != nullptr && names != nullptr ? FcFontList(nullptr, pattern, names) : nullptr;
   const bool found = fonts != nullptr && fonts->nfont > 0;
   if (fonts != nullptr) FcFontSetDestroy(fonts);
-  FcObjectSetDestroy(names);
-  FcPatternDestroy(pattern);
+  if (names != nullptr) FcObjectSetDestroy(names);
+  if (pattern != nullptr) FcPatternDestroy(pattern);
   return found;
 }
 
@@ -65,7 +65,7 @@ QStringList InstalledWindowFaces() {
 // Only the installed ones are named: for a face it lacks, Qt would first
 // look through the system for stand-ins, and then take the next face.
 QStringList WindowFontFamilies() {
-  if (WindowFaceInstalled()) return InstalledWindowFaces();
+  if (const QStringList installed = InstalledWindowFaces(); !installed.isEmpty()) return installed;
   QStringList families;
   for (const char* face : kWindowFontFaces) families << QString::fromUtf8(face);
   return families;

@@ -16,7 +16,8 @@ int HeldButtonsValue(Qt::MouseButtons buttons);
 int ShiftValue(Qt::KeyboardModifiers modifiers);
 QColor ToQColor(ColourWord word, const SystemColours& system);
 
-// The window's faces, first choice first.
+// The window's faces, first choice first: those installed, or all when
+// none is.
 QStringList WindowFontFamilies();
 // Whether one of the window's faces is installed.
 bool WindowFaceInstalled();

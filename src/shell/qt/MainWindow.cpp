@@ -61,17 +61,20 @@ QFont WindowFontAt(int points, bool bold, int dpi) {
   return font;
 }
 
-// Finds, measures and draws the window's label texts once in `font`, so
-// that this thread's font caches hold what its later texts need.
+// Finds, measures and draws the window's label texts and the digits of
+// its readouts and version once in `font`, so that this thread's font
+// caches hold what its later texts need.
 void ReadyFont(const QFont& font) {
   QImage scratch(1024, 48, QImage::Format_RGB32);
   QPainter painter(&scratch);
   painter.setFont(font);
-  for (const ControlSpec& spec : WindowLayout()) {
-    if (spec.kind != ControlKind::Text || *spec.text == '\0') continue;
+  const auto draw = [&](const char* utf8) {
     painter.drawText(scratch.rect(), static_cast<int>(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
-                     QString::fromUtf8(spec.text));
-  }
+                     QString::fromUtf8(utf8));
+  };
+  for (const ControlSpec& spec : WindowLayout())
+    if (spec.kind == ControlKind::Text && *spec.text != '\0') draw(spec.text);
+  draw("0123456789.");
 }
 }  // namespace
 
@@ -100,9 +103,11 @@ void MainWindow::StartFirstLook() {
     return canvas;
   });
   firstLookGo_.emplace();
-  firstLook_ = std::async(std::launch::async, [this, font = labelFont_, go = firstLookGo_->get_future(),
+  // The thread's own font, sharing nothing with the window's: Qt keeps a
+  // font's engine for the thread that last used it.
+  firstLook_ = std::async(std::launch::async, [this, dpi = picture_->Scale().dpi, go = firstLookGo_->get_future(),
                                                freshCanvas = std::move(freshCanvas)]() mutable {
-    ReadyFont(font);
+    ReadyFont(WindowFontAt(kWindowFontPoints, false, dpi));
     QImage canvas = freshCanvas.get();
     if (!go.get()) return;
     // Nothing else touches the window, the editor or their fonts until
@@ -142,6 +147,8 @@ WindowPoint MainWindow::PointOf(QPointF logical) const {
   return {static_cast<float>(logical.x() * Ratio()), static_cast<float>(logical.y() * Ratio())};
 }
 
+const QFont& MainWindow::TextFont(FontRole role) const { return role == FontRole::Banner ? bannerFont_ : labelFont_; }
+
 int MainWindow::TextWidth(const std::string& utf8) const {
   return picture_->Scale().LayoutWidthOf(QFontMetrics(labelFont_).horizontalAdvance(QString::fromUtf8(utf8)));
 }
@@ -156,6 +163,10 @@ void MainWindow::TellAndCaption() {
 
 void MainWindow::ShowFirstLook() {
   TellAndCaption();
+  if (!firstLookGo_) {  // shown before: only shown again
+    show();
+    return;
+  }
   LetFirstLookGo(true);
   show();
   firstLook_.get();
@@ -200,7 +211,7 @@ void MainWindow::PaintCanvas(const QRect& area) {
   text.setClipRect(dirty);
   PaintSteps(picture_->Steps(ed_, platform_), canvas,
              {dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1}, [&](const DrawStep& step) {
-               text.setFont(step.font == FontRole::Banner ? bannerFont_ : labelFont_);
+               text.setFont(TextFont(step.font));
                text.setPen(QColor(RedOf(step.colour), GreenOf(step.colour), BlueOf(step.colour)));
                text.drawText(QRect(step.box.left, step.box.top, step.box.Width(), step.box.Height()),
                              static_cast<int>(AlignmentOf(step.align) | Qt::TextSingleLine),

@@ -29,7 +29,8 @@ class MainWindow : public QWidget {
   // window. Its first look is painted whole on another thread while Qt
   // shows it (which mostly waits on the display), so the first paint only
   // puts it on the screen. That thread starts with the window and readies
-  // its fonts meanwhile: Qt keeps each thread's fonts apart. Once only.
+  // its fonts meanwhile: Qt keeps each thread's fonts apart. Called again,
+  // it only shows the window.
   void ShowFirstLook();
   // Before a modal box: it takes the pointer, so a press being followed
   // ends here (its release goes to the box), and the window is shown as it is.
@@ -39,6 +40,8 @@ class MainWindow : public QWidget {
   // The width of a line of label text in the font the window draws it in,
   // in layout pixels.
   int TextWidth(const std::string& utf8) const;
+  // The font the window draws a text step of `role` in.
+  const QFont& TextFont(FontRole role) const;
   // The window as last painted, in display pixels.
   const QImage& Painted() const { return canvas_; }
 

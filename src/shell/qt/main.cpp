@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
   // before any other thread runs; Qt's only change to it later moves
   // nothing, see MoveStartupTokenLast.)
   const std::jthread buttonPictures(dotora::DrawButtonPictures);
-  const std::jthread fontConfiguration(dotora::LoadFontConfiguration);
+  std::jthread fontConfiguration(dotora::LoadFontConfiguration);
   if (const auto why = WhyNoDisplay(displayCheck)) {
     std::fputs(why->c_str(), stderr);
     return 1;
@@ -136,6 +136,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("dotora");
   QApplication app(qtArgc, argv);
   displayCheck.reset();  // the toolkit holds its own connection now
+  // The window's font asks fontconfig which faces are installed: once it
+  // has read its configuration, so that it is not read twice.
+  fontConfiguration.join();
   dotora::UseWindowFont();
 
   // Dialog buttons and the file dialog speak Japanese, whatever the process locale.

@@ -78,27 +78,28 @@ class WindowTest : public QObject {
 
   // The window draws its texts in one of its faces without searching other
   // faces for missing characters, so that face must hold every character
-  // of every text it draws, the companion's banner included.
+  // of every text it draws: the labels, the companion's banner, the
+  // version and each number a readout shows.
   void everyTextIsInTheWindowsFace() {
-    QVERIFY(WindowFaceInstalled());
+    if (!WindowFaceInstalled()) QSKIP("none of the window's faces is installed: other faces fill in");
     Editor companion;
     StartUp(companion, *platform_, "qmap");
     WindowPicture picture(DisplayScale::ForDpi(kBaseDpi));
-    int characters = 0, bannerCharacters = 0;
-    for (const DrawStep& step : picture.Steps(companion, *platform_)) {
-      if (step.kind != DrawStep::Kind::Text) continue;
-      if (step.font == FontRole::Banner) bannerCharacters += static_cast<int>(step.text.size());
-      QFont face;
-      face.setFamilies(WindowFontFamilies());
-      face.setBold(step.font == FontRole::Banner);
-      face.setStyleStrategy(QFont::NoFontMerging);
-      const QFontMetrics metrics(face);
-      for (const char32_t c : QString::fromStdString(step.text).toUcs4()) {
-        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString("U+%1 of \"%2\"").arg(c, 4, 16, QChar('0')).arg(step.text.c_str())));
-        ++characters;
-      }
+    std::vector<std::pair<std::string, FontRole>> texts;
+    for (const DrawStep& step : picture.Steps(companion, *platform_))
+      if (step.kind == DrawStep::Kind::Text) texts.emplace_back(step.text, step.font);
+    Gesture pointed;
+    pointed.pointerSeen = true;
+    for (int cell = 0; cell < kImageSize; ++cell) {
+      pointed.pointerCell = {cell, cell};
+      texts.emplace_back(ReadoutText(pointed, 0), FontRole::Label);
     }
-    QVERIFY(characters > 0 && bannerCharacters > 0);
+    QVERIFY(std::any_of(texts.begin(), texts.end(), [](const auto& t) { return t.second == FontRole::Banner; }));
+    for (const auto& [text, role] : texts) {
+      const QFontMetrics metrics(window_->TextFont(role));
+      for (const char32_t c : QString::fromStdString(text).toUcs4())
+        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString("U+%1 of \"%2\"").arg(c, 4, 16, QChar('0')).arg(text.c_str())));
+    }
   }
 
   // The window is one bare widget: it paints the core's steps, and no
