@@ -41,7 +41,8 @@ namespace {
 // Asked of fontconfig, which lists the installed faces (Qt's own font
 // database would first be built on the asking thread).
 bool FaceInstalled(const char* face) {
-  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(face), nullptr);
+  FcPattern* pattern =
+      FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(face), nullptr);
   FcObjectSet* names = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* fonts = pattern != nullptr && names != nullptr ? FcFontList(nullptr, pattern, names) : nullptr;
   const bool found = fonts != nullptr && fonts->nfont > 0;

@@ -114,7 +114,7 @@ void MainWindow::StartFirstLook() {
     // this is done: Qt only sends the window its own events while it
     // shows it.
     if (canvas.size() == canvas_.size()) canvas_.swap(canvas);  // unless the scale changed before the window showed
-    shown_.TakeChanges(ed_, platform_);  // later changes are told against this look
+    shown_.TakeChanges(ed_, platform_);                         // later changes are told against this look
     PaintCanvas(canvas_.rect());
   });
 }

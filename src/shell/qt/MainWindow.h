@@ -85,8 +85,8 @@ class MainWindow : public QWidget {
   QImage canvas_;  // the client area in display pixels
   QFont labelFont_, bannerFont_;
   std::optional<std::promise<bool>> firstLookGo_;  // until the thread is let go
-  std::future<void> firstLook_;                      // the thread painting the first look
-  bool paintedAhead_ = false;  // the canvas already shows the core's state whole
+  std::future<void> firstLook_;                    // the thread painting the first look
+  bool paintedAhead_ = false;                      // the canvas already shows the core's state whole
 };
 
 }  // namespace dotora

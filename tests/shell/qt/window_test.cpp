@@ -98,7 +98,8 @@ class WindowTest : public QObject {
     for (const auto& [text, role] : texts) {
       const QFontMetrics metrics(window_->TextFont(role));
       for (const char32_t c : QString::fromStdString(text).toUcs4())
-        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString("U+%1 of \"%2\"").arg(c, 4, 16, QChar('0')).arg(text.c_str())));
+        QVERIFY2(metrics.inFontUcs4(c),
+                 qPrintable(QString("U+%1 of \"%2\"").arg(c, 4, 16, QChar('0')).arg(text.c_str())));
     }
   }
 
