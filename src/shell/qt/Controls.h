@@ -26,8 +26,8 @@ void UseWindowFont();
 // The width in pixels of a line of label text in the window's font.
 int LabelTextWidth(const std::string& utf8);
 // Reads the system's font configuration and its lists of the installed
-// fonts, which the toolkit would otherwise read on the main thread when
-// the window first measures a text; any thread may call it.
+// fonts, which the toolkit and the window's faces would otherwise wait
+// for when they first ask; any thread may call it.
 void LoadFontConfiguration();
 
 }  // namespace dotora
